@@ -5,14 +5,12 @@
 
 namespace dusk {
 
-/// What the tables need to know about the player and the run. They ask at every call and keep nothing.
-/// Installed with `TableData::SetRunContext`.
+/// What the tables need to know about the run. They ask at every call and keep nothing.
+/// Installed with `Services::Install<IRunContext>`.
 class IRunContext {
 public:
     virtual ~IRunContext() = default;
 
-    /// "Chinese" or "English".
-    virtual std::string LocaLanguage() const = 0;
     virtual int GameLevel() const = 0;
     virtual int GameDay() const = 0;
     virtual int GameTotalDay() const = 0;
