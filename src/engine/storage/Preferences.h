@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace dusk {
+
+/// The persistent key-value store: `Service<Preferences>()`.
+/// A write is durable when it returns true. One that fails is logged, returns false and leaves the old values whole.
+/// A key that is missing, or holds a value of another kind, reads as the fallback.
+class Preferences {
+public:
+    /// Opens "prefs.sqlite3" in the platform's data folder.
+    Preferences();
+    /// A file that is no store is renamed to "<file>.damaged-N", and a new store takes its place.
+    explicit Preferences(std::filesystem::path file);
+
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    bool HasKey(std::string_view key) const;
+    std::vector<std::string> Keys() const;
+
+    bool SetString(std::string_view key, std::string_view value);
+    bool SetInt(std::string_view key, int value);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+
+    /// Stores all that `writes` sets and deletes, or none of it. A nested transaction is part of the outer one.
+    bool Transaction(const std::function<void()>& writes);
+
+private:
+    class Statement;
+
+    int Open();
+    bool SetAside();
+    bool Write(Statement&& statement);
+
+    std::filesystem::path mFile;
+    std::shared_ptr<sqlite3> mDatabase;
+    bool mInTransaction = false;
+    bool mTransactionFailed = false;
+};
+
+}  // namespace dusk
