@@ -23,6 +23,7 @@ endfunction()
 dusk_precompiled(precompiled)
 dusk_precompiled(precompiled_engine)
 dusk_precompiled(precompiled_tests <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
 
 # The engine is optimised in every build: a debug game must still keep its frame rate.
 target_compile_options(precompiled_engine PRIVATE $<$<CONFIG:Debug>:-O1>)
