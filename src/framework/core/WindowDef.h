@@ -1,0 +1,79 @@
+#pragma once
+
+/// Window names. Each is a window's registry key and the name of its template.
+namespace dusk::WindowDef {
+
+inline constexpr char BattleUI[] = "BattleUI";
+inline constexpr char BattleFlyTextUI[] = "BattleFlyTextUI";
+inline constexpr char BattleCardPileUI[] = "BattleCardPileUI";
+inline constexpr char InitialCardShowUICtrl[] = "InitialCardShowUICtrl";
+inline constexpr char BattleBuffUI[] = "BattleBuffUI";
+inline constexpr char BattleOverUI[] = "BattleOverUI";
+inline constexpr char BattleWinUI[] = "BattleWinUI";
+inline constexpr char BattleVsUI[] = "BattleVsUI";
+inline constexpr char BattleDialogueUI[] = "BattleDialogueUI";
+inline constexpr char ShopUI[] = "ShopUI";
+inline constexpr char RecycleUI[] = "RecycleUI";
+inline constexpr char ForgeUI[] = "ForgeUI";
+inline constexpr char SelectEventUI[] = "SelectEventUI";
+inline constexpr char EventSelectTipUI[] = "EventSelectTipUI";
+inline constexpr char DivinationUI[] = "DivinationUI";
+inline constexpr char DuplicatePointUI[] = "DuplicatePointUI";
+inline constexpr char PlayerInfoUI[] = "PlayerInfoUI";
+inline constexpr char PlayerBloodUI[] = "PlayerBloodUI";
+inline constexpr char TipsUI[] = "TipsUI";
+inline constexpr char UpgradeUI[] = "UpgradeUI";
+inline constexpr char CardWorldUI[] = "CardWorldUI";
+inline constexpr char MainUI[] = "MainUI";
+inline constexpr char SelectOccupationUI[] = "SelectOccupationUI";
+inline constexpr char GameStartStoryUI[] = "GameStartStoryUI";
+inline constexpr char GamePassUI[] = "GamePassUI";
+inline constexpr char SettlementUI[] = "SettlementUI";
+inline constexpr char MyCardPileUI[] = "MyCardPileUI";
+inline constexpr char MyArtifactUI[] = "MyArtifactUI";
+inline constexpr char TrainningSelectUI[] = "TrainningSelectUI";
+inline constexpr char SelectEventBUI[] = "SelectEventBUI";
+inline constexpr char SelectStoryBigUI[] = "SelectStoryBigUI";
+inline constexpr char AwardCardPage[] = "AwardCardPage";
+inline constexpr char AwardArtifactPage[] = "AwardArtifactPage";
+inline constexpr char AwardPropertyPage[] = "AwardPropertyPage";
+inline constexpr char StoryUI[] = "StoryUI";
+inline constexpr char StoryEndTipUI[] = "StoryEndTipUI";
+inline constexpr char CardTipUI[] = "CardTipUI";
+inline constexpr char PlayerStateUI[] = "PlayerStateUI";
+inline constexpr char TempTestFuncUI[] = "TempTestFuncUI";
+inline constexpr char StoryBranchTipUI[] = "StoryBranchTipUI";
+inline constexpr char RandomChange[] = "RandomChange";
+inline constexpr char GameResetUI[] = "GameResetUI";
+inline constexpr char StartBattleUI[] = "StartBattleUI";
+inline constexpr char Status[] = "Status";
+inline constexpr char CommonDialogueUI[] = "CommonDialogueUI";
+inline constexpr char Level3OptionsUI[] = "Level3OptionsUI";
+inline constexpr char Level3ManagerUI[] = "Level3ManagerUI";
+inline constexpr char MapSwitchEffectUI[] = "MapSwitchEffectUI";
+inline constexpr char BabelSelectEventUI[] = "BabelSelectEventUI";
+inline constexpr char TarotUI[] = "TarotUI";
+inline constexpr char TarotDetailUI[] = "TarotDetailUI";
+inline constexpr char TarotDrawUI[] = "TarotDrawUI";
+inline constexpr char AwardTarotUI[] = "AwardTarotUI";
+inline constexpr char TarotEntranceUI[] = "TarotEntranceUI";
+inline constexpr char CDKEYUI[] = "CDKEYUI";
+inline constexpr char ChangenameUI[] = "ChangenameUI";
+inline constexpr char ContactTheOfficialUI[] = "ContactTheOfficialUI";
+inline constexpr char ManuallyChangeLanguageUI[] = "ManuallyChangeLanguageUI";
+inline constexpr char SystemSettingUI[] = "SystemSettingUI";
+inline constexpr char AwardTarotPage[] = "AwardTarotPage";
+inline constexpr char OccupationDetailUI[] = "OccupationDetailUI";
+inline constexpr char CommonCheckUI[] = "CommonCheckUI";
+inline constexpr char IntoGameUI[] = "IntoGameUI";
+inline constexpr char AnnouncementUI[] = "AnnouncementUI";
+inline constexpr char AnnouncementDetailUI[] = "AnnouncementDetailUI";
+inline constexpr char GetRward[] = "GetRward";
+inline constexpr char GuideUI[] = "GuideUI";
+inline constexpr char ExitUI[] = "ExitUI";
+inline constexpr char ThankfulnessUI[] = "ThankfulnessUI";
+inline constexpr char RechargeShopUI[] = "RechargeShopUI";
+inline constexpr char LoadingUI[] = "LoadingUI";
+inline constexpr char HomePageGiftUI[] = "HomePageGiftUI";
+
+} // namespace dusk::WindowDef
