@@ -37,6 +37,9 @@ void Fault(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Fault, fmt::format(format, std::forward<Args>(args)...));
 }
 
+/// A place for a debugger's breakpoint.
+inline void Break() {}
+
 /// Hears every line for as long as it lives.
 class Listener {
 public:

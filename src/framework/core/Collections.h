@@ -6,22 +6,28 @@
 
 namespace dusk::UtilExtension {
 
-template <class List> bool IsNullOrEmpty(const List* list) { return !list || list->empty(); }
+template <class List>
+bool IsNullOrEmpty(const List* list) {
+    return !list || list->empty();
+}
 
 /// Walks by index, so the action may append to the list.
-template <class List, class Action> void DoAll(List& list, Action action) {
+template <class List, class Action>
+void DoAll(List& list, Action action) {
     for (size_t i = 0; i < list.size(); ++i) std::invoke(action, list[i]);
 }
 
 /// The total weight of a weighted draw: `SumProbability(lines, &Line::Probability)`.
-template <class List, class Selector> int SumProbability(const List& list, Selector selector) {
+template <class List, class Selector>
+int SumProbability(const List& list, Selector selector) {
     int sum = 0;
     for (const auto& item : list) sum += std::invoke(selector, item);
     return sum;
 }
 
 /// A list of copies of shared records.
-template <class T> std::vector<std::shared_ptr<T>> Clone(const std::vector<std::shared_ptr<T>>& list) {
+template <class T>
+std::vector<std::shared_ptr<T>> Clone(const std::vector<std::shared_ptr<T>>& list) {
     std::vector<std::shared_ptr<T>> copies;
     copies.reserve(list.size());
     for (const auto& item : list) copies.push_back(std::make_shared<T>(*item));
@@ -29,7 +35,8 @@ template <class T> std::vector<std::shared_ptr<T>> Clone(const std::vector<std::
 }
 
 /// Moves the entries that `matches` out of a standard map and returns them.
-template <class Map, class Predicate> Map RemoveKeys(Map& map, Predicate matches) {
+template <class Map, class Predicate>
+Map RemoveKeys(Map& map, Predicate matches) {
     Map removed;
     for (auto entry = map.begin(); entry != map.end();) {
         if (matches(*entry)) {
@@ -41,4 +48,4 @@ template <class Map, class Predicate> Map RemoveKeys(Map& map, Predicate matches
     return removed;
 }
 
-} // namespace dusk::UtilExtension
+}  // namespace dusk::UtilExtension

@@ -38,4 +38,4 @@ std::shared_ptr<T> Clone(const std::shared_ptr<T>& record) {
     return record ? std::make_shared<T>(*record) : nullptr;
 }
 
-} // namespace dusk::ComUtil
+}  // namespace dusk::ComUtil

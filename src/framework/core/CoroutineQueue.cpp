@@ -27,4 +27,4 @@ Routine CoroutineQueue::Drive() {
     }
 }
 
-} // namespace dusk
+}  // namespace dusk

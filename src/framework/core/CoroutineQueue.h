@@ -28,4 +28,4 @@ private:
     RoutineHandle mDriver;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -46,4 +46,4 @@ Routine CoroutineTree::RunChildren(std::shared_ptr<CoroutineNode> node) {
     }
 }
 
-} // namespace dusk
+}  // namespace dusk

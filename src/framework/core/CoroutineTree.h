@@ -53,4 +53,4 @@ private:
     RoutineHandle mDriver;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -61,4 +61,4 @@ private:
     Sender& mSender;
 };
 
-} // namespace dusk
+}  // namespace dusk

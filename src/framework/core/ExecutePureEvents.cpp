@@ -11,7 +11,7 @@ struct Registry {
     std::vector<Ref<Object>> handlers;
 };
 
-} // namespace
+}  // namespace
 
 void RegisterEvent(Object* handler) {
     if (!IsRegistered(handler)) Service<Registry>().handlers.emplace_back(handler);
@@ -23,4 +23,4 @@ bool IsRegistered(const Ref<Object>& handler) { return std::ranges::count(Servic
 
 std::vector<Ref<Object>> Handlers() { return Service<Registry>().handlers; }
 
-} // namespace dusk::ExecutePureEvents
+}  // namespace dusk::ExecutePureEvents

@@ -55,5 +55,5 @@ void Execute(void (Interface::*operation)(Data), std::type_identity_t<Data> data
     }
 }
 
-} // namespace ExecutePureEvents
-} // namespace dusk
+}  // namespace ExecutePureEvents
+}  // namespace dusk

@@ -26,4 +26,4 @@ std::string ChangeFontSdf(std::string_view text, int type) {
     return fmt::format("<material=\"Yan_Song_Ti_Chinese_SDF {}\">{}</font>", Outlines[type], text);
 }
 
-} // namespace dusk::UtilExtension
+}  // namespace dusk::UtilExtension

@@ -21,7 +21,8 @@ namespace UtilExtension {
 /// The text of a language key: empty for an empty key, and the key itself while no language table is loaded.
 std::string Localize(std::string_view key);
 /// `Localize` with "{0}", "{1}", ... filled in.
-template <class First, class... Rest> std::string Localize(std::string_view key, const First& first, const Rest&... rest) {
+template <class First, class... Rest>
+std::string Localize(std::string_view key, const First& first, const Rest&... rest) {
     return ComUtil::ToFormat(Localize(key), first, rest...);
 }
 
@@ -34,8 +35,8 @@ std::string AppendLanguage(std::string_view name);
 /// Wraps a card name in the outline preset of its level (0 to 2). Any other level leaves it unchanged.
 std::string ChangeFontSdf(std::string_view text, int type);
 
-} // namespace UtilExtension
+}  // namespace UtilExtension
 
 using UtilExtension::Localize;
 
-} // namespace dusk
+}  // namespace dusk

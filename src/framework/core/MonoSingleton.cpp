@@ -1,8 +1,17 @@
 #include "framework/core/MonoSingleton.h"
 
 #include "engine/core/FrameLoop.h"
+#include "engine/scene/Node.h"
 
 namespace dusk {
+
+Ref<Node> Manager::GetNode() {
+    if (!mNode) {
+        mNode = Node::Create(TypeName(typeid(*this)));
+        mNode->KeepAcrossScenes();
+    }
+    return mNode;
+}
 
 void Manager::Launch() {
     FrameLoop& loop = Service<FrameLoop>();
@@ -23,4 +32,4 @@ void Manager::StartOnce() {
     if (!std::exchange(mStarted, true)) Start();
 }
 
-} // namespace dusk
+}  // namespace dusk

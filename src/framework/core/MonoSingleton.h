@@ -57,4 +57,4 @@ public:
     static bool IsValid() { return Services::Find<T>() != nullptr; }
 };
 
-} // namespace dusk
+}  // namespace dusk

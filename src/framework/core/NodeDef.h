@@ -6,16 +6,16 @@ namespace dusk {
 namespace LayerDef {
 /// The layer of the battle's fighters.
 inline constexpr char CharactorLayer[] = "Charactor";
-} // namespace LayerDef
+}  // namespace LayerDef
 
 namespace TagLayerDef {
 /// Marks the canvas that the map's draggable objects work on.
 inline constexpr char tagUICanvas[] = "tagUICanvas";
-} // namespace TagLayerDef
+}  // namespace TagLayerDef
 
 namespace TransDef {
 /// The top bar's card-pile button, which chosen reward cards fly to.
 inline constexpr char CardPileTrans[] = "BtnCardPile";
-} // namespace TransDef
+}  // namespace TransDef
 
-} // namespace dusk
+}  // namespace dusk

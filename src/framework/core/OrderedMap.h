@@ -9,7 +9,8 @@
 namespace dusk {
 
 /// A small dictionary that enumerates in insertion order. Lookups are linear, and a write may move the entries.
-template <class Key, class Value> class OrderedMap {
+template <class Key, class Value>
+class OrderedMap {
 public:
     using Entry = std::pair<Key, Value>;
 
@@ -65,7 +66,8 @@ public:
     bool operator==(const OrderedMap&) const = default;
 
 private:
-    template <class T> std::vector<T> Column(T Entry::* member) const {
+    template <class T>
+    std::vector<T> Column(T Entry::* member) const {
         std::vector<T> column;
         column.reserve(mEntries.size());
         for (const Entry& entry : mEntries) column.push_back(entry.*member);
@@ -75,4 +77,4 @@ private:
     std::vector<Entry> mEntries;
 };
 
-} // namespace dusk
+}  // namespace dusk

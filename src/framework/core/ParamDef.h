@@ -37,4 +37,4 @@ inline constexpr char loading_number[] = "LoadingNumber";
 inline constexpr char vs_number[] = "VSNumber";
 inline constexpr char netIp[] = "netIp";
 
-} // namespace dusk::ParamDef
+}  // namespace dusk::ParamDef

@@ -10,7 +10,8 @@ namespace dusk {
 
 /// A binary min-heap. Unlike the standard one it shows its items, and the order in which equal items leave depends
 /// only on the sequence of pushes and pops, whatever the library. `Push` and `Pop` hold the queue's lock.
-template <class T, class Less = std::less<T>> class PriorityQueue {
+template <class T, class Less = std::less<T>>
+class PriorityQueue {
 public:
     void Push(T item) {
         std::scoped_lock lock(mMutex);
@@ -58,4 +59,4 @@ private:
     std::mutex mMutex;
 };
 
-} // namespace dusk
+}  // namespace dusk

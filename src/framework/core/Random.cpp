@@ -23,7 +23,7 @@ uint32_t RandomSource::Next() {
 
 uint32_t RandomSource::Range(uint32_t min, uint32_t max) {
     if (min >= max) return min;
-    const uint32_t span = max - min + 1; // wraps to 0 for the whole 32-bit range
+    const uint32_t span = max - min + 1;  // wraps to 0 for the whole 32-bit range
     return span == 0 ? Next() : min + Next() % span;
 }
 
@@ -56,5 +56,5 @@ std::vector<int> RandomList(int len) {
     return list;
 }
 
-} // namespace Util
-} // namespace dusk
+}  // namespace Util
+}  // namespace dusk

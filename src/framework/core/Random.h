@@ -38,5 +38,5 @@ uint32_t APHash(std::string_view str);
 /// 0..`len` - 1 in a random order. Leaves the seeded source alone.
 std::vector<int> RandomList(int len);
 
-} // namespace Util
-} // namespace dusk
+}  // namespace Util
+}  // namespace dusk

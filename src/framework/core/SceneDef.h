@@ -11,4 +11,4 @@ inline constexpr char GameSettlementScene[] = "GameSettlementScene";
 inline constexpr char SelectOccupationScene[] = "SelectOccupation";
 inline constexpr char GamePass[] = "GamePass";
 
-} // namespace dusk::SceneDef
+}  // namespace dusk::SceneDef

@@ -35,4 +35,4 @@ public:
     std::vector<Value> storedValues;
 };
 
-} // namespace dusk
+}  // namespace dusk

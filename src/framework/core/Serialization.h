@@ -8,10 +8,12 @@
 namespace dusk {
 
 /// Stores a list (one type argument) or a dictionary (two) as JSON. Serialization.cpp names the element types in use.
-template <class... Types> class Serialization;
+template <class... Types>
+class Serialization;
 
 /// `{"keys":[3,7],"values":[1,2]}`
-template <class Key, class Value> class Serialization<Key, Value> {
+template <class Key, class Value>
+class Serialization<Key, Value> {
 public:
     explicit Serialization(OrderedMap<Key, Value> target = {}) : mTarget(std::move(target)) {}
 
@@ -26,7 +28,8 @@ private:
 };
 
 /// `{"target":[1,2]}`
-template <class T> class Serialization<T> {
+template <class T>
+class Serialization<T> {
 public:
     explicit Serialization(std::vector<T> target = {}) : mTarget(std::move(target)) {}
 
@@ -40,4 +43,4 @@ private:
     std::vector<T> mTarget;
 };
 
-} // namespace dusk
+}  // namespace dusk

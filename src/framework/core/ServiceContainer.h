@@ -21,4 +21,4 @@ private:
     Ref<CardController> mCardController;
 };
 
-} // namespace dusk
+}  // namespace dusk

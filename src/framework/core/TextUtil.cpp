@@ -14,7 +14,7 @@ namespace {
 
 std::u32string Characters(std::string_view text) { return utf8::utf8to32(utf8::replace_invalid(text)); }
 
-} // namespace
+}  // namespace
 
 std::string GetStringByBytes(std::span<const uint8_t> bytes) {
     return utf8::replace_invalid(std::string(bytes.begin(), bytes.end()));
@@ -79,9 +79,10 @@ int thousandthToNumber(std::string_view text) {
     int number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     const std::string_view fraction(end);
-    const bool isWhole = fraction.empty() || (fraction[0] == '.' && fraction.find_first_not_of('0', 1) == fraction.npos);
+    const bool isWhole =
+        fraction.empty() || (fraction[0] == '.' && fraction.find_first_not_of('0', 1) == fraction.npos);
     if (error != std::errc() || !isWhole) throw std::invalid_argument(fmt::format("Not a whole number: {}", text));
     return number;
 }
 
-} // namespace dusk::ComUtil
+}  // namespace dusk::ComUtil

@@ -38,11 +38,12 @@ std::string numberToThousands(int64_t number);
 int thousandthToNumber(std::string_view text);
 
 /// Replaces "{0}", "{1}", ... by the values, in order. A placeholder without a value stays.
-template <class... Values> std::string ToFormat(std::string_view text, const Values&... values) {
+template <class... Values>
+std::string ToFormat(std::string_view text, const Values&... values) {
     std::string result(text);
     [[maybe_unused]] int index = 0;
     ((result = Replace(result, fmt::format("{{{}}}", index++), fmt::format("{}", values))), ...);
     return result;
 }
 
-} // namespace dusk::ComUtil
+}  // namespace dusk::ComUtil

@@ -41,4 +41,4 @@ Routine WaitForCallback::CallAndWait(WaitForCallback wait) {
     while (!*wait.mFinished) co_await NextFrame();
 }
 
-} // namespace dusk
+}  // namespace dusk

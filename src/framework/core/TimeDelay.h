@@ -57,4 +57,4 @@ private:
     std::shared_ptr<bool> mFinished = std::make_shared<bool>(false);
 };
 
-} // namespace dusk
+}  // namespace dusk

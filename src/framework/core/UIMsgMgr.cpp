@@ -45,4 +45,4 @@ void ShowToast(std::string text, std::optional<float> seconds) {
     UIMsgMgr::Instance().DispatchMessage(MsgDef::SHOW_TIPS, std::move(text), seconds ? Any(*seconds) : Any());
 }
 
-} // namespace dusk
+}  // namespace dusk

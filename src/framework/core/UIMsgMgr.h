@@ -45,4 +45,4 @@ private:
 /// Shows a localised text as a toast, for the default time unless `seconds` is given.
 void ShowToast(std::string text, std::optional<float> seconds = {});
 
-} // namespace dusk
+}  // namespace dusk

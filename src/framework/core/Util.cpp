@@ -1,8 +1,8 @@
 #include "framework/core/Util.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/Encoding.h"
 
-#include <snappy.h>
 #include <utf8cpp/utf8.h>
 
 #include <stdexcept>
@@ -43,18 +43,13 @@ std::vector<Match> LongestCommonRun(std::u32string_view before, std::u32string_v
     return run;
 }
 
-} // namespace
+}  // namespace
 
 std::string UnCompress(std::string_view bytes) {
-    size_t length = 0;
-    if (bytes.empty() || (snappy::GetUncompressedLength(bytes.data(), bytes.size(), &length) && length == 0))
-        return std::string(bytes);
-    std::string plain;
-    // Validating first keeps a forged header from making us allocate gigabytes.
-    if (!snappy::IsValidCompressedBuffer(bytes.data(), bytes.size()) ||
-        !snappy::Uncompress(bytes.data(), bytes.size(), &plain))
-        throw std::runtime_error("Util.UnCompress: damaged block");
-    return plain;
+    if (bytes.empty() || StatedBlockLength(bytes) == 0u) return std::string(bytes);
+    std::optional<std::string> plain = DecompressBlock(bytes);
+    if (!plain) throw std::runtime_error("Util.UnCompress: damaged block");
+    return std::move(*plain);
 }
 
 std::string MinEdit(std::string_view before, std::string_view after) {
@@ -83,4 +78,4 @@ std::string MinEdit(std::string_view before, std::string_view after) {
     return utf8::utf32to8(marked);
 }
 
-} // namespace dusk::Util
+}  // namespace dusk::Util

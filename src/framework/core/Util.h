@@ -17,4 +17,4 @@ std::string UnCompress(std::string_view bytes);
 /// nothing took its place. Empty when the two share no character.
 std::string MinEdit(std::string_view before, std::string_view after);
 
-} // namespace dusk::Util
+}  // namespace dusk::Util

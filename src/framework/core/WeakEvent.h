@@ -59,4 +59,4 @@ private:
     int mFirings = 0;
 };
 
-} // namespace dusk
+}  // namespace dusk

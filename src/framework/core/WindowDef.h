@@ -76,4 +76,4 @@ inline constexpr char RechargeShopUI[] = "RechargeShopUI";
 inline constexpr char LoadingUI[] = "LoadingUI";
 inline constexpr char HomePageGiftUI[] = "HomePageGiftUI";
 
-} // namespace dusk::WindowDef
+}  // namespace dusk::WindowDef

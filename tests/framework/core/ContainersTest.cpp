@@ -58,5 +58,5 @@ TEST(Collections, RemoveKeysReturnsWhatItTookOut) {
     EXPECT_EQ(map, (std::map<int, char>{{2, 'b'}}));
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

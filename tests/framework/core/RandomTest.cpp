@@ -45,5 +45,5 @@ TEST(Random, RandomListIsAPermutationThatLeavesTheSourceAlone) {
     EXPECT_EQ(Util::GetRandomNumber(), 2016499560u);
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

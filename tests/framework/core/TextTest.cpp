@@ -1,9 +1,9 @@
 #include "engine/core/Services.h"
+#include "engine/storage/Encoding.h"
 #include "framework/core/Localize.h"
 #include "framework/core/Util.h"
 
 #include <gtest/gtest.h>
-#include <snappy.h>
 
 namespace dusk {
 namespace {
@@ -55,14 +55,12 @@ TEST(MinEdit, ColoursNewTextAndStrikesDroppedText) {
 
 TEST(UnCompress, RefusesABlockThatLiesAboutItsLength) {
     const std::string plain(300, 'x');
-    std::string packed;
-    snappy::Compress(plain.data(), plain.size(), &packed);
-    EXPECT_EQ(Util::UnCompress(packed), plain);
+    EXPECT_EQ(Util::UnCompress(CompressBlock(plain)), plain);
 
     const std::string stored("\0abc", 4);
     EXPECT_EQ(Util::UnCompress(stored), stored);
     EXPECT_THROW(Util::UnCompress("\xFF\xFF\xFF\xFF\x0Fjunk"), std::runtime_error);
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

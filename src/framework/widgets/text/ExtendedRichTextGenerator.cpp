@@ -74,4 +74,4 @@ std::vector<int> ExtendedRichTextGenerator::GetCurvedCharaRange(std::string_view
     return ranges;
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -51,4 +51,4 @@ private:
     std::string mShownText;
 };
 
-} // namespace dusk
+}  // namespace dusk
