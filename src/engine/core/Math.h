@@ -52,6 +52,8 @@ struct Rect {
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
     bool operator==(const Rect&) const = default;
 };
 

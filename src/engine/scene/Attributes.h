@@ -26,11 +26,15 @@ bool ParseAttribute(std::string_view text, Vec4& value);
 /// "#RRGGBB" or "#RRGGBBAA".
 bool ParseAttribute(std::string_view text, Color& value);
 
-/// An enumerator's name. Declare the enum with BOOST_DEFINE_ENUM_CLASS, BOOST_DESCRIBE_ENUM or its nested form.
+/// An enumerator's name, whose first letter may be small.
+/// Declare the enum with BOOST_DEFINE_ENUM_CLASS, BOOST_DESCRIBE_ENUM or its nested form.
 template <class Enum>
     requires std::is_enum_v<Enum>
 bool ParseAttribute(std::string_view text, Enum& value) {
-    return boost::describe::enum_from_string(std::string(text).c_str(), value);
+    std::string name(text);
+    if (boost::describe::enum_from_string(name.c_str(), value)) return true;
+    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return boost::describe::enum_from_string(name.c_str(), value);
 }
 
 /// The words of a text that blanks separate.

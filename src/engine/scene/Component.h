@@ -11,6 +11,7 @@
 namespace dusk {
 
 class Attributes;
+class Drawable;
 class Node;
 struct Element;
 
@@ -62,6 +63,9 @@ public:
     /// A child came, went, changed place or was switched on or off.
     virtual void OnChildrenChanged() {}
     virtual void OnChildResized(Node& child) {}
+
+    /// Spares the drawing walk a dynamic_cast for each component.
+    virtual Drawable* AsDrawable() { return nullptr; }
 
     template <class T, class... Args>
     static std::unique_ptr<T> Make(Args&&... args);

@@ -1,0 +1,63 @@
+#include "engine/platform/Application.h"
+
+#include <climits>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Services.h"
+#include "engine/render/Device.h"
+
+namespace dusk {
+namespace {
+
+constexpr int kMiddleQualityRows = 1080;
+
+}  // namespace
+
+Application::Application(Platform& platform) : mPlatform(platform) {
+    Platform::Use(platform);
+    platform.CancelQuit();
+    Service<FrameLoop>().On(Phase::Draw) += {this, &Application::Record};
+}
+
+// Textures go before the device, so that they can still give their memory back.
+Application::~Application() {
+    Services::Shutdown();
+    mFrame = {};
+}
+
+void Application::Run() {
+    while (!mPlatform.QuitRequested()) {
+        const Frame& frame = StepAndRecord();
+        GetDevice().Show(frame, mPlatform.Picture(), mPlatform.QualityLevel() == 2 ? INT_MAX : kMiddleQualityRows);
+        mPlatform.Present();
+    }
+}
+
+void Application::Step() { Service<FrameLoop>().Step(mPlatform.BeginFrame()); }
+
+const Frame& Application::StepAndRecord() {
+    mRecording = true;
+    Step();
+    mRecording = false;
+    return mFrame;
+}
+
+Bitmap Application::StepAndShoot() {
+    const Frame& frame = StepAndRecord();
+    Device& device = GetDevice();
+    return device.Read(*device.Render(frame, mPlatform.Picture().width, mPlatform.Picture().height));
+}
+
+void Application::Record() {
+    if (mRecording) mDrawList.Record(mFrame);
+}
+
+Device& Application::GetDevice() {
+    if (!mDevice) {
+        mPlatform.OpenDisplay();
+        mDevice = std::make_unique<Device>();
+    }
+    return *mDevice;
+}
+
+}  // namespace dusk

@@ -1,0 +1,49 @@
+#include "engine/platform/Platform.h"
+
+#include <bit>
+
+#include "engine/core/Log.h"
+#include "engine/core/Services.h"
+#include "engine/platform/HeadlessPlatform.h"
+
+namespace dusk {
+
+Viewport Letterbox(int windowWidth, int windowHeight) {
+    const int height = std::max(1, std::min(windowHeight, (windowWidth * 9 + 8) / 16));
+    const int width = std::max(1, std::min(windowWidth, height * 21 / 9));
+    return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+}
+
+std::filesystem::path ProgramFolder() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+}
+
+std::filesystem::path SystemFontFile() { return "/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc"; }
+
+Platform::Platform() : mPackageFolder(ProgramFolder().parent_path() / "packages") {}
+
+Platform& Platform::Current() {
+    if (Platform* platform = Services::Find<Platform>()) return *platform;
+    return Services::Install<Platform>(std::make_shared<HeadlessPlatform>());
+}
+
+void Platform::Use(Platform& platform) {
+    Services::Install<Platform>(std::shared_ptr<Platform>(&platform, [](Platform*) {}));
+}
+
+std::uint32_t Platform::RandomSeed() {
+    std::array<std::uint8_t, 4> bytes{};
+    RandomBytes(bytes);
+    return std::bit_cast<std::uint32_t>(bytes);
+}
+
+float Platform::RandomValue() { return static_cast<float>(RandomSeed() / double{UINT32_MAX}); }
+
+bool Platform::OpenUrl(const std::string& url) {
+    if (url.starts_with("https://") || url.starts_with("http://")) return OpenInBrowser(url);
+    Log::Error("Only web links are opened, not '{}'", url);
+    return false;
+}
+
+}  // namespace dusk

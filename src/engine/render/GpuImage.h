@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace dusk {
+
+/// A texture's pixels on the graphics device, bottom row first and premultiplied.
+class GpuImage {
+public:
+    enum class Format { Rgba, SingleChannel };
+
+    /// `context` expires when the device goes; an image that outlives it leaves its memory to the context.
+    GpuImage(std::weak_ptr<void> context, int width, int height, Format format, bool mipmapped);
+    ~GpuImage();
+    GpuImage(const GpuImage&) = delete;
+    GpuImage& operator=(const GpuImage&) = delete;
+
+    int Width() const { return mWidth; }
+    int Height() const { return mHeight; }
+    unsigned Id() const { return mId; }
+
+    void WriteRows(int firstRow, int rowCount, const std::uint8_t* pixels);
+    void Bind(int unit, bool repeat = false) const;
+
+    /// Made when the blur shader first draws this image, and kept.
+    std::shared_ptr<GpuImage> blurred;
+
+private:
+    std::weak_ptr<void> mContext;
+    int mWidth;
+    int mHeight;
+    Format mFormat;
+    bool mMipmapped;
+    unsigned mId = 0;
+};
+
+}  // namespace dusk

@@ -1,0 +1,198 @@
+#include "engine/text/Text.h"
+
+#include "engine/scene/Attributes.h"
+
+namespace dusk {
+namespace {
+
+/// Each try at fitting is this much smaller than the last.
+constexpr float kShrinkStep = 0.95f;
+/// In ems. A line's box has this much air above and below its letters, which may hang out of the rectangle.
+constexpr float kAir = 0.25f;
+
+bool Fits(const TextLayout& layout, Vec2 box) {
+    const TextLayout::Line& last = layout.lines.back();
+    const float air = (last.bottom - last.top) / TextLayout::kLineHeight * kAir;
+    return layout.size.x <= box.x + 0.5f && layout.size.y - air <= box.y + 0.5f;
+}
+
+}  // namespace
+
+DUSK_COMPONENT(Text);
+DUSK_COMPONENT(WorldText);
+
+void Text::Load(Attributes& attributes) {
+    color = Color::Rgb(0xF3E6C4);
+    Graphic::Load(attributes);
+    attributes("text", mText);
+    attributes("fontSize", mSettings.fontSize);
+    attributes("lineSpacing", mSettings.lineSpacing);
+    attributes("letterSpacing", mSettings.letterSpacing);
+    attributes("align", mLook.align);
+    attributes("valign", mLook.verticalAlign);
+    attributes("wrap", mLook.wrap);
+    attributes("minSize", mLook.minSize);
+    attributes("rich", mLook.rich);
+    attributes("bold", mLook.bold);
+    attributes("italic", mLook.italic);
+    attributes("outline", mLook.outline);
+    attributes("outlineColor", mLook.outlineColor);
+    attributes("shadow", mLook.shadow);
+    attributes("shadowColor", mLook.shadowColor);
+    attributes("gradient", mLook.gradient);
+    Invalidate();
+}
+
+void Text::CopyState(const Component& original) {
+    Graphic::CopyState(original);
+    const auto& other = static_cast<const Text&>(original);
+    mText = other.mText;
+    mSettings = other.mSettings;
+    mLook = other.mLook;
+    Invalidate();
+}
+
+void Text::Invalidate() {
+    mParsed.reset();
+    mLayout.reset();
+    mPreferredWidth.reset();
+    mPreferredHeight.reset();
+    MarkContentChanged();
+}
+
+template <class T>
+void Text::Change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    Invalidate();
+}
+
+void Text::SetText(std::string_view text) {
+    if (mText == text) return;
+    mText = text;
+    Invalidate();
+}
+
+void Text::SetFontSize(float size) { Change(mSettings.fontSize, size); }
+void Text::SetMinSize(float size) { Change(mLook.minSize, size); }
+void Text::SetWrap(bool wrap) { Change(mLook.wrap, wrap); }
+void Text::SetRichText(bool rich) { Change(mLook.rich, rich); }
+void Text::SetOutlineEnabled(bool enabled) { Change(mLook.outlined, enabled); }
+
+void Text::SetAlignment(TextAlign horizontal, TextVerticalAlign vertical) {
+    Change(mLook.align, horizontal);
+    Change(mLook.verticalAlign, vertical);
+}
+
+void Text::SetOutline(Color outlineColor, float width) {
+    Change(mLook.outlineColor, outlineColor);
+    Change(mLook.outline, width);
+}
+
+void Text::SetVisibleCharacters(int count) {
+    if (std::exchange(mVisibleCharacters, count) != count) MarkMeshDirty();
+}
+
+Tween Text::TypeOut(std::string_view text, float seconds) {
+    SetText(text);
+    SetVisibleCharacters(0);
+    const int total = CharacterCount();
+    const auto show = [this, total](int count) { SetVisibleCharacters(count < total ? count : -1); };
+    return TweenValue(this, 0, total, seconds, show).SetEase(Ease::Linear);
+}
+
+const RichText& Text::Parsed() {
+    if (!mParsed) mParsed = mLook.rich ? RichText::Parse(mText) : RichText::Plain(mText);
+    return *mParsed;
+}
+
+TextLayout Text::Arrange(float width, float shrink) {
+    TextLayout::Settings settings = mSettings;
+    settings.shrink = shrink;
+    if (mLook.wrap && width > 0) settings.maxWidth = width;
+    return TextLayout::Make(Parsed(), *Font::Default(), settings);
+}
+
+const TextLayout& Text::Arranged() {
+    const Vec2 box = GetNode()->Size();
+    if (mLayout && mLayoutSize == box) return *mLayout;
+    mLayoutSize = box;
+    mFont = Font::Default();
+    mLayout = Arrange(box.x, 1);
+
+    const float least = mLook.minSize > 0 && box.x > 0 && box.y > 0 ? mLook.minSize / mSettings.fontSize : 1;
+    for (float shrink = 1; shrink > least && (mLayout->brokeWord || !Fits(*mLayout, box));) {
+        shrink = std::max(shrink * kShrinkStep, least);
+        mLayout = Arrange(box.x, shrink);
+    }
+    return *mLayout;
+}
+
+float Text::PreferredWidth() {
+    if (!mPreferredWidth) mPreferredWidth = Arrange(0, 1).size.x;
+    return *mPreferredWidth;
+}
+
+float Text::PreferredHeight() {
+    const float width = GetNode()->Size().x;
+    if (!mPreferredHeight || mPreferredHeight->x != width) mPreferredHeight = Vec2(width, Arrange(width, 1).size.y);
+    return mPreferredHeight->y;
+}
+
+bool Text::Overflows() {
+    const Vec2 box = GetNode()->Size();
+    // A side of no length only marks where the text stands.
+    const Vec2 limit(box.x > 0 ? box.x : INFINITY, box.y > 0 ? box.y : INFINITY);
+    return !mText.empty() && !Fits(Arranged(), limit);
+}
+
+Vec2 Text::LineOrigin(const TextLayout::Line& line) const {
+    const Rect rect = GetNode()->LocalRect();
+    const float across = 0.5f * static_cast<float>(mLook.align);
+    const float down = 0.5f * static_cast<float>(mLook.verticalAlign);
+    return {rect.min.x + (rect.Width() - line.width) * across,
+            rect.max.y - (rect.Height() - mLayout->size.y) * down - line.baseline};
+}
+
+Rect Text::BoxOf(const TextLayout::Line& line, float x, float width) const {
+    const Vec2 pen = LineOrigin(line) + Vec2(x, 0);
+    return {pen + Vec2(0, line.baseline - line.bottom), pen + Vec2(width, line.baseline - line.top)};
+}
+
+const RichText::Link* Text::LinkAt(Vec2 localPoint) {
+    const TextLayout& layout = Arranged();
+    for (const TextLayout::Line& line : layout.lines) {
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const int link = Parsed().StyleAt(i).link;
+            const TextLayout::Character& character = layout.characters[i];
+            if (link >= 0 && BoxOf(line, character.x, character.advance).Contains(localPoint)) {
+                return &Parsed().links[link];
+            }
+        }
+    }
+    return nullptr;
+}
+
+Rect Text::CaretRect(int character) {
+    const TextLayout& layout = Arranged();
+    const auto index = static_cast<std::size_t>(std::max(character, 0));
+    for (const TextLayout::Line& line : layout.lines) {
+        if (index < line.end) return BoxOf(line, layout.characters[index].x, 0);
+    }
+    const float end = layout.characters.empty() ? 0 : layout.characters.back().x + layout.characters.back().advance;
+    return BoxOf(layout.lines.back(), end, 0);
+}
+
+void Text::Submit(DrawList& list, const Mesh& mesh, Paint paint) { list.Add(mesh, GetNode()->World(), paint); }
+
+void WorldText::Load(Attributes& attributes) {
+    Text::Load(attributes);
+    attributes("order", sortingOrder);
+}
+
+void WorldText::Submit(DrawList& list, const Mesh& mesh, Paint paint) {
+    paint.order = sortingOrder;
+    list.Add(mesh, GetNode()->World() * Affine::From(Vec2(0), 0, Vec2(1 / kPixelsPerUnit)), paint);
+}
+
+}  // namespace dusk

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/text/Glyph.h"
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+
+namespace dusk {
+
+/// Makes glyphs from the installed Noto Serif CJK SC Bold. One thread may use it at a time.
+class Typeface {
+public:
+    /// Logs an error if the font is not installed, and then makes no glyphs.
+    Typeface();
+    ~Typeface();
+    Typeface(const Typeface&) = delete;
+    Typeface& operator=(const Typeface&) = delete;
+
+    /// Takes about 3 ms. None for a character that the font lacks.
+    std::optional<Glyph> MakeGlyph(char32_t character);
+
+private:
+    FT_LibraryRec_* mLibrary = nullptr;
+    FT_FaceRec_* mFace = nullptr;
+};
+
+}  // namespace dusk
