@@ -2,7 +2,11 @@
 
 // Only other people's headers, so that no change of ours rebuilds the world.
 
+// The standard library's own stable_sort calls a function that it has deprecated.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma GCC diagnostic pop
 #include <array>
 #include <chrono>
 #include <cmath>

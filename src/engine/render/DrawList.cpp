@@ -51,7 +51,8 @@ void DrawList::Record(Frame& frame) {
     const auto& scenes = Service<Scenes>().All();
     for (std::size_t i = 1; i <= scenes.size(); ++i) Visit(*scenes[i % scenes.size()]);
 
-    std::ranges::stable_sort(mItems, {}, [](const Item& item) { return std::tuple(item.view, item.order, -item.depth); });
+    std::ranges::stable_sort(mItems, {},
+                             [](const Item& item) { return std::tuple(item.view, item.order, -item.depth); });
     Batch();
     mItems.clear();
 }

@@ -33,7 +33,4 @@ struct Sprite {
     Border border;
 };
 
-/// A template names a sprite by its bare name; the asset packages provide it.
-bool ParseAttribute(std::string_view text, SpritePtr& value);
-
 }  // namespace dusk

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/scene/Attributes.h"
 

@@ -12,10 +12,10 @@ BOOST_DEFINE_ENUM_CLASS(TextVerticalAlign, Top, Middle, Bottom)
 
 /// Rich text (see `RichText`) in its node's rectangle. Unlike other graphics it takes no taps unless `raycast` is set.
 ///
-/// Attributes: `text`, `fontSize` (30), `color` (parchment), `align` (left, center, right), `valign` (top, middle, bottom; both
-/// centred by default), `wrap` (true), `minSize` (shrinks as far as this to fit), `lineSpacing` (1), `letterSpacing`
-/// (ems), `bold`, `italic`, `rich` (true), `outline` (pixels), `outlineColor`, `shadow` (x y offset), `shadowColor`,
-/// `gradient` (a factor on the colour at the letters' feet), `raycast`.
+/// Attributes: `text`, `fontSize` (30), `color` (parchment), `align` (left, center, right), `valign` (top, middle,
+/// bottom; both centred by default), `wrap` (true), `minSize` (shrinks as far as this to fit), `lineSpacing` (1),
+/// `letterSpacing` (ems), `bold`, `italic`, `rich` (true), `outline` (pixels), `outlineColor`, `shadow` (x y offset),
+/// `shadowColor`, `gradient` (a factor on the colour at the letters' feet), `raycast`.
 class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }
