@@ -44,9 +44,10 @@ public:
     /// True only for the integer 1.
     bool Bool(std::string_view key) const;
 
-private:
+    /// Ends the table's parse with an error that names this row and the column.
     [[noreturn]] void Fail(std::string_view key, std::string_view problem) const;
 
+private:
     std::optional<std::vector<Cell>> mCells;  ///< None when the element is not an object.
     int mPosition = 0;
 };
