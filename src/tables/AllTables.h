@@ -1,0 +1,21 @@
+#pragma once
+
+// Every table, for tools and tests. The game includes only the families it reads.
+#include "tables/ArtifactTables.h"
+#include "tables/CardTables.h"
+#include "tables/ConstantTable.h"
+#include "tables/EventTextTables.h"
+#include "tables/GameSettlementScoreTable.h"
+#include "tables/HeroTables.h"
+#include "tables/LanguageTable.h"
+#include "tables/MapLayoutTables.h"
+#include "tables/MapRelationTables.h"
+#include "tables/MonsterTables.h"
+#include "tables/PresentationTables.h"
+#include "tables/PropertyTables.h"
+#include "tables/ServiceEventTables.h"
+#include "tables/SkillTables.h"
+#include "tables/SoulAwardTable.h"
+#include "tables/StoryChoiceTables.h"
+#include "tables/StoryTables.h"
+#include "tables/TarotTables.h"

@@ -1,0 +1,72 @@
+#include "tables/TableData.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "framework/core/Localize.h"
+#include "tables/AllTables.h"
+#include "tables/IRunContext.h"
+
+namespace dusk {
+namespace {
+
+template <class T>
+TableLoadListener& Renew(std::unique_ptr<T>& field, std::string_view name) {
+    field = std::make_unique<T>(std::string(name));
+    return *field;
+}
+
+/// Puts an empty table into the field of that name.
+TableLoadListener& Renew(TableData& data, std::string_view name) {
+#define DUSK_RENEW_TABLE(Name) \
+    if (name == #Name) return Renew(data.m##Name, name);
+    DUSK_TABLES(DUSK_RENEW_TABLE)
+#undef DUSK_RENEW_TABLE
+    throw std::invalid_argument(fmt::format("there is no table {}", name));
+}
+
+}  // namespace
+
+#define DUSK_REACH_TABLE(Name) \
+    template <> \
+    const Name& Table<Name>() { return *TableData::Instance().m##Name; }
+DUSK_TABLES(DUSK_REACH_TABLE)
+DUSK_REACH_TABLE(MapRelationTable)
+#undef DUSK_REACH_TABLE
+
+IRunContext& RunContext() { return Service<IRunContext>(); }
+
+std::span<const std::string_view> TableData::NeedLoadedTable() {
+#define DUSK_TABLE_NAME(Name) #Name,
+    static constexpr std::string_view kNames[] = {DUSK_TABLES(DUSK_TABLE_NAME)};
+#undef DUSK_TABLE_NAME
+    return kNames;
+}
+
+TableData::TableData() : mMapRelationTable(std::make_unique<MapRelationTable>()) {
+    for (const std::string_view name : NeedLoadedTable()) Renew(*this, name);
+}
+
+TableData::~TableData() = default;
+
+void TableData::LoadTables() {
+    if (std::exchange(mLoaded, true)) return;
+    const AssetPackagePtr package = Service<Assets>().OpenPackage("data");
+    for (const std::string_view name : NeedLoadedTable()) {
+        if (const auto asset = package ? package->Load<TextAsset>(name) : nullptr) {
+            LoadTable(name, asset->text);
+        } else {
+            Log::Error("table[TableData+{}] is missing from the package \"data\"", name);
+        }
+    }
+}
+
+bool TableData::LoadTable(std::string_view name, std::string_view text) {
+    if (name == "LanguageTable") {
+        Service<LanguageHooks>().text = [](std::string_view key) { return Table<LanguageTable>().GetDescByKey(key); };
+    }
+    // The level register may point at the table that goes.
+    *mMapRelationTable = {};
+    return Renew(*this, name).ProcessData(text);
+}
+
+}  // namespace dusk
