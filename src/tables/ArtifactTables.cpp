@@ -12,7 +12,7 @@ Lines<ArtifactSortTable::Line> Drawable(int pool, const Lines<ArtifactSortTable:
     return AllLines(candidates, [&](const auto& line) { return line.ID == pool && line.ChoseID != 0; });
 }
 
-} // namespace
+}  // namespace
 
 void ArtifactTable::ExtractRes(std::string_view text) {
     generated::ArtifactTable<>::ExtractRes(text);
@@ -112,4 +112,4 @@ int GetArtifactListTable::GetAccProperty(const Lines<Line>& parseArtifact) {
     return UtilExtension::SumProbability(parseArtifact, &Line::ChooseID);
 }
 
-} // namespace dusk
+}  // namespace dusk

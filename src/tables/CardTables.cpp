@@ -9,12 +9,16 @@ namespace {
 
 constexpr int kSlots = 10;
 
-} // namespace
+}  // namespace
 
-BOOST_DESCRIBE_STRUCT(CardInfoTable::Line, (), (ID, cardType, upgradeId, condition, condition_param, goIF, goTrue, goFalse, type, buyCost, name, desc1, desc2, desc3, imageRes, cardTypeText, rarity, isSortCard, TipsType, MasterEffect, CardLevel, default1, default2, default3, default4))
+BOOST_DESCRIBE_STRUCT(CardInfoTable::Line, (),
+                      (ID, cardType, upgradeId, condition, condition_param, goIF, goTrue, goFalse, type, buyCost, name,
+                       desc1, desc2, desc3, imageRes, cardTypeText, rarity, isSortCard, TipsType, MasterEffect,
+                       CardLevel, default1, default2, default3, default4))
 
 void CardInfoTable::AddRow(const TableRow& row) {
-    Line card = ReadRecord<Line>(row, {{"ID", "id"}, {"cardType", "cardType1"}, {"type", "cardType1"}, {"isSortCard", "IsSortCard"}});
+    Line card = ReadRecord<Line>(
+        row, {{"ID", "id"}, {"cardType", "cardType1"}, {"type", "cardType1"}, {"isSortCard", "IsSortCard"}});
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (const int time = row.OptionalInt(Numbered("time", slot))) {
             card.functions.push_back({time, row.Int(Numbered("functionID", slot))});
@@ -32,7 +36,8 @@ void CardFunctionsTable::AddRow(const TableRow& row) {
         const auto key = [&](int param) { return Numbered("param", 10 * slot + param); };
         if (const int action = row.OptionalInt(key(0))) {
             function.propertyList.push_back({action, row.Int(key(1)), row.Int(key(2)), row.OptionalInt(key(3)),
-                row.OptionalInt(key(4)), row.OptionalInt(key(5)), row.OptionalInt(key(6)), row.OptionalInt(key(7))});
+                                             row.OptionalInt(key(4)), row.OptionalInt(key(5)), row.OptionalInt(key(6)),
+                                             row.OptionalInt(key(7))});
         }
     }
     const Line& line = table.emplace_back(std::move(function));
@@ -68,7 +73,8 @@ int CardClassifyTable::GetOneCardFromClassify(int classifyID) const {
     return picked->CardID;
 }
 
-std::vector<int> CardClassifyTable::GetNumCardFromClassify(const std::vector<int>& CardNumber, const std::vector<int>& excludeCards) const {
+std::vector<int> CardClassifyTable::GetNumCardFromClassify(const std::vector<int>& CardNumber,
+                                                           const std::vector<int>& excludeCards) const {
     std::vector<int> cards;
     for (const PoolCount& pool : GetNum(CardNumber)) {
         Func(pool, excludeCards, cards);
@@ -109,7 +115,9 @@ const CardClassifyTable::Line* CardClassifyTable::GetCardIDsO(const Lines<Line>&
     return PickByWeight(copyNewList, &Line::Property);
 }
 
-const CardLibraryOccTable::Line* CardLibraryOccTable::GetLineByID(int id) const { return FirstLine(table, &Line::ID, id); }
+const CardLibraryOccTable::Line* CardLibraryOccTable::GetLineByID(int id) const {
+    return FirstLine(table, &Line::ID, id);
+}
 
 std::vector<int> CardLibraryOccTable::GetCardListByID(int ID, int number, const std::vector<int>& excludeCards) const {
     const std::vector<int> pools = GetDuplicateCards(AllLines(table, &Line::ID, ID), number);
@@ -139,7 +147,9 @@ void OccCardTable::AddRow(const TableRow& row) { table.push_back(ReadRecord<Line
 
 const OccCardTable::Line* OccCardTable::GetLineByID(int id) const { return FirstLine(table, &Line::ID, id); }
 
-const CardInfoTable::Line* TableDataExtension::GetCardInfo(int cardID) { return Table<CardInfoTable>().GetLineByID(cardID); }
+const CardInfoTable::Line* TableDataExtension::GetCardInfo(int cardID) {
+    return Table<CardInfoTable>().GetLineByID(cardID);
+}
 
 int TableDataExtension::TransformCard(int cardID, int OccupationID) {
     const CardInfoTable::Line* card = GetCardInfo(cardID);
@@ -155,4 +165,4 @@ int TableDataExtension::TransformCard(int cardID, int OccupationID) {
     return -1;
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -20,4 +20,4 @@ int ConstantTable::GetParam(int id) const {
     return line ? line->Param : 0;
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -5,11 +5,12 @@
 
 namespace dusk {
 
-BOOST_DESCRIBE_ENUM(EventEnum, Monster, Box, Merchant, Spring, Camping, Recycle, Forging, Select, Divination, Random, Story, Global)
+BOOST_DESCRIBE_ENUM(EventEnum, Monster, Box, Merchant, Spring, Camping, Recycle, Forging, Select, Divination, Random,
+                    Story, Global)
 
 std::string ToString(EventEnum kind) {
     const std::string number = std::to_string(static_cast<int>(kind));
     return boost::describe::enum_to_string(kind, number.c_str());
 }
 
-} // namespace dusk
+}  // namespace dusk

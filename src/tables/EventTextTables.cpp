@@ -9,7 +9,8 @@ namespace dusk {
 BOOST_DESCRIBE_STRUCT(EventTextTable::Line, (), (textID, id, chooseNum, index, desc))
 
 void EventTextTable::AddRow(const TableRow& row) {
-    const Line& line = textLineList.emplace_back(ReadRecord<Line>(row, {{"textID", "TextID"}, {"id", "ID"}, {"chooseNum", "ChooseNum"}, {"index", "Index"}, {"desc", "Desc"}}));
+    const Line& line = textLineList.emplace_back(ReadRecord<Line>(
+        row, {{"textID", "TextID"}, {"id", "ID"}, {"chooseNum", "ChooseNum"}, {"index", "Index"}, {"desc", "Desc"}}));
     mByTextID.Add(line.textID, line);
 }
 
@@ -81,9 +82,12 @@ BOOST_DESCRIBE_STRUCT(DivinationTable::Line, (), (GatherID, Title, Desc, RandomG
 
 void DivinationTable::AddRow(const TableRow& row) { table.push_back(ReadRecord<Line>(row)); }
 
-const DivinationTable::Line* DivinationTable::GetLineByID(int id) const { return FirstLine(table, &Line::GatherID, id); }
+const DivinationTable::Line* DivinationTable::GetLineByID(int id) const {
+    return FirstLine(table, &Line::GatherID, id);
+}
 
-BOOST_DESCRIBE_STRUCT(StoryEventTable::Line, (), (EventID, Index, StoryID, Icon, Title, Desc, EndText, Result, Param1, Param2))
+BOOST_DESCRIBE_STRUCT(StoryEventTable::Line, (),
+                      (EventID, Index, StoryID, Icon, Title, Desc, EndText, Result, Param1, Param2))
 
 void StoryEventTable::AddRow(const TableRow& row) { table.push_back(ReadRecord<Line>(row)); }
 
@@ -91,4 +95,4 @@ const StoryEventTable::Line* StoryEventTable::GetLineByID(int eventID, int index
     return FirstLine(table, [&](const Line& line) { return line.EventID == eventID && line.Index == index; });
 }
 
-} // namespace dusk
+}  // namespace dusk

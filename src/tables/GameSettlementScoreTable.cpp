@@ -11,4 +11,4 @@ void GameSettlementScoreTable::AddRow(const TableRow& row) {
     mByType.Add(line.Type, line);
 }
 
-} // namespace dusk
+}  // namespace dusk

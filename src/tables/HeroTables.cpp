@@ -7,10 +7,24 @@
 
 namespace dusk {
 
-BOOST_DESCRIBE_STRUCT(LevelToExpTable::Line, (), (roleID, level, exp, hpRecover, attrUpID, assignSkillID, isChoose, randomSkillID, randomCount, isExtraOptions, extraOptionsTitle, extraOptionsContent, Result1, Param1_1, Param1_2, Result2, Param2_1, Param2_2))
+BOOST_DESCRIBE_STRUCT(LevelToExpTable::Line, (),
+                      (roleID, level, exp, hpRecover, attrUpID, assignSkillID, isChoose, randomSkillID, randomCount,
+                       isExtraOptions, extraOptionsTitle, extraOptionsContent, Result1, Param1_1, Param1_2, Result2,
+                       Param2_1, Param2_2))
 
 void LevelToExpTable::AddRow(const TableRow& row) {
-    const Line& line = table.emplace_back(ReadRecord<Line>(row, {{"roleID", "RoleID"}, {"level", "Level"}, {"exp", "Exp"}, {"hpRecover", "HpRecover"}, {"attrUpID", "AtrrUpID"}, {"assignSkillID", "AssignSkillID"}, {"isChoose", "IsChoose"}, {"randomSkillID", "RandomSkillID"}, {"randomCount", "RandomCount"}, {"isExtraOptions", "IsExtraOptions"}, {"extraOptionsTitle", "ExtraOptionsTitle"}, {"extraOptionsContent", "ExtraOptionsContent"}}));
+    const Line& line = table.emplace_back(ReadRecord<Line>(row, {{"roleID", "RoleID"},
+                                                                 {"level", "Level"},
+                                                                 {"exp", "Exp"},
+                                                                 {"hpRecover", "HpRecover"},
+                                                                 {"attrUpID", "AtrrUpID"},
+                                                                 {"assignSkillID", "AssignSkillID"},
+                                                                 {"isChoose", "IsChoose"},
+                                                                 {"randomSkillID", "RandomSkillID"},
+                                                                 {"randomCount", "RandomCount"},
+                                                                 {"isExtraOptions", "IsExtraOptions"},
+                                                                 {"extraOptionsTitle", "ExtraOptionsTitle"},
+                                                                 {"extraOptionsContent", "ExtraOptionsContent"}}));
     mByRole.Add(line.roleID, line);
 }
 
@@ -30,6 +44,8 @@ int LevelToExpTable::GetExpByLevel(int level) const {
 
 const ItemTable::Line* ItemTable::GetLineById(int id) const { return FirstLine(table, &Line::ID, id); }
 
-std::string ItemTable::GetTypeDesc(int type) { return type == 1 ? Localize("item_format_battle") : "Not configed type!!!"; }
+std::string ItemTable::GetTypeDesc(int type) {
+    return type == 1 ? Localize("item_format_battle") : "Not configed type!!!";
+}
 
-} // namespace dusk
+}  // namespace dusk

@@ -30,4 +30,4 @@ void JsonConvert::Mapper::operator()(std::string& field, const JsonPropertyAttri
     }
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -32,4 +32,4 @@ std::string LanguageTable::GetDescByKeyForEmpty(std::string_view key) const {
     return text ? *text : "";
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -12,9 +12,13 @@
 namespace dusk {
 
 template <class Line>
-const Line* AddressOf(const Line& line) { return &line; }
+const Line* AddressOf(const Line& line) {
+    return &line;
+}
 template <class Line>
-const Line* AddressOf(const Line* line) { return line; }
+const Line* AddressOf(const Line* line) {
+    return line;
+}
 
 template <class List>
 using LineOf = std::remove_const_t<std::remove_pointer_t<typename List::value_type>>;
@@ -84,4 +88,4 @@ const Line* OrLogCannotFind(const Line* line, int id) {
     return line;
 }
 
-} // namespace dusk
+}  // namespace dusk

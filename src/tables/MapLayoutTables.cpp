@@ -21,26 +21,35 @@ int MapEventNumTable::MapLevel() const {
     return gameLevel >= 1 && gameLevel <= std::ssize(kMapLevels) ? kMapLevels[gameLevel - 1] : 1;
 }
 
-const MapEventNumTable::Line* MapEventNumTable::GetLineByEventTypeID(int id) const { return FirstLine(GetTotalLine(), &Line::EventTypeID, id); }
+const MapEventNumTable::Line* MapEventNumTable::GetLineByEventTypeID(int id) const {
+    return FirstLine(GetTotalLine(), &Line::EventTypeID, id);
+}
 
-const MapEventNumTable::Line* MapEventNumTable::GetLineByEventID(int id) const { return FirstLine(GetTotalLine(), &Line::EventID, id); }
+const MapEventNumTable::Line* MapEventNumTable::GetLineByEventID(int id) const {
+    return FirstLine(GetTotalLine(), &Line::EventID, id);
+}
 
-int MapEventNumTable::GetTotalEventNum() const { return UtilExtension::SumProbability(GetTotalLine(), &Line::EventNum); }
+int MapEventNumTable::GetTotalEventNum() const {
+    return UtilExtension::SumProbability(GetTotalLine(), &Line::EventNum);
+}
 
 void DuplicateEventTable::AddRow(const TableRow& row) {
     // The record's description is its saved form, which has one more field than the table has columns.
-    const Line& line = table.emplace_back(Line{row.Int("ID"), row.Int("EventType"), row.Int("EventID"), row.Int("AssignCount"),
-                                               row.Int("Probability"), row.Text("EventIcon")});
+    const Line& line = table.emplace_back(Line{row.Int("ID"), row.Int("EventType"), row.Int("EventID"),
+                                               row.Int("AssignCount"), row.Int("Probability"), row.Text("EventIcon")});
     tableDict.Add(line.ID, line);
 }
 
-const DuplicateEventTable::Line* DuplicateEventTable::GetLineByEventID(int eventID) const { return FirstLine(tableDict[RunContext().GameLevel()], &Line::EventID, eventID); }
+const DuplicateEventTable::Line* DuplicateEventTable::GetLineByEventID(int eventID) const {
+    return FirstLine(tableDict[RunContext().GameLevel()], &Line::EventID, eventID);
+}
 
 const DuplicateEventTable::Line* DuplicateEventTable::GetSingleByWeight(int weight, const WeightedLines& sourceData) {
     return FirstAbove(weight, sourceData);
 }
 
-std::vector<DuplicateEventTable::Line> DuplicateEventTable::GetRandomListByProbility(int id, int count, const Line* assignInfo) const {
+std::vector<DuplicateEventTable::Line> DuplicateEventTable::GetRandomListByProbility(int id, int count,
+                                                                                     const Line* assignInfo) const {
     Lines<Line> pool = tableDict[id];
     if (assignInfo) {
         pool.push_back(assignInfo);
@@ -94,7 +103,8 @@ Lines<DuplicateRelationTable::Line> DuplicateRelationTable::GetRandomLineByEndPo
     return variant == 0 ? Lines<Line>() : tableDict.at(endPointCount)[variant];
 }
 
-Lines<DuplicateRelationTable::Line> DuplicateRelationTable::GetLineByIDAndEndPointCount(int pointID, int endPointCount) const {
+Lines<DuplicateRelationTable::Line> DuplicateRelationTable::GetLineByIDAndEndPointCount(int pointID,
+                                                                                        int endPointCount) const {
     return AllLines(GetRandomLineByEndPointCount(endPointCount), &Line::PointID, pointID);
 }
 
@@ -104,7 +114,8 @@ Lines<DuplicateRelationTable::Line> DuplicateRelationTable::GetMainInfoByRearID(
     });
 }
 
-BOOST_DESCRIBE_STRUCT(Level3FuncTable::Line, (), (Day, Link, Execution, NightTips, NightMonsterID, MonsterIcon, PointLv, ButtonCount))
+BOOST_DESCRIBE_STRUCT(Level3FuncTable::Line, (),
+                      (Day, Link, Execution, NightTips, NightMonsterID, MonsterIcon, PointLv, ButtonCount))
 
 void Level3FuncTable::AddRow(const TableRow& row) {
     Line line = ReadRecord<Line>(row);
@@ -118,11 +129,14 @@ void Level3FuncTable::AddRow(const TableRow& row) {
 
 const Level3FuncTable::Line* Level3FuncTable::GetLineByDay(int day) const { return FirstLine(table, &Line::Day, day); }
 
-BOOST_DESCRIBE_STRUCT(Level3BabelTowerMissionTable::Line, (), (Layer, RequestType, RequestParam, ResultID, Title, Content, Mission, Button1, Button2))
+BOOST_DESCRIBE_STRUCT(Level3BabelTowerMissionTable::Line, (),
+                      (Layer, RequestType, RequestParam, ResultID, Title, Content, Mission, Button1, Button2))
 
 void Level3BabelTowerMissionTable::AddRow(const TableRow& row) { selectList.push_back(ReadRecord<Line>(row)); }
 
-const Level3BabelTowerMissionTable::Line* Level3BabelTowerMissionTable::GetLineByID(int layer) const { return FirstLine(selectList, &Line::Layer, layer); }
+const Level3BabelTowerMissionTable::Line* Level3BabelTowerMissionTable::GetLineByID(int layer) const {
+    return FirstLine(selectList, &Line::Layer, layer);
+}
 
 BOOST_DESCRIBE_STRUCT(SceneConfigTable::Line, (), (ID, Name, Path, SceneName))
 
@@ -132,4 +146,4 @@ const SceneConfigTable::Line* SceneConfigTable::GetLine(int id) const {
     return OrLogCannotFind(FirstLine(table, &Line::ID, id), id);
 }
 
-} // namespace dusk
+}  // namespace dusk

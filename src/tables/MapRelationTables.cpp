@@ -7,7 +7,9 @@
 
 namespace dusk {
 
-BOOST_DESCRIBE_STRUCT(MapRelationLine, (), (LinkID, PointID, MainID, RearID1, RearID2, RearID3, TransferID, PointLv, IsBranch, IsDungeon, AllocateEventID, BelongPointID, EndPointTips, IsJumpPoint))
+BOOST_DESCRIBE_STRUCT(MapRelationLine, (),
+                      (LinkID, PointID, MainID, RearID1, RearID2, RearID3, TransferID, PointLv, IsBranch, IsDungeon,
+                       AllocateEventID, BelongPointID, EndPointTips, IsJumpPoint))
 
 void MapGraphTable::AddRow(const TableRow& row) {
     const Line& line = table.emplace_back(ReadRecord<Line>(row));
@@ -89,4 +91,4 @@ int MapRelationTable::GetBranchEndPointID(int gameLevel, int belongPointID, int 
     return level ? level->GetBranchEndPointID(belongPointID, index) : 0;
 }
 
-} // namespace dusk
+}  // namespace dusk

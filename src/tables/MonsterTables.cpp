@@ -6,7 +6,9 @@
 
 namespace dusk {
 
-BOOST_DESCRIBE_STRUCT(MonsterTable::Line, (), (ID, Level, modelID, SceneID, gatherID, ListID, ExtralSkill, name, chinese_name_img_res, english_name_img_res, BeforeDialogueID, AfterDialogueID, AttrID))
+BOOST_DESCRIBE_STRUCT(MonsterTable::Line, (),
+                      (ID, Level, modelID, SceneID, gatherID, ListID, ExtralSkill, name, chinese_name_img_res,
+                       english_name_img_res, BeforeDialogueID, AfterDialogueID, AttrID))
 
 void MonsterTable::AddRow(const TableRow& row) {
     constexpr int kSkillSlots = 10;
@@ -18,10 +20,13 @@ void MonsterTable::AddRow(const TableRow& row) {
 
 const MonsterTable::Line* MonsterTable::GetLine(int id) const { return OrLogCannotFind(mByID.Find(id), id); }
 
-BOOST_DESCRIBE_STRUCT(MonsterEventTable::Line, (), (ID, MonsterType, PointLv, MonsterGatherID, AwardGatherID, EventIcon, CardGatherID, ArtifactGatherID, RecoverGatherID, HighRecoverGatherID, IsCanBeSneak))
+BOOST_DESCRIBE_STRUCT(MonsterEventTable::Line, (),
+                      (ID, MonsterType, PointLv, MonsterGatherID, AwardGatherID, EventIcon, CardGatherID,
+                       ArtifactGatherID, RecoverGatherID, HighRecoverGatherID, IsCanBeSneak))
 
 void MonsterEventTable::AddRow(const TableRow& row) {
-    const Line& line = table.emplace_back(ReadRecord<Line>(row, {{"RecoverGatherID", "Recover"}, {"HighRecoverGatherID", "HighRecover"}}));
+    const Line& line = table.emplace_back(
+        ReadRecord<Line>(row, {{"RecoverGatherID", "Recover"}, {"HighRecoverGatherID", "HighRecover"}}));
     mByLevelAndID[{line.PointLv, line.ID}] = &line;
 }
 
@@ -32,9 +37,12 @@ const MonsterEventTable::Line* MonsterEventTable::GetLineByIDAndPointLv(int even
 
 const MonsterEventTable::Line* MonsterEventTable::GetLineByID(int id) const { return FirstLine(table, &Line::ID, id); }
 
-const MonsterEventTable::Line* MonsterEventTable::GetLineByMonsterGatherID(int gatherID) const { return FirstLine(table, &Line::MonsterGatherID, gatherID); }
+const MonsterEventTable::Line* MonsterEventTable::GetLineByMonsterGatherID(int gatherID) const {
+    return FirstLine(table, &Line::MonsterGatherID, gatherID);
+}
 
-BOOST_DESCRIBE_STRUCT(MonsterSelectTable::Line, (), (GatherID, EventType, ChooseNum, MonsterID, MonsterName, GetGold, GetExp, Title, Desc))
+BOOST_DESCRIBE_STRUCT(MonsterSelectTable::Line, (),
+                      (GatherID, EventType, ChooseNum, MonsterID, MonsterName, GetGold, GetExp, Title, Desc))
 
 void MonsterSelectTable::AddRow(const TableRow& row) {
     const Line& line = table.emplace_back(ReadRecord<Line>(row, {{"GatherID", "ID"}}));
@@ -58,13 +66,21 @@ const MonsterSelectTable::Line* MonsterSelectTable::GetLineByMonsterID(int monst
     return line;
 }
 
-BOOST_DESCRIBE_STRUCT(MonsterAwardTable::Line, (), (gatherID, childGather, chooseCount, chooseNum, randomType, title, desc))
+BOOST_DESCRIBE_STRUCT(MonsterAwardTable::Line, (),
+                      (gatherID, childGather, chooseCount, chooseNum, randomType, title, desc))
 
 void MonsterAwardTable::AddRow(const TableRow& row) {
-    Line award = ReadRecord<Line>(row, {{"gatherID", "GatherID"}, {"childGather", "ChildGather"}, {"chooseCount", "ChooseCount"}, {"chooseNum", "ChooseNum"}, {"randomType", "RandomType"}, {"title", "Title"}, {"desc", "Desc"}});
+    Line award = ReadRecord<Line>(row, {{"gatherID", "GatherID"},
+                                        {"childGather", "ChildGather"},
+                                        {"chooseCount", "ChooseCount"},
+                                        {"chooseNum", "ChooseNum"},
+                                        {"randomType", "RandomType"},
+                                        {"title", "Title"},
+                                        {"desc", "Desc"}});
     for (const std::string result : {"Result1", "Result2"}) {
         award.resultList.push_back({row.Int(result), row.Int("Result1Probability"), row.Int("InspirationProbability"),
-            row.Int(result + "Param1"), row.Int(result + "Param2"), row.Text("ResultTitle"), row.Text("ResultFailTitle")});
+                                    row.Int(result + "Param1"), row.Int(result + "Param2"), row.Text("ResultTitle"),
+                                    row.Text("ResultFailTitle")});
     }
     const Line& line = table.emplace_back(std::move(award));
     mGathers.Add(line.gatherID, line);
@@ -112,7 +128,9 @@ void MonsterActSeqTable::AddRow(const TableRow& row) {
     mLists.Add(line.ListID, line);
 }
 
-Lines<MonsterActSeqTable::Line> MonsterActSeqTable::GetActSeq(int listID) const { return SortedBy(mLists[listID], &Line::RoundID); }
+Lines<MonsterActSeqTable::Line> MonsterActSeqTable::GetActSeq(int listID) const {
+    return SortedBy(mLists[listID], &Line::RoundID);
+}
 
 BOOST_DESCRIBE_STRUCT(MonsterBattleDialogueTable::Line, (), (DialogueID, Order, Role, Content))
 
@@ -133,4 +151,4 @@ Lines<MonsterBattleDialogueTable::Line> MonsterBattleDialogueTable::GetRoleDialo
     return SortedBy(mDialogues[dialogueID], &Line::Order);
 }
 
-} // namespace dusk
+}  // namespace dusk

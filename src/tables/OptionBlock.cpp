@@ -8,7 +8,8 @@ namespace dusk {
 void OptionBlock::ReadOptions(const TableRow& row) {
     OptionsCount = row.Int("OptionsCount");
     for (int i = 1; i <= OptionsCount; ++i) {
-        const Option option{row.Text(Numbered("Text", i)), row.Int(Numbered("Options", i)), row.Text(Numbered("Param", i))};
+        const Option option{row.Text(Numbered("Text", i)), row.Int(Numbered("Options", i)),
+                            row.Text(Numbered("Param", i))};
         TextList.push_back(option.Text);
         FuncIDList.push_back(option.Options);
         OptionList.push_back(option);
@@ -20,4 +21,4 @@ std::string OptionTable::GetLineParam(const OptionBlock& line, int option) {
     return found ? found->Param : "";
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -13,9 +13,11 @@ const MusicTable::Line* ChooseClip(const Lines<MusicTable::Line>& candidates) {
     return chosen.empty() ? nullptr : chosen.front();
 }
 
-} // namespace
+}  // namespace
 
-const ModelResourceTable::Line* ModelResourceTable::GetLineByID(int id) const { return FirstLine(table, &Line::ID, id); }
+const ModelResourceTable::Line* ModelResourceTable::GetLineByID(int id) const {
+    return FirstLine(table, &Line::ID, id);
+}
 
 BOOST_DESCRIBE_STRUCT(EffectTable::Line, (), (ID, name, ResPath, LifeTime))
 
@@ -55,7 +57,8 @@ Lines<MusicTable::Line> MusicTable::GetRandomList(const Lines<Line>& list, int c
         return list;
     }
     RunContext().SetRandomSeed(0);
-    return WeightedShuffle(list, &Line::weight, count, [](int n) { return static_cast<int>(Util::RandomRange(0, n - 1)); });
+    return WeightedShuffle(list, &Line::weight, count,
+                           [](int n) { return static_cast<int>(Util::RandomRange(0, n - 1)); });
 }
 
 std::vector<std::string> MusicTable::GetAllMusicAccessName() const {
@@ -68,4 +71,4 @@ std::vector<std::string> MusicTable::GetAllMusicAccessName() const {
     return names;
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -32,4 +32,4 @@ std::map<int, std::string> PropertyMapTable::GetMapDic() const {
     return names;
 }
 
-} // namespace dusk
+}  // namespace dusk

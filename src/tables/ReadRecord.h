@@ -61,4 +61,4 @@ inline std::vector<int> ReadIdSlots(const TableRow& row, std::string_view stem, 
     return ids;
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -5,15 +5,15 @@
 
 namespace dusk {
 
-BOOST_DESCRIBE_STRUCT(BoxEventTable::Line, (), (ID, CardNum, ArtifactOrCard, Gather, GoldNum, EventIco, Desc, Title, TextID, BoxMonsterID))
+BOOST_DESCRIBE_STRUCT(BoxEventTable::Line, (),
+                      (ID, CardNum, ArtifactOrCard, Gather, GoldNum, EventIco, Desc, Title, TextID, BoxMonsterID))
 
-void BoxEventTable::AddRow(const TableRow& row) {
-    table.push_back(ReadRecord<Line>(row, {{"EventIco", "EventIcon"}}));
-}
+void BoxEventTable::AddRow(const TableRow& row) { table.push_back(ReadRecord<Line>(row, {{"EventIco", "EventIcon"}})); }
 
 const BoxEventTable::Line* BoxEventTable::GetLineByID(int id) const { return FirstLine(table, &Line::ID, id); }
 
-BOOST_DESCRIBE_STRUCT(BuyBackEventTable::Line, (), (ID, Price1, Price2, Price3, Price4, Price5, EventIco, Desc, TextID, Cooperation))
+BOOST_DESCRIBE_STRUCT(BuyBackEventTable::Line, (),
+                      (ID, Price1, Price2, Price3, Price4, Price5, EventIco, Desc, TextID, Cooperation))
 
 void BuyBackEventTable::AddRow(const TableRow& row) {
     table.push_back(ReadRecord<Line>(row, {{"EventIco", "EventIcon"}}));
@@ -21,7 +21,8 @@ void BuyBackEventTable::AddRow(const TableRow& row) {
 
 const BuyBackEventTable::Line* BuyBackEventTable::GetLineByID(int id) const { return FirstLine(table, &Line::ID, id); }
 
-BOOST_DESCRIBE_STRUCT(CampsiteEventTable::Line, (), (ID, AddHP, Desc, TextID, FondDream, HighRest, MeditationBeforeSleeping))
+BOOST_DESCRIBE_STRUCT(CampsiteEventTable::Line, (),
+                      (ID, AddHP, Desc, TextID, FondDream, HighRest, MeditationBeforeSleeping))
 
 void CampsiteEventTable::AddRow(const TableRow& row) {
     constexpr int kOptionSlots = 10;
@@ -29,13 +30,16 @@ void CampsiteEventTable::AddRow(const TableRow& row) {
     for (int i = 1; i <= kOptionSlots; ++i) {
         const std::string label = Numbered("Text", i);
         if (row.Has(label) && !TrimBlanks(row.Text(label)).empty()) {
-            line.OptionList.push_back({row.Text(label), row.Int(Numbered("Options", i)), row.Int(Numbered("Param", i))});
+            line.OptionList.push_back(
+                {row.Text(label), row.Int(Numbered("Options", i)), row.Int(Numbered("Param", i))});
         }
     }
     table.push_back(std::move(line));
 }
 
-const CampsiteEventTable::Line* CampsiteEventTable::GetLineByID(int id) const { return FirstLine(table, &Line::ID, id); }
+const CampsiteEventTable::Line* CampsiteEventTable::GetLineByID(int id) const {
+    return FirstLine(table, &Line::ID, id);
+}
 
 int CampsiteEventTable::GetHP(int id) const {
     const Line* line = GetLineByID(id);
@@ -63,19 +67,23 @@ int ForgeEventTable::GetPrice(int id, int level) const {
     return level < std::ssize(line->PriceList) ? line->PriceList[level] : line->PriceList.back();
 }
 
-BOOST_DESCRIBE_STRUCT(ShopEventTable::Line, (), (ID, Num, ArtifactOrCard, Gather, Desc, TextID, Options1, Options2, Options3, HighShopGather, Param1, Param2, Param3))
+BOOST_DESCRIBE_STRUCT(ShopEventTable::Line, (),
+                      (ID, Num, ArtifactOrCard, Gather, Desc, TextID, Options1, Options2, Options3, HighShopGather,
+                       Param1, Param2, Param3))
 
 void ShopEventTable::AddRow(const TableRow& row) { table.push_back(ReadRecord<Line>(row)); }
 
 const ShopEventTable::Line* ShopEventTable::GetLineByID(int id) const { return FirstLine(table, &Line::ID, id); }
 
-BOOST_DESCRIBE_STRUCT(SpringWaterEventTable::Line, (), (ID, Num, ArtifactOrCard, ChooseNum, Gather, EventIco, Desc, TextID, WomanFriend))
+BOOST_DESCRIBE_STRUCT(SpringWaterEventTable::Line, (),
+                      (ID, Num, ArtifactOrCard, ChooseNum, Gather, EventIco, Desc, TextID, WomanFriend))
 
 void SpringWaterEventTable::AddRow(const TableRow& row) {
     table.push_back(ReadRecord<Line>(row, {{"EventIco", "EventIcon"}}));
 }
 
-const SpringWaterEventTable::Line* SpringWaterEventTable::GetLineByID(int id) const { return FirstLine(table, &Line::ID, id); }
+const SpringWaterEventTable::Line* SpringWaterEventTable::GetLineByID(int id) const {
+    return FirstLine(table, &Line::ID, id);
+}
 
-
-} // namespace dusk
+}  // namespace dusk

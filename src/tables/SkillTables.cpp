@@ -21,7 +21,7 @@ Lines<Line> DrawSkills(const LineGroups<Line>& sets, int id, int count) {
     return WeightedShuffle(sets[id], &Line::Probability, count, below);
 }
 
-} // namespace
+}  // namespace
 
 BOOST_DESCRIBE_STRUCT(MonsterSkillSetTable::Line, (), (ID, Probability, ArtifactID))
 
@@ -30,7 +30,9 @@ void MonsterSkillSetTable::AddRow(const TableRow& row) {
     mDictTable.Add(line.ID, line);
 }
 
-Lines<MonsterSkillSetTable::Line> MonsterSkillSetTable::GetRandomLineByID(int id, int count) const { return DrawSkills(mDictTable, id, count); }
+Lines<MonsterSkillSetTable::Line> MonsterSkillSetTable::GetRandomLineByID(int id, int count) const {
+    return DrawSkills(mDictTable, id, count);
+}
 
 BOOST_DESCRIBE_STRUCT(InningSkillSetTable::Line, (), (ID, Probability, SkillID))
 
@@ -39,13 +41,17 @@ void InningSkillSetTable::AddRow(const TableRow& row) {
     mDictTable.Add(line.ID, line);
 }
 
-Lines<InningSkillSetTable::Line> InningSkillSetTable::GetRandomLineByID(int id, int count) const { return DrawSkills(mDictTable, id, count); }
+Lines<InningSkillSetTable::Line> InningSkillSetTable::GetRandomLineByID(int id, int count) const {
+    return DrawSkills(mDictTable, id, count);
+}
 
-BOOST_DESCRIBE_STRUCT(InningGameSkillTable::Line, (), (ID, Name, Desc, Type, Icon, IsInitiative, CD, CorrespondingID, IsModifyRoleAttr, RoleAttrID))
+BOOST_DESCRIBE_STRUCT(InningGameSkillTable::Line, (),
+                      (ID, Name, Desc, Type, Icon, IsInitiative, CD, CorrespondingID, IsModifyRoleAttr, RoleAttrID))
 
 void InningGameSkillTable::AddRow(const TableRow& row) { table.push_back(ReadRecord<Line>(row)); }
 
-const InningGameSkillTable::Line* InningGameSkillTable::GetLineByID(int id) const { return FirstLine(table, &Line::ID, id); }
+const InningGameSkillTable::Line* InningGameSkillTable::GetLineByID(int id) const {
+    return FirstLine(table, &Line::ID, id);
+}
 
-
-} // namespace dusk
+}  // namespace dusk

@@ -15,13 +15,16 @@ void SoulAwardTable::AddRow(const TableRow& row) {
         const std::string title = Numbered("AwardTitle", i);
         if (row.Has(title) && !row.Text(title).empty()) {
             const std::string result = Numbered("AwardResult", i);
-            soul.AwardList.push_back({row.Has(result + "2") ? 1 : 0, row.Text(title), row.Text(Numbered("AwardDesc", i)),
+            soul.AwardList.push_back({row.Has(result + "2") ? 1 : 0,
+                                      row.Text(title),
+                                      row.Text(Numbered("AwardDesc", i)),
                                       {row.Int(result + "1"), row.OptionalInt(result + "2")}});
         }
     }
     for (const int i : {1, 2, 3}) {
         if (const int weight = row.OptionalInt(Numbered("PunishProp", i))) {
-            soul.PunishList.push_back({weight, row.Text(Numbered("PunisTitle", i)), row.Text(Numbered("PunishDesc", i)), row.Int(Numbered("PunishID", i))});
+            soul.PunishList.push_back({weight, row.Text(Numbered("PunisTitle", i)), row.Text(Numbered("PunishDesc", i)),
+                                       row.Int(Numbered("PunishID", i))});
         }
     }
     const Line& line = table.emplace_back(std::move(soul));
@@ -47,4 +50,4 @@ void SoulAwardTable::RandomPunishData(const Line& line) {
     }
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -12,9 +12,12 @@ Outcome ReadOutcome(const TableRow& row, const std::string& stem) {
             row.Int(stem + "Param2")};
 }
 
-} // namespace
+}  // namespace
 
-BOOST_DESCRIBE_STRUCT(SelectEventBTable::Line, (), (ID, EventName, EventImage, DescID, TalkTree, TalkTreeIndex, RandomOption, ChildGather, OptionCount, OptionProbability, OptionIndex, OptionTitle, OptionDesc, OptionDelete, OptionParam1, OptionParam2))
+BOOST_DESCRIBE_STRUCT(SelectEventBTable::Line, (),
+                      (ID, EventName, EventImage, DescID, TalkTree, TalkTreeIndex, RandomOption, ChildGather,
+                       OptionCount, OptionProbability, OptionIndex, OptionTitle, OptionDesc, OptionDelete, OptionParam1,
+                       OptionParam2))
 
 void SelectEventBTable::AddRow(const TableRow& row) {
     Line line = ReadRecord<Line>(row);
@@ -26,10 +29,19 @@ void SelectEventBTable::AddRow(const TableRow& row) {
 
 Lines<SelectEventBTable::Line> SelectEventBTable::GetLineByID(int id) const { return AllLines(table, &Line::ID, id); }
 
-BOOST_DESCRIBE_STRUCT(SelectEventTable::Line, (), (id, eventSelectID, condition, condition_Param1, condition_Param2, Result_eventID, title, select_Title, desc, ResultType))
+BOOST_DESCRIBE_STRUCT(SelectEventTable::Line, (),
+                      (id, eventSelectID, condition, condition_Param1, condition_Param2, Result_eventID, title,
+                       select_Title, desc, ResultType))
 
 void SelectEventTable::AddRow(const TableRow& row) {
-    const Line& line = table.emplace_back(ReadRecord<Line>(row, {{"id", "ID"}, {"eventSelectID", "EventSelectID"}, {"condition", "Condition"}, {"condition_Param1", "Condition_Param1"}, {"condition_Param2", "Condition_Param2"}, {"title", "Title"}, {"select_Title", "Select_Title"}, {"desc", "Desc"}}));
+    const Line& line = table.emplace_back(ReadRecord<Line>(row, {{"id", "ID"},
+                                                                 {"eventSelectID", "EventSelectID"},
+                                                                 {"condition", "Condition"},
+                                                                 {"condition_Param1", "Condition_Param1"},
+                                                                 {"condition_Param2", "Condition_Param2"},
+                                                                 {"title", "Title"},
+                                                                 {"select_Title", "Select_Title"},
+                                                                 {"desc", "Desc"}}));
     mSelectEventDic.Add(line.id, line);
 }
 
@@ -42,10 +54,21 @@ std::string SelectEventTable::GetSelectEventTitleByID(int id) const {
     return id > 0 && titled ? titled->title : "";
 }
 
-BOOST_DESCRIBE_STRUCT(ApleSelectsTable::Line, (), (id, triggerType, type, chooseNum, eventID, descID, descTextID, EventIco, title, desc, descImg, SelectEventType))
+BOOST_DESCRIBE_STRUCT(ApleSelectsTable::Line, (),
+                      (id, triggerType, type, chooseNum, eventID, descID, descTextID, EventIco, title, desc, descImg,
+                       SelectEventType))
 
 void ApleSelectsTable::AddRow(const TableRow& row) {
-    const Line& line = selectList.emplace_back(ReadRecord<Line>(row, {{"id", "ID"}, {"triggerType", "TriggerType"}, {"type", "Type"}, {"chooseNum", "ChooseNum"}, {"eventID", "EventID"}, {"descID", "DescID"}, {"descTextID", "DescTextID"}, {"title", "Title"}, {"desc", "Desc"}, {"descImg", "DescImg"}}));
+    const Line& line = selectList.emplace_back(ReadRecord<Line>(row, {{"id", "ID"},
+                                                                      {"triggerType", "TriggerType"},
+                                                                      {"type", "Type"},
+                                                                      {"chooseNum", "ChooseNum"},
+                                                                      {"eventID", "EventID"},
+                                                                      {"descID", "DescID"},
+                                                                      {"descTextID", "DescTextID"},
+                                                                      {"title", "Title"},
+                                                                      {"desc", "Desc"},
+                                                                      {"descImg", "DescImg"}}));
     selectDic.Add(line.id, line);
 }
 
@@ -70,4 +93,4 @@ const ApleSelectsTable::Line* ApleSelectsTable::GetSingleByWeight(int weight, co
     return FirstAbove(weight, sourceData);
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -62,9 +62,12 @@ void SystemContactTheOfficialTable::AddRow(const TableRow& row) {
     table.push_back(ReadRecord<Line>(row, {{"Title", "title"}, {"Content", "content"}, {"Skip", "skip"}}));
 }
 
-const SystemContactTheOfficialTable::Line* SystemContactTheOfficialTable::GetLineByID(int id) const { return FirstLine(table, &Line::ID, id); }
+const SystemContactTheOfficialTable::Line* SystemContactTheOfficialTable::GetLineByID(int id) const {
+    return FirstLine(table, &Line::ID, id);
+}
 
-const AdventureUnlockedTable::Line* AdventureUnlockedTable::GetLineByEventTypeAndFuncID(EventEnum eventType, int funcID) const {
+const AdventureUnlockedTable::Line* AdventureUnlockedTable::GetLineByEventTypeAndFuncID(EventEnum eventType,
+                                                                                        int funcID) const {
     const Line* found = FirstLine(table, [&](const Line& line) {
         return line.EventType == static_cast<int>(eventType) && line.FuncID == funcID;
     });
@@ -74,4 +77,4 @@ const AdventureUnlockedTable::Line* AdventureUnlockedTable::GetLineByEventTypeAn
     return found;
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -26,9 +26,11 @@ TableLoadListener& Renew(TableData& data, std::string_view name) {
 
 }  // namespace
 
-#define DUSK_REACH_TABLE(Name) \
-    template <> \
-    const Name& Table<Name>() { return *TableData::Instance().m##Name; }
+#define DUSK_REACH_TABLE(Name)                 \
+    template <>                                \
+    const Name& Table<Name>() {                \
+        return *TableData::Instance().m##Name; \
+    }
 DUSK_TABLES(DUSK_REACH_TABLE)
 DUSK_REACH_TABLE(MapRelationTable)
 #undef DUSK_REACH_TABLE

@@ -23,4 +23,4 @@ void RowTable::ExtractRes(std::string_view text) {
     }
 }
 
-} // namespace dusk
+}  // namespace dusk

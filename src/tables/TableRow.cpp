@@ -14,8 +14,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr auto kBlanks = std::to_array<std::string_view>(
-    {" ", "\t", "\n", "\v", "\f", "\r", "\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004",
-     "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"});
+    {" ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085", "\u00A0", "\u1680",
+     "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+     "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"});
 
 bool IsPlainCharacter(char c) { return c > ' ' && c < '\x7F'; }
 
@@ -33,24 +34,17 @@ std::optional<Number> ParseNumber(std::string_view text) {
 
 std::optional<std::string> TextOf(const Json& value) {
     switch (value.type()) {
-    case Json::value_t::null:
-        return std::nullopt;
-    case Json::value_t::string:
-        return value.get<std::string>();
-    case Json::value_t::boolean:
-        return value.get<bool>() ? "True" : "False";
-    case Json::value_t::number_integer:
-        return std::to_string(value.get<int64_t>());
-    case Json::value_t::number_unsigned:
-        return std::to_string(value.get<uint64_t>());
-    case Json::value_t::number_float:
-        return fmt::format("{}", value.get<double>());
-    default:
-        return value.dump();
+        case Json::value_t::null: return std::nullopt;
+        case Json::value_t::string: return value.get<std::string>();
+        case Json::value_t::boolean: return value.get<bool>() ? "True" : "False";
+        case Json::value_t::number_integer: return std::to_string(value.get<int64_t>());
+        case Json::value_t::number_unsigned: return std::to_string(value.get<uint64_t>());
+        case Json::value_t::number_float: return fmt::format("{}", value.get<double>());
+        default: return value.dump();
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && !(IsPlainCharacter(text.front()) && IsPlainCharacter(text.back()))) {
@@ -138,4 +132,4 @@ void TableRow::Fail(std::string_view key, std::string_view problem) const {
     throw std::runtime_error(fmt::format("row {}, column {}: {}", mPosition + 1, key, problem));
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -16,7 +16,8 @@ void TarotGrowthTable::AddRow(const TableRow& row) {
     Line tarot = ReadRecord<Line>(row);
     for (const int slot : {1, 2}) {
         if (const int card = row.OptionalInt(Numbered("CardID", slot))) {
-            tarot.roleCards.push_back({card, row.Int(Numbered("CardUpID", slot)), row.Int(Numbered("DrawProbability", slot))});
+            tarot.roleCards.push_back(
+                {card, row.Int(Numbered("CardUpID", slot)), row.Int(Numbered("DrawProbability", slot))});
         }
     }
     const Line& line = table.emplace_back(std::move(tarot));
@@ -25,9 +26,13 @@ void TarotGrowthTable::AddRow(const TableRow& row) {
     }
 }
 
-const TarotGrowthTable::Line* TarotGrowthTable::GetLineByID(int id) const { return OrLogNotFound(dictTable.Find(id), id); }
+const TarotGrowthTable::Line* TarotGrowthTable::GetLineByID(int id) const {
+    return OrLogNotFound(dictTable.Find(id), id);
+}
 
-Lines<TarotGrowthTable::Line> TarotGrowthTable::GetLinesByType(int type) const { return AllLines(table, &Line::Type, type); }
+Lines<TarotGrowthTable::Line> TarotGrowthTable::GetLinesByType(int type) const {
+    return AllLines(table, &Line::Type, type);
+}
 
 const TarotGrowthTable::Line* TarotGrowthTable::GetLineByCardID(int cardID, TarotRole role) const {
     const Line* tarot = FirstLine(table, [&](const Line& line) {
@@ -69,4 +74,4 @@ const TarotCollectRewardTable::Line* TarotCollectRewardTable::GetLineByID(int id
     return OrLogNotFound(FirstLine(table, &Line::ID, id), id);
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -47,4 +47,4 @@ Lines<Line> WeightedShuffle(const Lines<Line>& lines, Field weight, int count, G
     return best;
 }
 
-} // namespace dusk
+}  // namespace dusk

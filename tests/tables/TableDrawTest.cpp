@@ -20,7 +20,9 @@ struct TableDraw : EngineTest {
     }
 
     /// How many numbers the source has given since it was seeded; 3 for any more than two.
-    static int NumbersTaken() { return static_cast<int>(std::ranges::find(kNumbers, Util::GetRandomNumber()) - kNumbers.begin()); }
+    static int NumbersTaken() {
+        return static_cast<int>(std::ranges::find(kNumbers, Util::GetRandomNumber()) - kNumbers.begin());
+    }
 
     template <class List, class Field>
     static std::vector<int> Column(const List& lines, Field field) {
@@ -54,8 +56,10 @@ TEST_F(TableDraw, ThemesAreDrawnInOrderOfTheirIdsAndStoriesNotAtAll) {
 }
 
 TEST_F(TableDraw, ALibraryDealsPoolsInLineOrderAndDistinctCardsOfEach) {
-    SetTable("CardLibraryOccTable", R"([{"ID": 1, "Property": 30, "CardID": 11}, {"ID": 1, "Property": 70, "CardID": 12}])");
-    SetTable("CardClassifyTable", R"([{"ID": 11, "CardID": 100}, {"ID": 11, "CardID": 101}, {"ID": 11, "CardID": 102, "Choose": 0},
+    SetTable("CardLibraryOccTable",
+             R"([{"ID": 1, "Property": 30, "CardID": 11}, {"ID": 1, "Property": 70, "CardID": 12}])");
+    SetTable("CardClassifyTable",
+             R"([{"ID": 11, "CardID": 100}, {"ID": 11, "CardID": 101}, {"ID": 11, "CardID": 102, "Choose": 0},
                                       {"ID": 12, "CardID": 200}])");
     const CardLibraryOccTable& libraries = Table<CardLibraryOccTable>();
     EXPECT_THAT(libraries.GetCardListByID(9, 3), IsEmpty());
@@ -72,7 +76,8 @@ TEST_F(TableDraw, TransformingGivesAnotherCardOrMinusOne) {
     SetTable("CardInfoTable", R"([{"id": 100}, {"id": 200, "CardLevel": 2}, {"id": 300, "CardLevel": 3}])");
     SetTable("OccCardTable", R"([{"ID": 1, "AllCard_lv1": 1, "AllCard_lv2": 2}])");
     SetTable("CardLibraryOccTable", R"([{"ID": 0, "CardID": 11}, {"ID": 1, "CardID": 11}, {"ID": 2, "CardID": 12}])");
-    SetTable("CardClassifyTable", R"([{"ID": 11, "CardID": 100}, {"ID": 11, "CardID": 101}, {"ID": 12, "CardID": 200}])");
+    SetTable("CardClassifyTable",
+             R"([{"ID": 11, "CardID": 100}, {"ID": 11, "CardID": 101}, {"ID": 12, "CardID": 200}])");
     EXPECT_EQ(TableDataExtension::TransformCard(100, 1), 101);
     for (const auto& [card, occupation] : {std::pair{200, 1}, {300, 1}, {999, 1}, {100, 2}}) {
         mLines.clear();
@@ -82,8 +87,10 @@ TEST_F(TableDraw, TransformingGivesAnotherCardOrMinusOne) {
 }
 
 TEST_F(TableDraw, AnArtifactDealDrainsOnePoolBeforeTheNext) {
-    SetTable("GetArtifactListTable", R"([{"ID": 1, "ChooseID": 60, "CardSortID": 1}, {"ID": 1, "ChooseID": 40, "CardSortID": 2}])");
-    SetTable("ArtifactSortTable", R"([{"ID": 1, "ChoseID": 5, "ArtifactID": 10}, {"ID": 1, "ChoseID": 5, "ArtifactID": 11},
+    SetTable("GetArtifactListTable",
+             R"([{"ID": 1, "ChooseID": 60, "CardSortID": 1}, {"ID": 1, "ChooseID": 40, "CardSortID": 2}])");
+    SetTable("ArtifactSortTable",
+             R"([{"ID": 1, "ChoseID": 5, "ArtifactID": 10}, {"ID": 1, "ChoseID": 5, "ArtifactID": 11},
                                       {"ID": 2, "ArtifactID": 20}, {"ID": 2, "ArtifactID": 21}])");
     run.artifacts = {20};
     EXPECT_THAT(Table<GetArtifactListTable>().GetArtifactByID(1, 3), ElementsAre(21, 11, 10));
@@ -95,23 +102,29 @@ TEST_F(TableDraw, AGatherRepeatsOnlyWhatMayRepeatAndStopsWhenNoWeightIsLeft) {
     SetTable("RandomDivinationTable", R"([{"GatherID": 1, "Count": 3, "ChooseNum": 10, "Param1": 1},
         {"GatherID": 1, "ChooseNum": 90, "RandomType": 2, "Param1": 2},
         {"GatherID": 2, "Count": 3, "RandomType": 2, "Param1": 3}, {"GatherID": 2, "ChooseNum": 0}])");
-    const auto draw = [](int id) { return Column(Table<RandomDivinationTable>().SelectLine(id), &RandomDivinationLine::Param1); };
+    const auto draw = [](int id) {
+        return Column(Table<RandomDivinationTable>().SelectLine(id), &RandomDivinationLine::Param1);
+    };
     EXPECT_THAT(draw(1), ElementsAre(2, 1, 1));
     EXPECT_THAT(draw(2), ElementsAre(3));
     EXPECT_TRUE(Logged("SelectOneLine] is null "));
 }
 
 TEST_F(TableDraw, RewardsReadCountAndModeFromTheLineThatStandsFirst) {
-    SetTable("MonsterAwardTable", R"([{"GatherID": 1, "ChildGather": 9, "ChooseCount": 2, "RandomType": 2, "ChooseNum": 90},
+    SetTable("MonsterAwardTable",
+             R"([{"GatherID": 1, "ChildGather": 9, "ChooseCount": 2, "RandomType": 2, "ChooseNum": 90},
         {"GatherID": 1, "ChildGather": 1}, {"GatherID": 1, "ChildGather": 9, "ChooseCount": 3, "ChooseNum": 10}])");
-    EXPECT_THAT(Column(Table<MonsterAwardTable>().GetLineByID(1), &MonsterAwardTable::Line::chooseNum), ElementsAre(90, 10, 10, 1));
+    EXPECT_THAT(Column(Table<MonsterAwardTable>().GetLineByID(1), &MonsterAwardTable::Line::chooseNum),
+                ElementsAre(90, 10, 10, 1));
 }
 
 TEST_F(TableDraw, ADungeonIsFilledAndShuffledFromItsOwnSeed) {
-    SetTable("DuplicateEventTable", R"([{"ID": 1, "EventID": 1, "AssignCount": 2}, {"ID": 1, "EventID": 2, "Probability": 60},
+    SetTable("DuplicateEventTable",
+             R"([{"ID": 1, "EventID": 1, "AssignCount": 2}, {"ID": 1, "EventID": 2, "Probability": 60},
         {"ID": 1, "EventID": 3, "Probability": 40}, {"ID": 1, "EventID": 4}, {"ID": 2, "EventID": 5, "AssignCount": 1}])");
     const auto fill = [](int level, int count, const DuplicateEventTable::Line* extra = nullptr) {
-        return Column(Table<DuplicateEventTable>().GetRandomListByProbility(level, count, extra), &DuplicateEventTable::Line::EventID);
+        return Column(Table<DuplicateEventTable>().GetRandomListByProbility(level, count, extra),
+                      &DuplicateEventTable::Line::EventID);
     };
     EXPECT_THAT(fill(1, 3), ElementsAre(3, 1, 1));
     const DuplicateEventTable::Line extra{.EventID = 9, .AssignCount = 1};
@@ -122,8 +135,10 @@ TEST_F(TableDraw, ADungeonIsFilledAndShuffledFromItsOwnSeed) {
 }
 
 TEST_F(TableDraw, OpponentsAndSoulsAreTheSameAtEveryAsking) {
-    SetTable("MonsterSelectTable", R"([{"ID": 1, "ChooseNum": 60, "MonsterID": 101}, {"ID": 1, "ChooseNum": 40, "MonsterID": 102}])");
-    SetTable("SoulAwardTable", R"([{"ID": 1, "Probability": 60}, {"ID": 1, "Probability": 40, "PunishProp1": 5, "PunishID1": 1,
+    SetTable("MonsterSelectTable",
+             R"([{"ID": 1, "ChooseNum": 60, "MonsterID": 101}, {"ID": 1, "ChooseNum": 40, "MonsterID": 102}])");
+    SetTable("SoulAwardTable",
+             R"([{"ID": 1, "Probability": 60}, {"ID": 1, "Probability": 40, "PunishProp1": 5, "PunishID1": 1,
         "PunishProp3": 5, "PunisTitle3": "", "PunishDesc3": "", "PunishID3": 3}, {"ID": 3, "Probability": 18}, {"ID": 3, "Probability": 82}])");
     for (int asking = 0; asking < 2; ++asking) {
         EXPECT_EQ(Table<MonsterSelectTable>().GetLineByGatherID(1)->MonsterID, 102);
@@ -135,10 +150,13 @@ TEST_F(TableDraw, OpponentsAndSoulsAreTheSameAtEveryAsking) {
 }
 
 TEST_F(TableDraw, OnlyASoundWithSeveralClipsTouchesTheSource) {
-    SetTable("MusicTable", R"([{"type": 4, "index": "fallback"}, {"type": 4, "param": 2, "index": "heavy", "weight": 98},
+    SetTable("MusicTable",
+             R"([{"type": 4, "index": "fallback"}, {"type": 4, "param": 2, "index": "heavy", "weight": 98},
         {"type": 4, "param": 2, "index": "light", "weight": 0},
         {"type": 4, "param": 3, "index": "lucky", "weight": 32}, {"type": 4, "param": 3, "index": "unlucky", "weight": 66}])");
-    const auto clip = [](int param) { return Table<MusicTable>().GetLineByMusicType(MusicTable::MusicType::UI, param)->musicName; };
+    const auto clip = [](int param) {
+        return Table<MusicTable>().GetLineByMusicType(MusicTable::MusicType::UI, param)->musicName;
+    };
     Util::GetRandomNumber();
     EXPECT_EQ(clip(7), "fallback");
     EXPECT_EQ(NumbersTaken(), 1);
@@ -148,9 +166,11 @@ TEST_F(TableDraw, OnlyASoundWithSeveralClipsTouchesTheSource) {
 }
 
 TEST_F(TableDraw, SkillsAreShuffledApartFromTheSharedSource) {
-    SetTable("MonsterSkillSetTable", R"([{"ID": 1, "Probability": 0, "ArtifactID": 1}, {"ID": 1, "Probability": 2, "ArtifactID": 2}])");
+    SetTable("MonsterSkillSetTable",
+             R"([{"ID": 1, "Probability": 0, "ArtifactID": 1}, {"ID": 1, "Probability": 2, "ArtifactID": 2}])");
     const MonsterSkillSetTable& sets = Table<MonsterSkillSetTable>();
-    EXPECT_THAT(Column(sets.GetRandomLineByID(1, 5), &MonsterSkillSetTable::Line::ArtifactID), testing::UnorderedElementsAre(1, 2));
+    EXPECT_THAT(Column(sets.GetRandomLineByID(1, 5), &MonsterSkillSetTable::Line::ArtifactID),
+                testing::UnorderedElementsAre(1, 2));
     EXPECT_THAT(sets.GetRandomLineByID(2, 1), IsEmpty());
     int weightless = 0;
     for (int i = 0; i < 1000; ++i) weightless += sets.GetRandomLineByID(1, 1).at(0)->ArtifactID == 1;

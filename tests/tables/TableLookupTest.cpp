@@ -60,18 +60,23 @@ TEST_F(TableLookup, ALevelIsItsPlaceInTheOccupationsList) {
 }
 
 TEST_F(TableLookup, TarotsAndTheirCosts) {
-    SetTable("TarotGrowthTable", R"([{"ID": 1, "CardID1": 10, "CardUpID1": 11}, {"ID": 2, "CardID1": 20, "CardID2": 30, "CardUpID2": 31}])");
+    SetTable(
+        "TarotGrowthTable",
+        R"([{"ID": 1, "CardID1": 10, "CardUpID1": 11}, {"ID": 2, "CardID1": 20, "CardID2": 30, "CardUpID2": 31}])");
     EXPECT_EQ(Table<TarotGrowthTable>().GetLineByCardID(31, TarotRole::RoleB)->ID, 2);
     EXPECT_FALSE(Table<TarotGrowthTable>().GetLineByCardID(31, TarotRole::RoleA));
     EXPECT_FALSE(Table<TarotGrowthTable>().GetTarotRoleCardByID(1, TarotRole::RoleB));
 
-    SetTable("TarotDrawCostTable", R"([{"Type": 2, "Times": 2, "CrystalCost": 22}, {"Type": 1, "Times": 1}, {"Type": 2, "Times": 1}])");
+    SetTable("TarotDrawCostTable",
+             R"([{"Type": 2, "Times": 2, "CrystalCost": 22}, {"Type": 1, "Times": 1}, {"Type": 2, "Times": 1}])");
     EXPECT_EQ(Table<TarotDrawCostTable>().GetLineByTimes(5, 2)->CrystalCost, 22);
     EXPECT_FALSE(Table<TarotDrawCostTable>().GetLineByTimes(1, 3));
 }
 
 TEST_F(TableLookup, StoriesAndDialogues) {
-    SetTable("GameStoryTable", R"([{"ID": 1, "UseID": 1, "Param": 100}, {"ID": 2, "UseID": 1, "Param": 3}, {"ID": 3, "UseID": 2, "Param": 1}])");
+    SetTable(
+        "GameStoryTable",
+        R"([{"ID": 1, "UseID": 1, "Param": 100}, {"ID": 2, "UseID": 1, "Param": 3}, {"ID": 3, "UseID": 2, "Param": 1}])");
     const GameStoryTable& pages = Table<GameStoryTable>();
     using enum GameStoryTable::UseType;
     EXPECT_EQ(pages.GetLineByUseAndTimes(GameStart, 3).at(0)->ID, 2);

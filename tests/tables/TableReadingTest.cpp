@@ -11,13 +11,15 @@ namespace {
 using testing::ElementsAre;
 
 struct TableReading : EngineTest {
-    static bool Load(std::string_view name, std::string_view text) { return TableData::Instance().LoadTable(name, text); }
+    static bool Load(std::string_view name, std::string_view text) {
+        return TableData::Instance().LoadTable(name, text);
+    }
 };
 
 TEST_F(TableReading, NumbersTakeTheWholeTextOrReadZero) {
     const std::pair<const char*, int> cases[] = {
-        {"5", 5}, {R"("5")", 5}, {R"(" +7\u3000")", 7}, {R"("-12")", -12}, {"2.5", 0}, {R"("12x")", 0}, {R"("")", 0},
-        {R"("+-1")", 0}, {"2147483648", 0}, {"true", 0},
+        {"5", 5},        {R"("5")", 5}, {R"(" +7\u3000")", 7}, {R"("-12")", -12}, {"2.5", 0},
+        {R"("12x")", 0}, {R"("")", 0},  {R"("+-1")", 0},       {"2147483648", 0}, {"true", 0},
     };
     for (const auto& [json, expected] : cases) {
         EXPECT_EQ(TableRow::ParseAll(fmt::format(R"([{{"v": {}}}])", json))[0].Int("v"), expected) << json;
@@ -68,7 +70,8 @@ TEST_F(TableReading, StrictColumnsEndTheTable) {
 }
 
 TEST_F(TableReading, LanguageFollowsTheChoiceAtEveryCall) {
-    Load("LanguageTable", R"([{"language_Index": "sold ", "language_des_Chinese": "售罄", "language_des_English": "Sold"},
+    Load("LanguageTable",
+         R"([{"language_Index": "sold ", "language_des_Chinese": "售罄", "language_des_English": "Sold"},
                               {"language_Index": "sold", "language_des_Chinese": "x", "language_des_English": "x"}])");
     EXPECT_TRUE(Logged("dumplicate Language Key[sold]"));
     EXPECT_EQ(Localize(" sold "), "Sold");
@@ -93,23 +96,27 @@ TEST_F(TableReading, NumberedSlotsSkipWhatIsUnused) {
     SetTable("MonsterTable", R"([{"ID": 1, "Skill1": 5, "Skill2": 0, "Skill4": 6}])");
     EXPECT_THAT(Table<MonsterTable>().GetLine(1)->Skill, ElementsAre(5, 6));
 
-    SetTable("MonsterActSeqTable", R"([{"ListID": 1, "RoundID": 2, "CardID2": 0, "CardID4": 7}, {"ListID": 1, "RoundID": 1}])");
+    SetTable("MonsterActSeqTable",
+             R"([{"ListID": 1, "RoundID": 2, "CardID2": 0, "CardID4": 7}, {"ListID": 1, "RoundID": 1}])");
     EXPECT_THAT(Table<MonsterActSeqTable>().GetActSeq(1).at(1)->cards, ElementsAre(0, 7));
 
-    SetTable("CampsiteEventTable", R"([{"ID": 1, "Text1": "a", "Text2": " ", "Text3": "c", "Options3": 4, "Param3": 2}])");
+    SetTable("CampsiteEventTable",
+             R"([{"ID": 1, "Text1": "a", "Text2": " ", "Text3": "c", "Options3": 4, "Param3": 2}])");
     const auto& camp = Table<CampsiteEventTable>().GetLineByID(1)->OptionList;
     ASSERT_EQ(camp.size(), 2u);
     EXPECT_EQ(camp[1].Param, 2);
 }
 
 TEST_F(TableReading, OptionBlocksAndOutcomeGroups) {
-    SetTable("ForgeEventTable", R"([{"ID": 1, "Price1": 10, "Price5": 50, "OptionsCount": 2, "Text1": "a", "Options1": 11,
+    SetTable("ForgeEventTable",
+             R"([{"ID": 1, "Price1": 10, "Price5": 50, "OptionsCount": 2, "Text1": "a", "Options1": 11,
                                      "Param1": "3|4", "Text2": "b", "Options2": 11, "Param2": 9, "Options3": 3}])");
     const ForgeEventTable& forge = Table<ForgeEventTable>();
     EXPECT_THAT(forge.table[0].TextList, ElementsAre("a", "b"));
     EXPECT_EQ(forge.GetLineParam(forge.table[0], 11), "3|4");
     EXPECT_EQ(forge.GetLineParam(forge.table[0], 3), "");
-    EXPECT_THAT((std::vector{forge.GetPrice(1, -1), forge.GetPrice(1, 0), forge.GetPrice(1, 7)}), ElementsAre(0, 10, 50));
+    EXPECT_THAT((std::vector{forge.GetPrice(1, -1), forge.GetPrice(1, 0), forge.GetPrice(1, 7)}),
+                ElementsAre(0, 10, 50));
 
     SetTable("SelectEventBTable", R"([{"ID": 8}, {"ID": 3, "Result2BType": 2, "Result2BParam2": 6}])");
     const auto* option = Table<SelectEventBTable>().GetLineByID(3).at(0);

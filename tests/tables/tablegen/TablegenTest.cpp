@@ -51,7 +51,8 @@ TEST(Tablegen, ExportRewritesTheReaderAndSparesTheExtension) {
     db.AppendDBConfig({"Name", "name", Type::STRING, "a\"b"});
     EXPECT_FALSE(JsonDBExporter::IsCurrent(db, root));
     JsonDBExporter::Export(db, root);
-    EXPECT_THAT(JsonDBExporter::ReadDB(root / "src/tables/Generated/T.Generated.h"), HasSubstr(R"(map(Name, {"name", "a\"b"});)"));
+    EXPECT_THAT(JsonDBExporter::ReadDB(root / "src/tables/Generated/T.Generated.h"),
+                HasSubstr(R"(map(Name, {"name", "a\"b"});)"));
     EXPECT_EQ(JsonDBExporter::ReadDB(extension), "edited");
     fs::remove_all(root);
 }
