@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace dusk {
+
+struct HttpRequest {
+    std::string url;                  ///< https, or plain http to a loopback host.
+    std::vector<std::string> headers; ///< Each "Name: value".
+    std::string body;
+    std::chrono::milliseconds timeout{15'000};
+    size_t maxReplySize = 8 << 20;
+};
+
+struct HttpResponse {
+    int status = 0;    ///< 0 when no reply came.
+    std::string body;
+    std::string error; ///< Why the transfer failed; empty when it did not.
+
+    bool IsSuccess() const { return error.empty() && status >= 200 && status < 300; }
+};
+
+/// One HTTP POST, under way on a thread of its own. Certificates are checked and redirects are not followed.
+/// Destroying the call abandons it at once; the completion never runs after that.
+class HttpCall {
+public:
+    /// Runs on the call's thread.
+    using Completion = std::function<void(HttpResponse)>;
+
+    HttpCall(HttpRequest request, Completion completion);
+
+private:
+    std::jthread mThread;
+};
+
+/// Escapes all but the characters that are safe anywhere in an address.
+std::string PercentEncode(std::string_view text);
+
+} // namespace dusk

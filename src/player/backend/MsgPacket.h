@@ -1,0 +1,26 @@
+#pragma once
+
+#include "player/backend/ServerDefine.h"
+
+#include <functional>
+#include <string>
+
+namespace dusk {
+
+class Reply;
+
+/// One message to the back end.
+struct MsgPacket {
+    std::string Service;
+    std::string Act;
+    bool needAccessToken = true;
+    QueryParams GetParam;
+    std::string body; ///< JSON, or empty.
+    /// Hears the reply that accepts the message. May be empty.
+    std::function<void(const Reply&)> callback;
+
+    /// The whole address, with its query escaped.
+    std::string GetUri(const std::string& baseAddress, const std::string& accessToken) const;
+};
+
+} // namespace dusk

@@ -1,0 +1,103 @@
+#include "player/backend/NetManager.h"
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Services.h"
+#include "engine/platform/Platform.h"
+#include "player/backend/RuntimeSetting.h"
+
+#include <algorithm>
+
+namespace dusk {
+namespace {
+
+std::optional<Reply> ReplyOf(const HttpResponse& response) {
+    if (!response.IsSuccess()) {
+        Log::Warn("NetManager: the transfer failed (status {}) {}", response.status, response.error);
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = Reply::DecodeResponseData(response.body);
+    return text ? std::optional(Reply(*text)) : std::nullopt;
+}
+
+} // namespace
+
+bool NetManager::IsNetConnectting() { return RuntimeSetting::SSO_url().empty() || Platform::Current().IsNetworkReachable(); }
+
+std::string NetManager::GetDynamicParam(const std::string& key) const {
+    const auto found = mDynamicParams.find(key);
+    return found == mDynamicParams.end() ? std::string() : found->second;
+}
+
+bool NetManager::CheckNetStatus() const {
+    const bool wrongFinger = mLoginStatus == LoginStaus::VerfyFinger;
+    if (!wrongFinger && mLoginStatus != LoginStaus::LowestVersion) return false;
+    if (const auto& showUpdateGate = Service<NetHooks>().showUpdateGate)
+        showUpdateGate(wrongFinger ? "当前指纹不对，请点击确定重新下载" : "当前版本过低，请点击确定重新下载");
+    return true;
+}
+
+void NetManager::Update() {
+    if (!mInFlight) {
+        if (!mQueue.empty() && Time::Now() >= mResumeTime) SendHead();
+    } else if (mReply.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        mCall.reset();
+        Receive(std::exchange(mInFlight, nullptr), mReply.get());
+    }
+}
+
+void NetManager::Enqueue(MsgPacket message, Place place) {
+    if (RuntimeSetting::SSO_url().empty()) return;
+    mQueue.insert(place == Place::Head ? mQueue.begin() : mQueue.end(), std::make_shared<MsgPacket>(std::move(message)));
+}
+
+bool NetManager::IsQueued(std::string_view service, std::string_view act) const {
+    return std::ranges::any_of(mQueue, [&](const Message& queued) { return queued->Service == service && queued->Act == act; });
+}
+
+void NetManager::SendHead() {
+    const Message head = mQueue.front();
+    const std::string base = head->Service == "sso" ? RuntimeSetting::SSO_url() : mInstancePrefix;
+    if (base.empty()) {
+        Log::Warn("NetManager: {}/{} is dropped, since sign-on gave no address", head->Service, head->Act);
+        mQueue.pop_front();
+        return;
+    }
+
+    Log::Debug("NetManager: {}", head->GetUri(base, ""));
+    auto promise = std::make_shared<std::promise<std::optional<Reply>>>();
+    mReply = promise->get_future();
+    mInFlight = head;
+    mCall.emplace(HttpRequest{head->GetUri(base, mAccessToken), {"Content-Type: application/json"}, head->body},
+                  [promise](const HttpResponse& response) { promise->set_value(ReplyOf(response)); });
+}
+
+void NetManager::Receive(const Message& sent, const std::optional<Reply>& reply) {
+    if (!reply) {
+        mIsNetting = false;
+        Pause();
+        return;
+    }
+
+    Log::Debug("NetManager: {}", reply->Summary());
+    if (reply->Code() != RespCode::OK) {
+        if (reply->Code() == RespCode::TokenExpired) RequestAccessToken();
+        Pause();
+        return;
+    }
+
+    // A fresh token proves nothing yet: the back end may refuse it again.
+    if (sent->Service != "access-token") mNextPause = FirstPause;
+    // A message that another has displaced meanwhile is sent again in its turn.
+    if (mQueue.empty() || mQueue.front() != sent) return;
+    mQueue.pop_front();
+    mIsNetting = true;
+    if (sent->callback) sent->callback(*reply);
+}
+
+void NetManager::Pause() {
+    mResumeTime = Time::Now() + mNextPause;
+    mNextPause = std::min(2 * mNextPause, LongestPause);
+}
+
+} // namespace dusk

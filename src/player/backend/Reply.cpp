@@ -1,0 +1,87 @@
+#include "player/backend/Reply.h"
+
+#include "engine/storage/Encoding.h"
+#include "player/state/RecordJson.h"
+
+#include <charconv>
+
+namespace dusk {
+namespace {
+
+using RecordJson::Json;
+
+/// Null when `object` is no object or lacks the member.
+const Json& Member(const Json& object, const char* name) {
+    static const Json absent;
+    const auto found = object.find(name);
+    return found == object.end() ? absent : *found;
+}
+
+std::string TextOf(const Json& value) {
+    if (value.is_null()) return {};
+    return value.is_string() ? value.get<std::string>() : RecordJson::Dump(value);
+}
+
+Mail ReadMail(const std::string& id, const Json& mail) {
+    const Json& detail = Member(mail, "detail");
+    return {
+        .id = id,
+        .state = TextOf(Member(mail, "state")),
+        .title = TextOf(Member(detail, "title")),
+        .content = TextOf(Member(detail, "content")),
+        .startTime = TextOf(Member(detail, "start_time")),
+        .picture = Base64Decode(TextOf(Member(detail, "pic_res"))).value_or(""),
+        .hasReward = detail.contains("reward"),
+    };
+}
+
+} // namespace
+
+Reply::Reply(std::string_view text) : mTree(std::make_shared<Json>(RecordJson::Parse(text))) {}
+
+std::optional<std::string> Reply::DecodeResponseData(std::string_view body) {
+    if (body.find('{') != body.npos) return std::string(body);
+    const std::optional<std::string> bytes = Base64Decode(body);
+    if (!bytes) return std::nullopt;
+    // Plain text also begins with what reads as a length, so only a whole valid block counts as compressed.
+    return DecompressBlock(*bytes).value_or(*bytes);
+}
+
+std::optional<int> Reply::Code() const {
+    const std::string text = TextOf(Member(*mTree, "errcode"));
+    int code = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return code;
+}
+
+std::string Reply::Message() const { return TextOf(Member(*mTree, "errmsg")); }
+
+template <class Record> Record Reply::Value() const {
+    Record record;
+    RecordJson::Read(Member(*mTree, "val"), record);
+    return record;
+}
+template SSORespData Reply::Value() const;
+template TokenRespData Reply::Value() const;
+template LoginRespData Reply::Value() const;
+template AdClickRespData Reply::Value() const;
+
+std::optional<MailList> Reply::Mails() const {
+    const Json& payload = Member(*mTree, "val");
+    if (payload.is_null() || payload == "") return std::nullopt;
+    MailList mails;
+    if (payload.is_object())
+        for (const auto& entry : payload.items()) mails.push_back(ReadMail(entry.key(), entry.value()));
+    return mails;
+}
+
+std::string Reply::Summary() const {
+    if (!mTree->is_object()) return "(not a JSON object)";
+    Json shown = *mTree;
+    if (Member(shown, "val").contains("access_token")) shown["val"]["access_token"] = "";
+    constexpr size_t MaxLength = 400;
+    return RecordJson::Dump(shown).substr(0, MaxLength);
+}
+
+} // namespace dusk

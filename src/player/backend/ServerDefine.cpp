@@ -1,0 +1,72 @@
+#include "player/backend/ServerDefine.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Services.h"
+#include "engine/platform/Platform.h"
+#include "engine/storage/Digest.h"
+#include "engine/storage/Encoding.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "framework/core/Random.h"
+#include "player/backend/RuntimeSetting.h"
+#include "player/state/GamePlayer.h"
+#include "player/state/WallClock.h"
+
+#include <algorithm>
+
+namespace dusk::ServerDefine {
+namespace {
+
+struct Identity {
+    const char* file;
+    const char* key;
+
+    std::string Load() const {
+        const std::string text = ReadFile(Platform::Current().DataFolder() / file).value_or("");
+        return text.empty() ? Service<Preferences>().GetString(key) : text;
+    }
+
+    void Save(const std::string& text) const {
+        if (!WriteFile(Platform::Current().DataFolder() / file, text)) Log::Error("ServerDefine: cannot write {}", file);
+        Service<Preferences>().SetString(key, text);
+    }
+};
+
+constexpr Identity Account{"uvid.bin", "UserAccount"};
+constexpr Identity Device{"dvid.bin", "DeviceId"};
+
+} // namespace
+
+std::string GetSign(QueryParams parameters) {
+    std::ranges::sort(parameters);
+    std::string text;
+    for (const auto& [key, value] : parameters) text += value;
+    return Sha1Hex(text + RuntimeSetting::AppSecret());
+}
+
+std::string GetTimestamp() { return NumberText(WallClock::UnixSeconds()); }
+
+std::string GetNonce() { return std::to_string(Util::GetRandomNumber()); }
+
+std::string GetLanguage() { return GamePlayer::Instance().LocaLanguage(); }
+
+std::string NumberText(double number) { return fmt::format("{:.15G}", number); }
+
+std::string GetAccount() { return Account.Load(); }
+
+void SaveAccount(const std::string& account) { Account.Save(account); }
+
+std::string GetDeviceID() {
+    std::string id = Device.Load();
+    if (!id.empty()) return id;
+
+    id = Platform::Current().DeviceId();
+    if (id.empty()) {
+        id = NewGuid();
+        Log::Debug("Create DID {}", id);
+    }
+    Device.Save(id);
+    return id;
+}
+
+} // namespace dusk::ServerDefine

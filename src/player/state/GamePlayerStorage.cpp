@@ -1,0 +1,157 @@
+#include "engine/core/Log.h"
+#include "engine/core/Services.h"
+#include "engine/storage/Digest.h"
+#include "engine/storage/Encoding.h"
+#include "engine/storage/Preferences.h"
+#include "framework/core/Serialization.h"
+#include "player/backend/ServerDefine.h"
+#include "player/state/GamePlayer.h"
+#include "player/state/MapPointData.h"
+#include "player/state/RecordJson.h"
+#include "player/state/TarotManager.h"
+#include "player/state/WallClock.h"
+#include "tables/ConstantTable.h"
+
+#include <algorithm>
+
+namespace dusk {
+namespace {
+
+using TarotList = Serialization<int, int>;
+
+template <class Optional> auto& Require(Optional& record, const char* name) {
+    if (!record) throw std::logic_error(fmt::format("GamePlayer: there is no {}", name));
+    return *record;
+}
+
+/// Copies a text that could not be read to a key of its own, where no save will overwrite it.
+void KeepAside(std::string_view key, const std::string& text) {
+    const std::string spareKey = fmt::format("Unreadable.{}.{}", key, Md5Hex(text).substr(0, 8));
+    Log::Error("GamePlayer: the stored \"{}\" is damaged; it is kept as \"{}\"", key, spareKey);
+    Service<Preferences>().SetString(spareKey, text);
+}
+
+GameFormatData BlankProfile() {
+    GameFormatData profile;
+    profile.UUID = NewGuid();
+    return profile;
+}
+
+/// All that can be read of a stored profile. None when the text is no record at all.
+std::optional<GameFormatData> ReadProfile(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    const RecordJson::Json json = RecordJson::Parse(text);
+    GameFormatData profile = BlankProfile();
+    if (!RecordJson::Read(json, profile)) KeepAside(GamePlayer::GameDataKey, text);
+    if (!json.is_object()) return std::nullopt;
+
+    if (profile.Language != "Chinese" && profile.Language != "English") profile.Language.reset();
+    if (profile.PlayerData == GamePlayer::GameDataKey) profile.PlayerData.reset();
+    return profile;
+}
+
+/// A run is all or nothing: one with holes could not be played on.
+std::optional<PlayerFormatData> ReadRun(const std::string& text) {
+    PlayerFormatData run;
+    if (!RecordJson::Read(RecordJson::Parse(text), run) || run.GameLevel < 1) return std::nullopt;
+    return run;
+}
+
+} // namespace
+
+GameFormatData& GamePlayer::GameData() { return Require(mGameData, "profile"); }
+const GameFormatData& GamePlayer::GameData() const { return Require(mGameData, "profile"); }
+PlayerFormatData& GamePlayer::PlayerData() { return Require(mPlayerData, "run"); }
+const PlayerFormatData& GamePlayer::PlayerData() const { return Require(mPlayerData, "run"); }
+
+bool GamePlayer::HasStoredRun() const { return !GameData().PlayerData.value_or("").empty(); }
+
+void GamePlayer::LoadGameData() {
+    if (std::exchange(mIsPractice, false)) mPlayerData.reset();
+
+    mGameData = ReadProfile(Service<Preferences>().GetString(GameDataKey));
+    if (!mGameData) {
+        mGameData = BlankProfile();
+        mGameData->NewSoulAwardNum = Table<ConstantTable>().GetParam(ConstantTable::NewcomerSoulAwards);
+        mTarotManager->CleanData();
+    }
+    if (mGameData->CreateAccountTime > 0) return;
+    mGameData->CreateAccountTime = WallClock::UnixSeconds();
+    SaveGameData();
+}
+
+bool GamePlayer::LoadPlayerData() { return HasStoredRun() && InternalLoadPlayerData(*GameData().PlayerData); }
+
+bool GamePlayer::InternalLoadPlayerData(const std::string& key) {
+    const std::string text = Service<Preferences>().GetString(key);
+    if (text.empty()) return false;
+
+    mPlayerData = ReadRun(text);
+    mIsPractice = false;
+    IsRunPassed = false;
+    IsBabelTowerBattle = false;
+    if (!mPlayerData) {
+        KeepAside(key, text);
+        return false;
+    }
+    RefreshPlayerData();
+    return true;
+}
+
+void GamePlayer::RefreshPlayerData() {
+    UpdateHP();
+    MaxHP.Set(GetMaxHP());
+    UpdateCardPile();
+    UpdateSP();
+    UpdateGold();
+    UpdateJudgmentDay();
+}
+
+void GamePlayer::LoadTarotData() {
+    const std::string& text = GameData().TarotPileDataJson;
+    if (text.empty()) return;
+    try {
+        mTarotManager->RefreshDict(TarotList::FromJson(text).ToDictionary());
+    } catch (const std::exception&) {
+        KeepAside("TarotPileDataJson", text);
+    }
+}
+
+void GamePlayer::SaveGameData() {
+    if (DuplicateChallengeWinPoint > 0 && HasRun()) {
+        std::vector<int>& challenged = ListDuplicateChallengedPoint();
+        if (!std::ranges::count(challenged, DuplicateChallengeWinPoint)) challenged.push_back(DuplicateChallengeWinPoint);
+    }
+    SavePlayerData();
+}
+
+void GamePlayer::SavePlayerData() {
+    if (!mGameData) return;
+    if (!mTarotManager->TarotDict().Empty()) mGameData->TarotPileDataJson = TarotList(mTarotManager->TarotDict()).ToJson();
+
+    Preferences& store = Service<Preferences>();
+    store.Transaction([&] {
+        store.SetString(GameDataKey, RecordJson::Dump(RecordJson::Write(*mGameData)));
+        if (HasStoredRun() && HasRun() && !mIsPractice)
+            store.SetString(*mGameData->PlayerData, RecordJson::Dump(RecordJson::Write(*mPlayerData)));
+    });
+}
+
+void GamePlayer::CleanPlayerData() {
+    if (mIsPractice || !HasStoredRun()) return;
+    if (const auto& resetMapCache = Service<GamePlayerHooks>().resetMapCache) resetMapCache();
+    GameData().PlayerData.reset();
+    IsCleanOldMapWindow = true;
+    DuplicateChallengeWinPoint = 0;
+    SaveGameData();
+}
+
+void GamePlayer::CleanLocalData() {
+    CleanPlayerData();
+    mGameData = BlankProfile();
+    mTarotManager->CleanData();
+    SavePlayerData();
+    ServerDefine::SaveAccount("");
+}
+
+} // namespace dusk
