@@ -9,10 +9,12 @@
 namespace dusk {
 namespace {
 
-template <auto Free> struct Releaser {
+template <auto Free>
+struct Releaser {
     void operator()(auto* handle) const { Free(handle); }
 };
-template <class Handle, auto Free> using Owned = std::unique_ptr<Handle, Releaser<Free>>;
+template <class Handle, auto Free>
+using Owned = std::unique_ptr<Handle, Releaser<Free>>;
 
 std::string UrlPart(CURLU* url, CURLUPart part) {
     char* text = nullptr;
@@ -91,7 +93,7 @@ std::optional<HttpResponse> Post(const HttpRequest& request, const std::stop_tok
     curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, &ReplyBuffer::Append);
     curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &reply);
     curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L); // Do not wait for a slow name lookup when stopped.
+    curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);  // Do not wait for a slow name lookup when stopped.
     if (IsLoopback(url.get())) curl_easy_setopt(transfer, CURLOPT_PROXY, "");
 
     const std::optional<CURLcode> result = Perform(transfer, stop);
@@ -105,7 +107,7 @@ std::optional<HttpResponse> Post(const HttpRequest& request, const std::stop_tok
     return response;
 }
 
-} // namespace
+}  // namespace
 
 HttpCall::HttpCall(HttpRequest request, Completion completion)
     : mThread([request = std::move(request), completion = std::move(completion)](const std::stop_token& stop) {
@@ -113,9 +115,9 @@ HttpCall::HttpCall(HttpRequest request, Completion completion)
       }) {}
 
 std::string PercentEncode(std::string_view text) {
-    if (text.empty()) return {}; // A length of 0 would ask the library to measure the text itself.
+    if (text.empty()) return {};  // A length of 0 would ask the library to measure the text itself.
     Owned<char, curl_free> escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
     return escaped.get();
 }
 
-} // namespace dusk
+}  // namespace dusk

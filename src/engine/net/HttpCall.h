@@ -10,17 +10,17 @@
 namespace dusk {
 
 struct HttpRequest {
-    std::string url;                  ///< https, or plain http to a loopback host.
-    std::vector<std::string> headers; ///< Each "Name: value".
+    std::string url;                   ///< https, or plain http to a loopback host.
+    std::vector<std::string> headers;  ///< Each "Name: value".
     std::string body;
     std::chrono::milliseconds timeout{15'000};
     size_t maxReplySize = 8 << 20;
 };
 
 struct HttpResponse {
-    int status = 0;    ///< 0 when no reply came.
+    int status = 0;  ///< 0 when no reply came.
     std::string body;
-    std::string error; ///< Why the transfer failed; empty when it did not.
+    std::string error;  ///< Why the transfer failed; empty when it did not.
 
     bool IsSuccess() const { return error.empty() && status >= 200 && status < 300; }
 };
@@ -41,4 +41,4 @@ private:
 /// Escapes all but the characters that are safe anywhere in an address.
 std::string PercentEncode(std::string_view text);
 
-} // namespace dusk
+}  // namespace dusk

@@ -1,7 +1,6 @@
 #include "player/ads/ADManager.h"
 
-#include "engine/assets/TextAsset.h"
-#include "framework/assets/ResMgr.h"
+#include "engine/assets/Assets.h"
 #include "framework/core/UIMsgMgr.h"
 #include "player/ads/PangleAd.h"
 #include "player/backend/NetManager.h"
@@ -12,7 +11,7 @@ namespace {
 
 ADPlatformConfig LoadConfig() {
     ADPlatformConfig config;
-    if (const auto asset = ResMgr::Instance().LoadAsset<TextAsset>("sobjs_chuanshanjiaplatformconfig", "ChuanShanJiaPlatformConfig"))
+    if (const auto asset = Service<Assets>().Find<TextAsset>("ChuanShanJiaPlatformConfig"))
         RecordJson::Read(RecordJson::Parse(asset->text), config);
     return config;
 }
@@ -21,7 +20,7 @@ void Analyze(ADAnalyzeStep step, const IADPlatformInterface& platform, const ADI
     NetManager::Instance().ad_analyze({step, ad.uniqueID, platform.platformID(), ad.type, ad.ID, ad.showTimeSeconds});
 }
 
-} // namespace
+}  // namespace
 
 void ADManager::Init() { mPlatform = std::make_unique<PangleAd>(*this, LoadConfig()); }
 
@@ -52,4 +51,4 @@ void ADManager::DisplayComplete(const IADPlatformInterface& platform, const ADIn
     Analyze(state == DisplayState::Click ? ADAnalyzeStep::Click : ADAnalyzeStep::ShowResult, platform, ad);
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -27,4 +27,4 @@ private:
     std::unique_ptr<IADPlatformInterface> mPlatform;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -11,10 +11,10 @@ enum class DisplayState { Show = 0, Close = 1, Complete = 2, Error = 3, Click = 
 
 /// One request for a video.
 struct ADInfo {
-    std::string ID; ///< The network's code id of the ad slot.
+    std::string ID;  ///< The network's code id of the ad slot.
     ADType type{};
     int uniqueID = 0;
-    int showTimeSeconds = 0; ///< How long it has played.
+    int showTimeSeconds = 0;  ///< How long it has played.
 };
 
 /// One source of rewarded videos.
@@ -38,4 +38,4 @@ public:
     virtual void LoadComplete(const IADPlatformInterface& platform, const ADInfo& ad, LoadState state) = 0;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -29,7 +29,7 @@ public:
         Delegate<> onClose;
         Delegate<> onComplete;
         Delegate<> onError;
-        Delegate<bool, int, std::string> onRewardVerify; ///< Verified, amount, reward name.
+        Delegate<bool, int, std::string> onRewardVerify;  ///< Verified, amount, reward name.
     };
 
     virtual ~RewardVideoAd() = default;
@@ -40,7 +40,7 @@ public:
 class IAdNetwork {
 public:
     struct LoadListener {
-        Delegate<int, std::string> onError; ///< Code and message.
+        Delegate<int, std::string> onError;  ///< Code and message.
         Delegate<std::shared_ptr<RewardVideoAd>> onLoaded;
         Delegate<> onCached;
     };
@@ -49,4 +49,4 @@ public:
     virtual void LoadRewardVideoAd(const AdSlot& slot, LoadListener listener) = 0;
 };
 
-} // namespace dusk
+}  // namespace dusk

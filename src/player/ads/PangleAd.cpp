@@ -89,8 +89,12 @@ void PangleAd::Report(DisplayState state) {
         std::erase_if(mRewardAds, [this](const auto& held) { return held.second == mCurrentAD; });
 }
 
-void PangleAd::LogInfo(std::string_view message) const { Log::Debug("[ADManager][platform={}]{}", platformID(), message); }
+void PangleAd::LogInfo(std::string_view message) const {
+    Log::Debug("[ADManager][platform={}]{}", platformID(), message);
+}
 
-void PangleAd::LogError(std::string_view message) const { Log::Error("[ADManager][platform={}]{}", platformID(), message); }
+void PangleAd::LogError(std::string_view message) const {
+    Log::Error("[ADManager][platform={}]{}", platformID(), message);
+}
 
-} // namespace dusk
+}  // namespace dusk

@@ -11,9 +11,9 @@ namespace dusk {
 
 /// The ad slot that serves one type of video.
 struct ADConfig {
-    int type = 0; ///< An `ADType`.
+    int type = 0;  ///< An `ADType`.
     std::string id;
-    std::string name; ///< The reward's name, as the network knows it.
+    std::string name;  ///< The reward's name, as the network knows it.
 };
 BOOST_DESCRIBE_STRUCT(ADConfig, (), (type, id, name))
 
@@ -36,7 +36,7 @@ private:
     struct ADClosure {
         ADInfo info;
         bool loading = false;
-        std::shared_ptr<RewardVideoAd> rewardAd; ///< Set once loaded.
+        std::shared_ptr<RewardVideoAd> rewardAd;  ///< Set once loaded.
         double showStartTime = 0;
     };
     using Entry = std::shared_ptr<ADClosure>;
@@ -50,8 +50,8 @@ private:
 
     IADManagerDisplay& mReceiver;
     ADPlatformConfig mConfig;
-    std::map<std::string, Entry> mRewardAds; ///< By code id.
-    Entry mCurrentAD;                        ///< The one last shown, which still reports after it has left the table.
+    std::map<std::string, Entry> mRewardAds;  ///< By code id.
+    Entry mCurrentAD;                         ///< The one last shown, which still reports after it has left the table.
 };
 
-} // namespace dusk
+}  // namespace dusk

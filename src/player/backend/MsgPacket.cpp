@@ -12,8 +12,9 @@ std::string MsgPacket::GetUri(const std::string& baseAddress, const std::string&
 
     std::string uri = fmt::format("{}/service/{}/v1/{}", baseAddress, Service, Act);
     char separator = '?';
-    for (const auto& [key, value] : query) uri += fmt::format("{}{}={}", std::exchange(separator, '&'), key, PercentEncode(value));
+    for (const auto& [key, value] : query)
+        uri += fmt::format("{}{}={}", std::exchange(separator, '&'), key, PercentEncode(value));
     return uri;
 }
 
-} // namespace dusk
+}  // namespace dusk

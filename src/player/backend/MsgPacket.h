@@ -15,7 +15,7 @@ struct MsgPacket {
     std::string Act;
     bool needAccessToken = true;
     QueryParams GetParam;
-    std::string body; ///< JSON, or empty.
+    std::string body;  ///< JSON, or empty.
     /// Hears the reply that accepts the message. May be empty.
     std::function<void(const Reply&)> callback;
 
@@ -23,4 +23,4 @@ struct MsgPacket {
     std::string GetUri(const std::string& baseAddress, const std::string& accessToken) const;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -20,9 +20,11 @@ std::optional<Reply> ReplyOf(const HttpResponse& response) {
     return text ? std::optional(Reply(*text)) : std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
-bool NetManager::IsNetConnectting() { return RuntimeSetting::SSO_url().empty() || Platform::Current().IsNetworkReachable(); }
+bool NetManager::IsNetConnectting() {
+    return RuntimeSetting::SSO_url().empty() || Platform::Current().IsNetworkReachable();
+}
 
 std::string NetManager::GetDynamicParam(const std::string& key) const {
     const auto found = mDynamicParams.find(key);
@@ -48,11 +50,13 @@ void NetManager::Update() {
 
 void NetManager::Enqueue(MsgPacket message, Place place) {
     if (RuntimeSetting::SSO_url().empty()) return;
-    mQueue.insert(place == Place::Head ? mQueue.begin() : mQueue.end(), std::make_shared<MsgPacket>(std::move(message)));
+    mQueue.insert(place == Place::Head ? mQueue.begin() : mQueue.end(),
+                  std::make_shared<MsgPacket>(std::move(message)));
 }
 
 bool NetManager::IsQueued(std::string_view service, std::string_view act) const {
-    return std::ranges::any_of(mQueue, [&](const Message& queued) { return queued->Service == service && queued->Act == act; });
+    return std::ranges::any_of(mQueue,
+                               [&](const Message& queued) { return queued->Service == service && queued->Act == act; });
 }
 
 void NetManager::SendHead() {
@@ -100,4 +104,4 @@ void NetManager::Pause() {
     mNextPause = std::min(2 * mNextPause, LongestPause);
 }
 
-} // namespace dusk
+}  // namespace dusk

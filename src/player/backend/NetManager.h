@@ -83,7 +83,8 @@ private:
     void Pause();
 
     // The messages (NetManagerRequests.cpp).
-    void SendRequest(std::string service, std::string act, const nlohmann::ordered_json& data, std::function<void(const Reply&)> listener = {});
+    void SendRequest(std::string service, std::string act, const nlohmann::ordered_json& data,
+                     std::function<void(const Reply&)> listener = {});
     void RequestAccessToken();
     void RequestLogin();
     void RequestHeartBeat();
@@ -94,7 +95,7 @@ private:
 
     std::deque<Message> mQueue;
     Message mInFlight;
-    std::future<std::optional<Reply>> mReply; ///< Set on the call's thread; none for a failed transfer.
+    std::future<std::optional<Reply>> mReply;  ///< Set on the call's thread; none for a failed transfer.
     std::optional<HttpCall> mCall;
     double mResumeTime = 0;
     float mNextPause = FirstPause;
@@ -109,4 +110,4 @@ private:
     RoutineHandle mHeartBeat;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -22,11 +22,16 @@ void TakeAdLimits(const Reply& reply) {
     for (const AdLimit& limit : reply.Value<LoginRespData>().ad_limits) GamePlayer::Instance().UpdateAdLimit(limit);
 }
 
-} // namespace
+}  // namespace
 
-void NetManager::SendRequest(std::string service, std::string act, const Json& data, std::function<void(const Reply&)> listener) {
+void NetManager::SendRequest(std::string service, std::string act, const Json& data,
+                             std::function<void(const Reply&)> listener) {
     const Place place = service == "user-info" ? Place::Head : Place::Tail;
-    Enqueue({.Service = std::move(service), .Act = std::move(act), .body = data.is_null() ? "" : RecordJson::Dump(data), .callback = std::move(listener)}, place);
+    Enqueue({.Service = std::move(service),
+             .Act = std::move(act),
+             .body = data.is_null() ? "" : RecordJson::Dump(data),
+             .callback = std::move(listener)},
+            place);
 }
 
 void NetManager::RequestSSO() {
@@ -40,7 +45,11 @@ void NetManager::RequestSSO() {
         {"finger", ServerDefine::GetFinger()},
         {"channel", RuntimeSetting::Channel},
     });
-    Enqueue({.Service = "sso", .Act = "do", .needAccessToken = false, .GetParam = query, .callback = [this](const Reply& reply) { OnSignOn(reply); }});
+    Enqueue({.Service = "sso",
+             .Act = "do",
+             .needAccessToken = false,
+             .GetParam = query,
+             .callback = [this](const Reply& reply) { OnSignOn(reply); }});
 }
 
 void NetManager::OnSignOn(const Reply& reply) {
@@ -63,22 +72,27 @@ void NetManager::OnSignOn(const Reply& reply) {
 
 bool NetManager::IsGameMsgOK(const SSORespData::PreCond& condition) {
     switch (condition.errcode) {
-    case SSORespData::PreCond::VersionTooLow:
-        Log::Error("版本过低，当前版本：{}", condition.lowest_version);
-        mLoginStatus = LoginStaus::LowestVersion;
-        return false;
-    case SSORespData::PreCond::FingerRefused:
-        Log::Error("指纹不对，当前指纹：{}", condition.verify_finger);
-        mLoginStatus = LoginStaus::VerfyFinger;
-        return false;
-    default: return true;
+        case SSORespData::PreCond::VersionTooLow:
+            Log::Error("版本过低，当前版本：{}", condition.lowest_version);
+            mLoginStatus = LoginStaus::LowestVersion;
+            return false;
+        case SSORespData::PreCond::FingerRefused:
+            Log::Error("指纹不对，当前指纹：{}", condition.verify_finger);
+            mLoginStatus = LoginStaus::VerfyFinger;
+            return false;
+        default: return true;
     }
 }
 
 void NetManager::RequestAccessToken() {
     if (IsQueued("access-token", "get")) return;
     const QueryParams query = Signed({{"account", ServerDefine::GetAccount()}, {"login-token", ""}});
-    Enqueue({.Service = "access-token", .Act = "get", .needAccessToken = false, .GetParam = query, .callback = [this](const Reply& reply) { OnAccessToken(reply); }}, Place::Head);
+    Enqueue({.Service = "access-token",
+             .Act = "get",
+             .needAccessToken = false,
+             .GetParam = query,
+             .callback = [this](const Reply& reply) { OnAccessToken(reply); }},
+            Place::Head);
 }
 
 void NetManager::OnAccessToken(const Reply& reply) {
@@ -133,7 +147,8 @@ void NetManager::RequestEndGame(EndGameType endGameType, int mapPointIndex) {
 
 void NetManager::RequestCollectTarot() {
     const GamePlayer& player = GamePlayer::Instance();
-    SendRequest("log", "collect-tarot", {{"tarot_total", player.LowerTarotCount()}, {"tarot_plus_total", player.HighTarotCount()}});
+    SendRequest("log", "collect-tarot",
+                {{"tarot_total", player.LowerTarotCount()}, {"tarot_plus_total", player.HighTarotCount()}});
 }
 
 void NetManager::RequestEMailList(bool isNullStillShow) {
@@ -145,7 +160,8 @@ void NetManager::RequestEMailList(bool isNullStillShow) {
 }
 
 void NetManager::RequestEMailReaded(const std::string& emailID) {
-    SendRequest("mail", "read-sys-mail", {{"ukey", mUKey}, {"mail_id", emailID}}, [](const Reply&) { Log::Debug("已阅读"); });
+    SendRequest("mail", "read-sys-mail", {{"ukey", mUKey}, {"mail_id", emailID}},
+                [](const Reply&) { Log::Debug("已阅读"); });
 }
 
 void NetManager::RequestEMailReward(const std::string& emailID) {
@@ -180,7 +196,8 @@ void NetManager::ad_click(ADType adType, int requestID) {
         {"cur_hourglass", player.Hourglass.Value()},
         {"ad_req_id", requestID},
     };
-    SendRequest("ad", "click", data, [](const Reply& reply) { GamePlayer::Instance().UpdateAdLimit(reply.Value<AdClickRespData>().limit); });
+    SendRequest("ad", "click", data,
+                [](const Reply& reply) { GamePlayer::Instance().UpdateAdLimit(reply.Value<AdClickRespData>().limit); });
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -35,7 +35,7 @@ Mail ReadMail(const std::string& id, const Json& mail) {
     };
 }
 
-} // namespace
+}  // namespace
 
 Reply::Reply(std::string_view text) : mTree(std::make_shared<Json>(RecordJson::Parse(text))) {}
 
@@ -57,7 +57,8 @@ std::optional<int> Reply::Code() const {
 
 std::string Reply::Message() const { return TextOf(Member(*mTree, "errmsg")); }
 
-template <class Record> Record Reply::Value() const {
+template <class Record>
+Record Reply::Value() const {
     Record record;
     RecordJson::Read(Member(*mTree, "val"), record);
     return record;
@@ -84,4 +85,4 @@ std::string Reply::Summary() const {
     return RecordJson::Dump(shown).substr(0, MaxLength);
 }
 
-} // namespace dusk
+}  // namespace dusk

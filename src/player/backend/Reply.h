@@ -34,13 +34,13 @@ struct SSORespData {
     };
     struct Udcfg {
         int maintain = 0;
-        std::string jump_url; ///< Where to download a client that the back end accepts.
+        std::string jump_url;  ///< Where to download a client that the back end accepts.
     };
 
     std::string account;
     double ukey = 0;
     int zone = 0;
-    std::string instance_prefix; ///< The base address of every service but sign-on.
+    std::string instance_prefix;  ///< The base address of every service but sign-on.
     PreCond pre_cond;
     Udcfg udcfg;
 };
@@ -76,7 +76,8 @@ public:
     std::optional<int> Code() const;
     std::string Message() const;
     /// The payload as one of the records above. What is missing or mistyped keeps its default.
-    template <class Record> Record Value() const;
+    template <class Record>
+    Record Value() const;
     /// The payload as mail. None when it is empty text.
     std::optional<MailList> Mails() const;
     /// A short form for the log, without the access token.
@@ -86,4 +87,4 @@ private:
     std::shared_ptr<const nlohmann::ordered_json> mTree;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -7,10 +7,10 @@ namespace {
 
 std::string Setting(const std::string& name) { return Platform::Current().Setting(name).value_or(""); }
 
-} // namespace
+}  // namespace
 
 std::string RuntimeSetting::SSO_url() { return Setting("THREEFOLD_SSO_URL"); }
 std::string RuntimeSetting::AppSecret() { return Setting("THREEFOLD_APP_SECRET"); }
 std::string RuntimeSetting::RedeemCode() { return Setting("THREEFOLD_REDEEM_CODE"); }
 
-} // namespace dusk
+}  // namespace dusk

@@ -14,4 +14,4 @@ std::string SSO_url();
 std::string AppSecret();
 std::string RedeemCode();
 
-} // namespace dusk::RuntimeSetting
+}  // namespace dusk::RuntimeSetting

@@ -27,7 +27,8 @@ struct Identity {
     }
 
     void Save(const std::string& text) const {
-        if (!WriteFile(Platform::Current().DataFolder() / file, text)) Log::Error("ServerDefine: cannot write {}", file);
+        if (!WriteFile(Platform::Current().DataFolder() / file, text))
+            Log::Error("ServerDefine: cannot write {}", file);
         Service<Preferences>().SetString(key, text);
     }
 };
@@ -35,7 +36,7 @@ struct Identity {
 constexpr Identity Account{"uvid.bin", "UserAccount"};
 constexpr Identity Device{"dvid.bin", "DeviceId"};
 
-} // namespace
+}  // namespace
 
 std::string GetSign(QueryParams parameters) {
     std::ranges::sort(parameters);
@@ -69,4 +70,4 @@ std::string GetDeviceID() {
     return id;
 }
 
-} // namespace dusk::ServerDefine
+}  // namespace dusk::ServerDefine

@@ -32,5 +32,5 @@ void SaveAccount(const std::string& account);
 /// The stored id. The first call stores the machine's own, or else a new GUID.
 std::string GetDeviceID();
 
-} // namespace ServerDefine
-} // namespace dusk
+}  // namespace ServerDefine
+}  // namespace dusk

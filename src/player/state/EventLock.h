@@ -12,4 +12,4 @@ struct EventLock {
     bool operator==(const EventLock&) const = default;
 };
 
-} // namespace dusk
+}  // namespace dusk

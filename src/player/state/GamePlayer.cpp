@@ -15,7 +15,7 @@ int AddToPurse(int held, int amount) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{held} + amount, 0, std::numeric_limits<int>::max()));
 }
 
-} // namespace
+}  // namespace
 
 GamePlayer::GamePlayer() : mTarotManager(std::make_unique<TarotManager>(*this)) {}
 
@@ -76,7 +76,9 @@ void GamePlayer::RefreshDispatch() {
 
 std::string GamePlayer::PlayerName() const { return GameData().Name ? *GameData().Name : Localize("Localization_14"); }
 
-std::string GamePlayer::LocaLanguage() const { return mGameData && mGameData->Language ? *mGameData->Language : IsChinese(); }
+std::string GamePlayer::LocaLanguage() const {
+    return mGameData && mGameData->Language ? *mGameData->Language : IsChinese();
+}
 
 std::string GamePlayer::IsChinese() { return IsChineseLanguage() ? "Chinese" : "English"; }
 
@@ -97,7 +99,7 @@ void GamePlayer::SetBestProgress(int progress) {
 int GamePlayer::HighTarotCount() const { return mTarotManager->HightTarotCount(); }
 
 int GamePlayer::LowerTarotCount() const {
-    constexpr int MajorArcana = 22; // All are unlocked before the first is upgraded.
+    constexpr int MajorArcana = 22;  // All are unlocked before the first is upgraded.
     return HighTarotCount() > 0 ? MajorArcana : mTarotManager->LowTarotCount();
 }
 
@@ -109,4 +111,4 @@ bool GamePlayer::IsShowSelectOccupation() {
     return true;
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -24,8 +24,8 @@ class TarotManager;
 
 /// What the player state needs from the layers above; `app` fills it in. An unset hook does nothing.
 struct GamePlayerHooks {
-    std::function<void()> resetMapCache;       ///< The run was dropped.
-    std::function<void(GuideTopic)> showGuide; ///< Open the tutorial.
+    std::function<void()> resetMapCache;        ///< The run was dropped.
+    std::function<void(GuideTopic)> showGuide;  ///< Open the tutorial.
 };
 
 /// Which cards `GamePlayer::GetCardPile` lists.
@@ -38,9 +38,9 @@ struct CardPileFilter {
 
 /// The one player state: the profile, the current run and the tarot collection. `X()` reads and `SetX()` writes.
 ///
-/// Only the operations that say so save; after any other change, call `SaveGameData`. An operation on the profile or the
-/// run throws when there is none, unless it says what it answers then. References into the run stay valid when another
-/// run replaces it, but show the new one.
+/// Only the operations that say so save; after any other change, call `SaveGameData`. An operation on the profile or
+/// the run throws when there is none, unless it says what it answers then. References into the run stay valid when
+/// another run replaces it, but show the new one.
 class GamePlayer : public MonoSingleton<GamePlayer> {
 public:
     static constexpr char GameDataKey[] = "GameData";
@@ -58,16 +58,16 @@ public:
     DispatchOnSet<int> CardPileCount{0};
     DispatchOnSet<int> JudgmentDay{0};
     DispatchOnSet<int> ArtifactCount{0};
-    DispatchOnSet<int> AdFreeTime{0}; ///< Seconds left of the ad cool-down.
+    DispatchOnSet<int> AdFreeTime{0};  ///< Seconds left of the ad cool-down.
 
     // Kept in memory only.
-    bool IsFirstGame = true;            ///< No map has been entered since launch.
-    bool IsCleanOldMapWindow = false;   ///< The next map entry starts with no windows.
-    bool IsRestart = true;              ///< The run was started anew rather than continued.
-    bool IsBabelTowerBattle = false;    ///< The battle was started from the tower.
-    bool IsRunPassed = false;           ///< The run reached the game pass. A new or loaded run clears it.
-    int BattleGold = 0;                 ///< The hero's gold at the end of the last battle.
-    int DuplicateChallengeWinPoint = 0; ///< A dungeon point won in battle, recorded at the next save.
+    bool IsFirstGame = true;             ///< No map has been entered since launch.
+    bool IsCleanOldMapWindow = false;    ///< The next map entry starts with no windows.
+    bool IsRestart = true;               ///< The run was started anew rather than continued.
+    bool IsBabelTowerBattle = false;     ///< The battle was started from the tower.
+    bool IsRunPassed = false;            ///< The run reached the game pass. A new or loaded run clears it.
+    int BattleGold = 0;                  ///< The hero's gold at the end of the last battle.
+    int DuplicateChallengeWinPoint = 0;  ///< A dungeon point won in battle, recorded at the next save.
     int mStoryIndex = 0;
 
     // ---- The records and their storage (GamePlayerStorage.cpp)
@@ -281,8 +281,12 @@ public:
     void SetCurPointData(std::shared_ptr<MapPointData> point) { PlayerData().CurPointData = std::move(point); }
     std::shared_ptr<MapPointData> UsingPointData() const { return mPlayerData ? mPlayerData->UsingPointData : nullptr; }
     void SetUsingPointData(std::shared_ptr<MapPointData> point) { PlayerData().UsingPointData = std::move(point); }
-    std::shared_ptr<MapPointData> DuplicateStartPoint() const { return mPlayerData ? mPlayerData->DuplicateStartPoint : nullptr; }
-    void SetDuplicateStartPoint(std::shared_ptr<MapPointData> point) { PlayerData().DuplicateStartPoint = std::move(point); }
+    std::shared_ptr<MapPointData> DuplicateStartPoint() const {
+        return mPlayerData ? mPlayerData->DuplicateStartPoint : nullptr;
+    }
+    void SetDuplicateStartPoint(std::shared_ptr<MapPointData> point) {
+        PlayerData().DuplicateStartPoint = std::move(point);
+    }
     int MapPointID() const { return mPlayerData ? mPlayerData->MapPointID : 0; }
     void SetMapPointID(int id) { PlayerData().MapPointID = id; }
     int UsingPointID() const { return mPlayerData ? mPlayerData->UsingPointID : 0; }
@@ -377,7 +381,9 @@ public:
     int MapRandomIndex() const;
 
 private:
-    int Total(int base, AttrEnum attribute) const { return base + GetDynamciAndArtifactProperty(static_cast<int>(attribute)); }
+    int Total(int base, AttrEnum attribute) const {
+        return base + GetDynamciAndArtifactProperty(static_cast<int>(attribute));
+    }
     int AdViewsLeft(ADType adType) const;
     Routine AdFreeCountDown();
     void BuildRun(int occupation);
@@ -392,4 +398,4 @@ private:
     bool mIsPractice = false;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -19,7 +19,8 @@ int GamePlayer::AdViewsLeft(ADType adType) const {
 }
 
 double GamePlayer::AdFreeDiffTime() const {
-    return GameData().AdFreeTime + Table<ConstantTable>().GetParam(ConstantTable::AdCooldown) - WallClock::UnixSeconds();
+    return GameData().AdFreeTime + Table<ConstantTable>().GetParam(ConstantTable::AdCooldown) -
+           WallClock::UnixSeconds();
 }
 
 void GamePlayer::RecordAdFreeStartTime() {
@@ -50,4 +51,4 @@ int GamePlayer::generateADID() {
     return id;
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -18,16 +18,16 @@ bool PassesFilter(int cardID, int filter) {
     const bool upgradable = card->upgradeId > 0 && card->cardType != NeverUpgradedType;
     const bool tarot = card->TipsType == TarotTipsType;
     switch (filter) {
-    case CardPileFilter::Upgradable: return upgradable;
-    case CardPileFilter::NotTarot: return !tarot;
-    case CardPileFilter::UpgradableNotTarot: return upgradable && !tarot;
-    default: return false;
+        case CardPileFilter::Upgradable: return upgradable;
+        case CardPileFilter::NotTarot: return !tarot;
+        case CardPileFilter::UpgradableNotTarot: return upgradable && !tarot;
+        default: return false;
     }
 }
 
 bool IsIndexOf(const std::vector<int>& deck, int index) { return index >= 0 && index < std::ssize(deck); }
 
-} // namespace
+}  // namespace
 
 std::vector<std::pair<int, int>> GamePlayer::GetCardPile(int type) const {
     const std::vector<int>& deck = PlayerData().CardPileList;
@@ -121,7 +121,9 @@ PropertyConfig* GamePlayer::GetPropertyInternal(int id) {
     return found == properties.end() ? nullptr : &*found;
 }
 
-bool GamePlayer::ContainsProperty(int id) const { return std::ranges::count(PlayerData().Properties, id, &PropertyConfig::ID) > 0; }
+bool GamePlayer::ContainsProperty(int id) const {
+    return std::ranges::count(PlayerData().Properties, id, &PropertyConfig::ID) > 0;
+}
 
 int GamePlayer::GetProperty(int id) const {
     for (const PropertyConfig& property : PlayerData().Properties)
@@ -149,16 +151,16 @@ int GamePlayer::GetDynamciAndArtifactProperty(int id) const {
 
 int GamePlayer::GetTotalProperty(int id) const {
     switch (static_cast<AttrEnum>(id)) {
-    case AttrEnum::MaxHP: return MaxHP;
-    case AttrEnum::MaxSP: return SP;
-    case AttrEnum::Power: return Strength();
-    case AttrEnum::Agility: return Agility();
-    case AttrEnum::Intelligence: return Intelligence();
-    case AttrEnum::Survival: return Survival();
-    case AttrEnum::Charm: return Charm();
-    case AttrEnum::Lucky: return Luck();
-    default: return GetProperty(id);
+        case AttrEnum::MaxHP: return MaxHP;
+        case AttrEnum::MaxSP: return SP;
+        case AttrEnum::Power: return Strength();
+        case AttrEnum::Agility: return Agility();
+        case AttrEnum::Intelligence: return Intelligence();
+        case AttrEnum::Survival: return Survival();
+        case AttrEnum::Charm: return Charm();
+        case AttrEnum::Lucky: return Luck();
+        default: return GetProperty(id);
     }
 }
 
-} // namespace dusk
+}  // namespace dusk

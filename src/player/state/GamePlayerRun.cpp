@@ -40,7 +40,7 @@ void TakeBaseValues(PlayerFormatData& run, const PropertyTable::Line& base) {
 
 int DrawIndex() { return static_cast<int>(Util::RandomRange(1, std::numeric_limits<int>::max())); }
 
-} // namespace
+}  // namespace
 
 void GamePlayer::InitPlayerData(int occupation) {
     GameFormatData& profile = GameData();
@@ -101,7 +101,9 @@ void GamePlayer::LevelUp() {
 
 int GamePlayer::OccuIndex() const { return mPlayerData && mPlayerData->OccuIndex != 0 ? mPlayerData->OccuIndex : 1; }
 
-int GamePlayer::PlayerAttrID() const { return GameData().PlayerAttrID > 0 ? GameData().PlayerAttrID : DefaultPropertyRow; }
+int GamePlayer::PlayerAttrID() const {
+    return GameData().PlayerAttrID > 0 ? GameData().PlayerAttrID : DefaultPropertyRow;
+}
 
 void GamePlayer::GotoNextLevel() {
     GameData().LastStory = ++PlayerData().GameLevel;
@@ -167,4 +169,4 @@ int GamePlayer::MapRandomIndex() const {
     return DrawIndex();
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -19,7 +19,8 @@ namespace {
 
 using TarotList = Serialization<int, int>;
 
-template <class Optional> auto& Require(Optional& record, const char* name) {
+template <class Optional>
+auto& Require(Optional& record, const char* name) {
     if (!record) throw std::logic_error(fmt::format("GamePlayer: there is no {}", name));
     return *record;
 }
@@ -57,7 +58,7 @@ std::optional<PlayerFormatData> ReadRun(const std::string& text) {
     return run;
 }
 
-} // namespace
+}  // namespace
 
 GameFormatData& GamePlayer::GameData() { return Require(mGameData, "profile"); }
 const GameFormatData& GamePlayer::GameData() const { return Require(mGameData, "profile"); }
@@ -120,14 +121,16 @@ void GamePlayer::LoadTarotData() {
 void GamePlayer::SaveGameData() {
     if (DuplicateChallengeWinPoint > 0 && HasRun()) {
         std::vector<int>& challenged = ListDuplicateChallengedPoint();
-        if (!std::ranges::count(challenged, DuplicateChallengeWinPoint)) challenged.push_back(DuplicateChallengeWinPoint);
+        if (!std::ranges::count(challenged, DuplicateChallengeWinPoint))
+            challenged.push_back(DuplicateChallengeWinPoint);
     }
     SavePlayerData();
 }
 
 void GamePlayer::SavePlayerData() {
     if (!mGameData) return;
-    if (!mTarotManager->TarotDict().Empty()) mGameData->TarotPileDataJson = TarotList(mTarotManager->TarotDict()).ToJson();
+    if (!mTarotManager->TarotDict().Empty())
+        mGameData->TarotPileDataJson = TarotList(mTarotManager->TarotDict()).ToJson();
 
     Preferences& store = Service<Preferences>();
     store.Transaction([&] {
@@ -154,4 +157,4 @@ void GamePlayer::CleanLocalData() {
     ServerDefine::SaveAccount("");
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -52,4 +52,4 @@ void GamePlayer::CheckGuide(GuideTopic topic) {
     SaveGameData();
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -11,4 +11,4 @@ struct ItemData {
 };
 BOOST_DESCRIBE_STRUCT(ItemData, (), (ID, number))
 
-} // namespace dusk
+}  // namespace dusk

@@ -13,10 +13,16 @@ bool IsRecordedOption(int optionID) {
     return optionID != NextPage && optionID != Close;
 }
 
-} // namespace
+}  // namespace
 
-MapPointData::MapPointData(int pointID, int mainID, int eventID, EventEnum eventType, MapPointType pointType, int belongID)
-    : PointID(pointID), MainID(mainID), EventID(eventID), BelongID(belongID), CurEventType(eventType), mCurPointType(pointType) {}
+MapPointData::MapPointData(int pointID, int mainID, int eventID, EventEnum eventType, MapPointType pointType,
+                           int belongID)
+    : PointID(pointID),
+      MainID(mainID),
+      EventID(eventID),
+      BelongID(belongID),
+      CurEventType(eventType),
+      mCurPointType(pointType) {}
 
 MapPointData::MapPointData(int pointID, int eventID, EventEnum eventType, MapPointType pointType, int belongID)
     : MapPointData(pointID, 0, eventID, eventType, pointType, belongID) {}
@@ -45,7 +51,8 @@ const MapRelationTable::Line* MapPointData::GetMapRelationInfo() const {
     // An inner point's id is a slot key, which may equal the id of an unrelated world point.
     if (!mMapRelationInfo && !IsInnerPoint()) {
         const GamePlayer& player = GamePlayer::Instance();
-        mMapRelationInfo = Table<MapRelationTable>().GetLineByPointID(player.GameLevel(), PointID, player.MapRandomIndex());
+        mMapRelationInfo =
+            Table<MapRelationTable>().GetLineByPointID(player.GameLevel(), PointID, player.MapRandomIndex());
     }
     return mMapRelationInfo;
 }
@@ -75,4 +82,4 @@ void MapPointData::RemoveEventSelectTipOptioin(int optionID) {
     if (IsRecordedOption(optionID)) std::erase(eventSelectTipOptions, optionID);
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -15,8 +15,8 @@ namespace dusk {
 enum class MapPointType {
     Normal = 0,
     Branch = 1,
-    Duplicate = 2,      ///< The start of a dungeon.
-    InnerDuplicate = 3, ///< A point inside a dungeon.
+    Duplicate = 2,       ///< The start of a dungeon.
+    InnerDuplicate = 3,  ///< A point inside a dungeon.
     Boss = 4,
     EliteMonster = 5,
     LittleMonster = 6,
@@ -30,16 +30,16 @@ enum class MapType { World = 0, Duplicate = 1 };
 /// stored run is of kind `Normal` and has no exit slot.
 class MapPointData {
 public:
-    std::optional<DuplicateEventTable::Line> DuplicateEventInfo; ///< Set on inner dungeon points only.
-    int PointID = 0; ///< The relation line's id, or an inner point's slot key.
-    int MainID = 0;  ///< The number shown on the point.
+    std::optional<DuplicateEventTable::Line> DuplicateEventInfo;  ///< Set on inner dungeon points only.
+    int PointID = 0;  ///< The relation line's id, or an inner point's slot key.
+    int MainID = 0;   ///< The number shown on the point.
     int EventID = 0;
     int BelongID = 0;
     EventEnum CurEventType{};
     bool IsDuplicatePoint = false;
     bool IsDuplicateEndPoint = false;
     int PointLv = 0;
-    std::vector<int> eventSelectTipOptions; ///< The options already taken here.
+    std::vector<int> eventSelectTipOptions;  ///< The options already taken here.
 
     MapPointData() = default;
     /// A world point, or a dungeon's copy of one.
@@ -83,4 +83,4 @@ BOOST_DESCRIBE_STRUCT(MapPointData, (),
 /// Points are shared between the map's tables and the run.
 using MapPointPtr = std::shared_ptr<MapPointData>;
 
-} // namespace dusk
+}  // namespace dusk

@@ -29,11 +29,11 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 void InstallPlayerContext() {
     Services::Install<IRunContext>(std::make_shared<PlayerRunContext>());
     Service<LanguageHooks>().language = [] { return Player().LocaLanguage(); };
 }
 
-} // namespace dusk
+}  // namespace dusk

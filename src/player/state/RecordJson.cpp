@@ -17,4 +17,4 @@ Json Parse(std::string_view text) {
 
 std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-} // namespace dusk::RecordJson
+}  // namespace dusk::RecordJson

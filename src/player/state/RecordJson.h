@@ -16,12 +16,17 @@ namespace dusk::RecordJson {
 
 using Json = nlohmann::ordered_json;
 
-template <class T> concept Record = boost::describe::has_describe_members<T>::value;
-template <class T> concept List = std::same_as<T, std::vector<typename T::value_type>>;
-template <class T> concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
-template <class T> concept Shared = std::same_as<T, std::shared_ptr<typename T::element_type>>;
+template <class T>
+concept Record = boost::describe::has_describe_members<T>::value;
+template <class T>
+concept List = std::same_as<T, std::vector<typename T::value_type>>;
+template <class T>
+concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
+template <class T>
+concept Shared = std::same_as<T, std::shared_ptr<typename T::element_type>>;
 
-template <Record T> void ForEachMember(auto visit) {
+template <Record T>
+void ForEachMember(auto visit) {
     using namespace boost::describe;
     boost::mp11::mp_for_each<describe_members<T, mod_public | mod_inherited>>(visit);
 }
@@ -31,7 +36,8 @@ Json Parse(std::string_view text);
 /// Compact text. Bytes that are not UTF-8 are replaced.
 std::string Dump(const Json& json);
 
-template <class T> Json Write(const T& value) {
+template <class T>
+Json Write(const T& value) {
     if constexpr (Record<T>) {
         Json object = Json::object();
         ForEachMember<T>([&](auto member) { object[member.name] = Write(value.*member.pointer); });
@@ -47,9 +53,10 @@ template <class T> Json Write(const T& value) {
     }
 }
 
-/// Sets what `json` holds into `value`. Absent members keep their values and unknown keys are skipped. So is anything of
-/// the wrong type, but the result is then false.
-template <class T> bool Read(const Json& json, T& value) {
+/// Sets what `json` holds into `value`. Absent members keep their values and unknown keys are skipped. So is anything
+/// of the wrong type, but the result is then false.
+template <class T>
+bool Read(const Json& json, T& value) {
     if constexpr (Record<T>) {
         if (!json.is_object()) return false;
         bool sound = true;
@@ -93,4 +100,4 @@ template <class T> bool Read(const Json& json, T& value) {
     }
 }
 
-} // namespace dusk::RecordJson
+}  // namespace dusk::RecordJson

@@ -60,7 +60,7 @@ int DrawableCard(const Line& line, TarotRole role, const std::vector<int>& held)
     return line.Type == Collectible && !std::ranges::count(held, card) ? card : 0;
 }
 
-} // namespace
+}  // namespace
 
 bool TarotManager::IsCurHightTarot() const { return IsUpgradePhase(mTarotDict.Count()); }
 
@@ -139,7 +139,8 @@ std::vector<int> TarotManager::OutsideTarotByProbility(int needCount, TarotRole 
     std::vector<int> cards;
     for (int pick = 0; pick < needCount; ++pick) {
         Lines<Line> pool = AllTarots();
-        const Line* line = TakeByWeight(pool, [&](const Line& tarot) { return DrawableCard(tarot, tarotRole, held) ? tarot.GainProbability : 0; });
+        const Line* line = TakeByWeight(
+            pool, [&](const Line& tarot) { return DrawableCard(tarot, tarotRole, held) ? tarot.GainProbability : 0; });
         if (!line) break;
         cards.push_back(DrawableCard(*line, tarotRole, held));
         held.push_back(cards.back());
@@ -150,7 +151,9 @@ std::vector<int> TarotManager::OutsideTarotByProbility(int needCount, TarotRole 
 std::vector<int> TarotManager::BattleFirstTarotByProbability() const {
     Lines<Line> pool = AllTarots();
     std::vector<int> offers;
-    const auto commonWeight = [](const Line& line) { return line.Type == HeldByEveryone ? CardOf(line, TarotRole::RoleA).DrawProbability : 0; };
+    const auto commonWeight = [](const Line& line) {
+        return line.Type == HeldByEveryone ? CardOf(line, TarotRole::RoleA).DrawProbability : 0;
+    };
     if (const Line* first = TakeByWeight(pool, commonWeight)) offers.push_back(OfferedCard(*first));
     DrawOffers(std::move(pool), 2, TarotRole::RoleA, offers);
     return offers;
@@ -168,8 +171,9 @@ int TarotManager::OfferedCard(const Line& line) const {
 
 void TarotManager::DrawOffers(Lines<Line> pool, int count, TarotRole role, std::vector<int>& offers) const {
     for (int pick = 0; pick < count; ++pick)
-        if (const Line* line = TakeByWeight(pool, [role](const Line& tarot) { return CardOf(tarot, role).DrawProbability; }))
+        if (const Line* line =
+                TakeByWeight(pool, [role](const Line& tarot) { return CardOf(tarot, role).DrawProbability; }))
             offers.push_back(OfferedCard(*line));
 }
 
-} // namespace dusk
+}  // namespace dusk

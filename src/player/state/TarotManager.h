@@ -13,7 +13,6 @@ class GamePlayer;
 /// level that improves every new run. Reached through `GamePlayer::tarotManager()`. It saves nothing itself.
 class TarotManager {
 public:
-
     explicit TarotManager(GamePlayer& player) : mPlayer(player) {}
 
     /// Tarot id to the card held for it, in the order gained. This is what the profile stores.
@@ -62,8 +61,8 @@ private:
 
     GamePlayer& mPlayer;
     OrderedMap<int, int> mTarotDict;
-    std::vector<int> mUpgraded; ///< Ids of the upgraded tarots.
+    std::vector<int> mUpgraded;  ///< Ids of the upgraded tarots.
     std::vector<int> mTarotArtifacts;
 };
 
-} // namespace dusk
+}  // namespace dusk

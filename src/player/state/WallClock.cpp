@@ -9,7 +9,7 @@ namespace {
 
 std::tm Calendar(Platform::WallTime time) { return fmt::gmtime(std::chrono::system_clock::to_time_t(time)); }
 
-} // namespace
+}  // namespace
 
 double UnixSeconds() { return std::chrono::duration<double>(Platform::Current().UtcNow().time_since_epoch()).count(); }
 
@@ -20,4 +20,4 @@ std::string LocalDateTime() {
     return fmt::format("{:%Y/%m/%d %H:%M:%S}", Calendar(platform.UtcNow() + platform.LocalOffset()));
 }
 
-} // namespace dusk::WallClock
+}  // namespace dusk::WallClock

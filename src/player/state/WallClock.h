@@ -12,4 +12,4 @@ std::string UtcTimeOfDay();
 /// "2025/06/01 13:05:09", in local time.
 std::string LocalDateTime();
 
-} // namespace dusk::WallClock
+}  // namespace dusk::WallClock

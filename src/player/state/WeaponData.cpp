@@ -14,7 +14,7 @@ const ArtifactTable::Line& LineOf(int id) {
     return line ? *line : inert;
 }
 
-} // namespace
+}  // namespace
 
 WeaponData::WeaponData(int id) : ID(id), weaponCharged(true) {
     const auto& line = LineOf(id);
@@ -64,4 +64,4 @@ int Util::GetArtifactProperty(int attribute, std::span<const WeaponData> artifac
     return sum;
 }
 
-} // namespace dusk
+}  // namespace dusk

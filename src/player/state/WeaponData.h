@@ -18,10 +18,10 @@ struct WeaponData {
     static constexpr int Unlimited = -1;
 
     int ID = 0;
-    int LeftTime = 0;              ///< Uses left: `Unlimited`, or 0 when used up.
-    int chargedTime = 0;           ///< The charge counter.
-    bool TriggerAnimation = false; ///< Set when it fires; its slot view plays a punch and clears it.
-    bool weaponCharged = false;    ///< Set when the charge changes; its slot view redraws and clears it.
+    int LeftTime = 0;               ///< Uses left: `Unlimited`, or 0 when used up.
+    int chargedTime = 0;            ///< The charge counter.
+    bool TriggerAnimation = false;  ///< Set when it fires; its slot view plays a punch and clears it.
+    bool weaponCharged = false;     ///< Set when the charge changes; its slot view redraws and clears it.
     bool IsHide = false;
 
     WeaponData() = default;
@@ -43,6 +43,6 @@ BOOST_DESCRIBE_STRUCT(WeaponData, (), (ID, LeftTime, chargedTime, TriggerAnimati
 namespace Util {
 /// What the artifacts that are not used up add to an attribute.
 int GetArtifactProperty(int attribute, std::span<const WeaponData> artifacts);
-} // namespace Util
+}  // namespace Util
 
-} // namespace dusk
+}  // namespace dusk
