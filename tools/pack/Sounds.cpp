@@ -7,14 +7,14 @@ namespace dusk::pack {
 
 namespace {
 
-constexpr const char* kMethod = "sounds 1";
+constexpr const char* kMethod = "sounds 2";
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 
 /// Levels in decibels below full scale, over windows in seconds.
 constexpr double kMusicLevel = -19;
 constexpr double kMusicWindow = 8;
-constexpr double kSoundLevel = -16;
-constexpr double kSoundWindow = 0.2;
+constexpr double kSoundLevel = -15.5;
+constexpr double kSoundWindow = 0.12;
 
 Wave RenderScore(const std::string& abc) {
     const Scratch scratch;

@@ -1,0 +1,163 @@
+#include "engine/storage/Preferences.h"
+
+#include <sqlite3.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+
+namespace dusk {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kSetUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+                               "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"
+                               "SELECT key, value FROM prefs;";
+constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?";
+constexpr const char* kReplace = "INSERT OR REPLACE INTO prefs(key, value) VALUES (?, ?)";
+
+/// Tells a bad file from passing trouble (a full disk, another running game), which is no reason to move a store.
+bool IsDamage(int status) {
+    return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR || status == SQLITE_CANTOPEN;
+}
+
+}  // namespace
+
+/// One prepared statement with its parameters bound. Without a database, every step fails.
+class Preferences::Statement {
+public:
+    template <class... Values>
+    Statement(const Preferences& store, const char* sql, const Values&... values) {
+        if (!store.mDatabase) return;
+        sqlite3_prepare_v2(store.mDatabase.get(), sql, -1, &mHandle, nullptr);
+        if (mHandle != nullptr) (Bind(values), ...);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(mHandle); }
+
+    int Step() { return mHandle != nullptr && mBound ? sqlite3_step(mHandle) : SQLITE_MISUSE; }
+    bool NextIs(int type) { return Step() == SQLITE_ROW && sqlite3_column_type(mHandle, 0) == type; }
+    int Int() const { return sqlite3_column_int(mHandle, 0); }
+    std::string Text() const {
+        const auto* text = static_cast<const char*>(sqlite3_column_blob(mHandle, 0));
+        return text != nullptr ? std::string(text, sqlite3_column_bytes(mHandle, 0)) : std::string();
+    }
+
+private:
+    void Bind(int value) { mBound &= sqlite3_bind_int(mHandle, ++mIndex, value) == SQLITE_OK; }
+    void Bind(std::string_view value) {
+        const char* text = value.empty() ? "" : value.data();
+        mBound &= sqlite3_bind_text64(mHandle, ++mIndex, text, value.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
+    }
+
+    sqlite3_stmt* mHandle = nullptr;
+    int mIndex = 0;
+    bool mBound = true;
+};
+
+Preferences::Preferences() : Preferences(Platform::Current().DataFolder() / "prefs.sqlite3") {}
+
+Preferences::Preferences(std::filesystem::path file) : mFile(std::move(file)) {
+    int status = Open();
+    if (IsDamage(status) && SetAside()) status = Open();
+    if (status != SQLITE_OK) Log::Error("Cannot open the store {}: {}", mFile.string(), sqlite3_errstr(status));
+}
+
+int Preferences::Open() {
+    sqlite3* handle = nullptr;
+    int status = sqlite3_open(mFile.c_str(), &handle);
+    std::shared_ptr<sqlite3> database(handle, sqlite3_close);
+    if (status != SQLITE_OK) return status;
+    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    status = sqlite3_exec(handle, kSetUp, nullptr, nullptr, nullptr);
+    if (status == SQLITE_OK) mDatabase = std::move(database);
+    return status;
+}
+
+bool Preferences::SetAside() {
+    std::error_code error;
+    std::string aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number) {
+        aside = fmt::format("{}.damaged-{}", mFile.string(), number);
+    }
+    std::filesystem::rename(mFile, aside, error);
+    if (error) return false;
+    for (const char* journal : {"-wal", "-shm"}) {
+        std::filesystem::rename(mFile.string() + journal, aside + journal, error);
+    }
+    Log::Error("The store {} is damaged; it was set aside as {}", mFile.string(), aside);
+    return true;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    Statement row(*this, kSelect, key);
+    return row.NextIs(SQLITE_TEXT) ? row.Text() : std::string(fallback);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    Statement row(*this, kSelect, key);
+    return row.NextIs(SQLITE_INTEGER) ? row.Int() : fallback;
+}
+
+bool Preferences::HasKey(std::string_view key) const {
+    return Statement(*this, kSelect, key).Step() == SQLITE_ROW;
+}
+
+std::vector<std::string> Preferences::Keys() const {
+    std::vector<std::string> keys;
+    Statement rows(*this, "SELECT key FROM prefs ORDER BY key");
+    while (rows.Step() == SQLITE_ROW) keys.push_back(rows.Text());
+    return keys;
+}
+
+bool Preferences::SetString(std::string_view key, std::string_view value) {
+    return Write({*this, kReplace, key, value});
+}
+
+bool Preferences::SetInt(std::string_view key, int value) {
+    return Write({*this, kReplace, key, value});
+}
+
+bool Preferences::DeleteKey(std::string_view key) {
+    return Write({*this, "DELETE FROM prefs WHERE key = ?", key});
+}
+
+bool Preferences::DeleteAll() {
+    return Write({*this, "DELETE FROM prefs"});
+}
+
+bool Preferences::Write(Statement&& statement) {
+    // SQLite may have rolled a failed transaction back already, and would then commit its remaining writes one by one.
+    if (mInTransaction && mTransactionFailed) return false;
+    if (statement.Step() == SQLITE_DONE) return true;
+    mTransactionFailed = true;
+    Log::Error("Cannot write to the store {}: {}", mFile.string(),
+               mDatabase ? sqlite3_errmsg(mDatabase.get()) : "it is not open");
+    return false;
+}
+
+bool Preferences::Transaction(const std::function<void()>& writes) {
+    if (mInTransaction) {
+        writes();
+        return !mTransactionFailed;
+    }
+    const auto end = [this](bool commit) {
+        const bool stored = commit && Write({*this, "COMMIT"});
+        if (!stored) Statement(*this, "ROLLBACK").Step();
+        mInTransaction = false;
+        return stored;
+    };
+    mInTransaction = true;
+    mTransactionFailed = false;
+    Write({*this, "BEGIN IMMEDIATE"});
+    try {
+        writes();
+    } catch (...) {
+        end(false);
+        throw;
+    }
+    return end(true);
+}
+
+}  // namespace dusk
