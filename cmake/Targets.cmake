@@ -58,6 +58,7 @@ function(dusk_program name top)
     dusk_settings(${name})
     target_precompile_headers(${name} REUSE_FROM precompiled)
     target_link_libraries(${name} PRIVATE ${${top}_layers})
+    add_dependencies(${name} content)
 endfunction()
 
 # dusk_tests(NAME TOP_LAYER FOLDER...): also takes the helpers in tests/support/ of that layer and those below.
@@ -74,6 +75,7 @@ function(dusk_tests name top)
     target_compile_definitions(${name} PRIVATE DUSK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     target_precompile_headers(${name} REUSE_FROM precompiled_tests)
     target_link_libraries(${name} PRIVATE ${${top}_layers} GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
+    add_dependencies(${name} content test_content)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
 endfunction()
 

@@ -54,9 +54,7 @@ std::optional<std::filesystem::path> Assets::Locate(const std::string& package) 
     return std::nullopt;
 }
 
-bool Assets::HasPackage(const std::string& name) const {
-    return Locate(name).has_value();
-}
+bool Assets::HasPackage(const std::string& name) const { return Locate(name).has_value(); }
 
 AssetPackagePtr Assets::OpenPackage(const std::string& name) {
     if (const auto open = mPackages.find(name); open != mPackages.end()) return open->second;

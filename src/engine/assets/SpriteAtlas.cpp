@@ -55,7 +55,8 @@ SpritePtr AssetFormat<Sprite>::Read(AssetFile file) {
 
 TexturePtr AssetFormat<Texture>::Read(AssetFile file) {
     WebPBitstreamFeatures header;
-    if (WebPGetFeatures(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size(), &header) != VP8_STATUS_OK) {
+    if (WebPGetFeatures(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size(), &header) !=
+        VP8_STATUS_OK) {
         return nullptr;
     }
     return Texture::Deferred(file.name, header.width, header.height, header.has_alpha == 0,

@@ -39,8 +39,13 @@ AudioOutput::AudioOutput() {
 }
 
 bool AudioOutput::OpenLoopback() {
-    constexpr std::array<ALCint, 7> kFormat{
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
+    constexpr std::array<ALCint, 7> kFormat{ALC_FORMAT_CHANNELS_SOFT,
+                                            ALC_STEREO_SOFT,
+                                            ALC_FORMAT_TYPE_SOFT,
+                                            ALC_FLOAT_SOFT,
+                                            ALC_FREQUENCY,
+                                            kLoopbackRate,
+                                            0};
     mContext = MakeContext(alcLoopbackOpenDeviceSOFT(nullptr), kFormat.data());
     mLoopback = !IsSilent();
     return mLoopback;
@@ -49,7 +54,8 @@ bool AudioOutput::OpenLoopback() {
 std::vector<float> AudioOutput::Listen(float seconds) {
     const auto frames = static_cast<ALCsizei>(std::lround(seconds * kLoopbackRate));
     std::vector<float> mix(static_cast<std::size_t>(frames) * 2);
-    if (mLoopback) alcRenderSamplesSOFT(alcGetContextsDevice(static_cast<ALCcontext*>(mContext.get())), mix.data(), frames);
+    if (mLoopback)
+        alcRenderSamplesSOFT(alcGetContextsDevice(static_cast<ALCcontext*>(mContext.get())), mix.data(), frames);
     return mix;
 }
 

@@ -10,9 +10,10 @@ namespace dusk {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
-constexpr const char* kSetUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-                               "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"
-                               "SELECT key, value FROM prefs;";
+constexpr const char* kSetUp =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"
+    "SELECT key, value FROM prefs;";
 constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?";
 constexpr const char* kReplace = "INSERT OR REPLACE INTO prefs(key, value) VALUES (?, ?)";
 
@@ -100,9 +101,7 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
     return row.NextIs(SQLITE_INTEGER) ? row.Int() : fallback;
 }
 
-bool Preferences::HasKey(std::string_view key) const {
-    return Statement(*this, kSelect, key).Step() == SQLITE_ROW;
-}
+bool Preferences::HasKey(std::string_view key) const { return Statement(*this, kSelect, key).Step() == SQLITE_ROW; }
 
 std::vector<std::string> Preferences::Keys() const {
     std::vector<std::string> keys;
@@ -115,17 +114,11 @@ bool Preferences::SetString(std::string_view key, std::string_view value) {
     return Write({*this, kReplace, key, value});
 }
 
-bool Preferences::SetInt(std::string_view key, int value) {
-    return Write({*this, kReplace, key, value});
-}
+bool Preferences::SetInt(std::string_view key, int value) { return Write({*this, kReplace, key, value}); }
 
-bool Preferences::DeleteKey(std::string_view key) {
-    return Write({*this, "DELETE FROM prefs WHERE key = ?", key});
-}
+bool Preferences::DeleteKey(std::string_view key) { return Write({*this, "DELETE FROM prefs WHERE key = ?", key}); }
 
-bool Preferences::DeleteAll() {
-    return Write({*this, "DELETE FROM prefs"});
-}
+bool Preferences::DeleteAll() { return Write({*this, "DELETE FROM prefs"}); }
 
 bool Preferences::Write(Statement&& statement) {
     // SQLite may have rolled a failed transaction back already, and would then commit its remaining writes one by one.

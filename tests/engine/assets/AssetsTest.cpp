@@ -44,7 +44,8 @@ TEST_F(AssetsTest, SpritesKeepTheirSizePivotBorderAndColour) {
     ASSERT_TRUE(red && soft);
     EXPECT_EQ(red->texture, soft->texture);
     EXPECT_EQ(red->pivot, Vec2(0.25f, 0.25f));
-    EXPECT_THAT((std::array{red->border.left, red->border.top, red->border.right, red->border.bottom}), ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT((std::array{red->border.left, red->border.top, red->border.right, red->border.bottom}),
+                ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(soft->size, Vec2(64, 64));
     EXPECT_NEAR((soft->uvMax.x - soft->uvMin.x) * soft->texture->Size().x, 16, 0.01);
 
@@ -55,7 +56,8 @@ TEST_F(AssetsTest, SpritesKeepTheirSizePivotBorderAndColour) {
     EXPECT_EQ(texel.g, 1);
     EXPECT_NEAR(texel.a, 0.5, 0.01);
 
-    EXPECT_THAT(mAssets.Find<TextAsset>("Sprites2Atlas")->text, HasSubstr("fixture_red#Fixtures,fixture_soft#Fixtures"));
+    EXPECT_THAT(mAssets.Find<TextAsset>("Sprites2Atlas")->text,
+                HasSubstr("fixture_red#Fixtures,fixture_soft#Fixtures"));
 }
 
 TEST_F(AssetsTest, APictureIsBothSpriteAndTexture) {

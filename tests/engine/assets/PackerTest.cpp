@@ -17,7 +17,9 @@ std::string Square(int side) {
 /// Runs the real packer on a content folder of its own.
 class PackerTest : public EngineTest {
 protected:
-    void Write(const std::string& file, const std::string& text) { ASSERT_TRUE(WriteFile(mRoot.path / "content" / file, text)); }
+    void Write(const std::string& file, const std::string& text) {
+        ASSERT_TRUE(WriteFile(mRoot.path / "content" / file, text));
+    }
 
     bool Pack() {
         const auto command = fmt::format("cd '{}' && '{}/pack' --out out --cache cache > log 2>&1", mRoot.path.string(),

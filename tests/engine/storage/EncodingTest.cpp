@@ -30,13 +30,16 @@ TEST_F(EncodingTest, ABlockThatLiesAboutItsLengthIsRefused) {
     EXPECT_EQ(DecompressBlock(block), text);
     EXPECT_EQ(DecompressBlock(block.substr(0, block.size() - 1)), std::nullopt);
 
-    const std::string boast = "\xFF\xFF\xFF\xFF\x0F" "a";
+    const std::string boast =
+        "\xFF\xFF\xFF\xFF\x0F"
+        "a";
     EXPECT_EQ(StatedBlockLength(boast), 0xFFFFFFFFU);
     EXPECT_EQ(DecompressBlock(boast), std::nullopt);
 }
 
 TEST_F(EncodingTest, GuidsAreWellFormedAndDiffer) {
-    EXPECT_THAT(NewGuid(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_THAT(NewGuid(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     EXPECT_NE(NewGuid(), NewGuid());
 }
 

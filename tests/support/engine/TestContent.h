@@ -9,14 +9,10 @@
 namespace dusk {
 
 /// Where tests/content is packed.
-inline std::filesystem::path FixturePackages() {
-    return ProgramFolder().parent_path() / "test-packages";
-}
+inline std::filesystem::path FixturePackages() { return ProgramFolder().parent_path() / "test-packages"; }
 
 /// Makes the fixtures loadable, on top of the game's own content.
-inline void UseFixtures() {
-    Service<Assets>().AddFolder(FixturePackages());
-}
+inline void UseFixtures() { Service<Assets>().AddFolder(FixturePackages()); }
 
 /// An empty folder that is removed with all that it holds.
 class TemporaryFolder {
