@@ -58,6 +58,8 @@ std::string Fingerprint(const Source& source);
 void PlanTables(Plan& plan);
 void PlanPictures(Plan& plan);
 void PlanSounds(Plan& plan);
+/// Bakes every character that the tables and templates use.
+void PlanFonts(Plan& plan);
 /// Comes after the other steps, since it looks up the assets that each document names.
 void PlanDocuments(Plan& plan);
 

@@ -20,6 +20,7 @@ void Pack(const Options& options, Problems& problems) {
     PlanTables(plan);
     PlanPictures(plan);
     PlanSounds(plan);
+    PlanFonts(plan);
     PlanDocuments(plan);
     plan.ReportUntaken();
 

@@ -19,8 +19,6 @@ std::filesystem::path ProgramFolder() {
     return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
 }
 
-std::filesystem::path SystemFontFile() { return "/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc"; }
-
 Platform::Platform() : mPackageFolder(ProgramFolder().parent_path() / "packages") {}
 
 Platform& Platform::Current() {

@@ -110,7 +110,5 @@ private:
 
 /// The folder that holds the running program.
 std::filesystem::path ProgramFolder();
-/// Where the game's typeface is installed.
-std::filesystem::path SystemFontFile();
 
 }  // namespace dusk

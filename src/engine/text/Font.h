@@ -1,32 +1,29 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/text/Glyph.h"
 
 namespace dusk {
 
+struct AssetFile;
 class Typeface;
 class Font;
 using FontPtr = std::shared_ptr<Font>;
 
-/// A store of glyphs. The content build bakes all that the game uses; strangers, such as those of a typed name, are
-/// made on first use.
+/// A store of glyphs. The packer bakes all that the content uses; strangers, such as those of a typed name, are made
+/// on first use.
 class Font {
 public:
-    /// Reads what `Bake` wrote; null if the bytes are damaged.
-    static FontPtr FromBaked(std::string_view bytes);
-    /// The stored form of these characters' glyphs, made on all cores. Those that `earlier` has are taken from it.
-    static std::string Bake(std::u32string characters, const Font* earlier = nullptr);
+    static constexpr std::string_view kAssetExtension = ".font";
+    static FontPtr FromAsset(const AssetFile& file);
 
     /// The font that texts draw with. Until one is set, it is an empty store that makes every glyph itself.
     static const FontPtr& Default();
     static void SetDefault(FontPtr font);
 
-    Font();
+    explicit Font(Glyphs glyphs = {});
     ~Font();
 
     /// A character that the typeface lacks gives an empty box. The glyph lives as long as the font.
@@ -34,7 +31,7 @@ public:
     bool Has(char32_t character) const { return mGlyphs.contains(character); }
 
 private:
-    std::unordered_map<char32_t, Glyph> mGlyphs;
+    Glyphs mGlyphs;
     std::unique_ptr<Typeface> mTypeface;
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace dusk {
 
@@ -20,5 +23,12 @@ struct Glyph {
     /// Top row first.
     std::string field;
 };
+
+using Glyphs = std::unordered_map<char32_t, Glyph>;
+
+/// A baked font is any number of these, one after another.
+std::string BakeGlyph(char32_t character, const Glyph& glyph);
+/// None if the bytes are damaged.
+std::optional<Glyphs> ReadBakedGlyphs(std::string_view bytes);
 
 }  // namespace dusk

@@ -4,23 +4,13 @@
 #include FT_FREETYPE_H
 #include FT_MODULE_H
 
-#include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/SystemFont.h"
 
 namespace dusk {
-namespace {
-
-/// Simplified Chinese, in a collection that starts with Japanese and Korean.
-constexpr int kFaceIndex = 2;
-
-}  // namespace
 
 Typeface::Typeface() {
-    const std::filesystem::path file = SystemFontFile();
-    if (FT_Init_FreeType(&mLibrary) != 0 || FT_New_Face(mLibrary, file.c_str(), kFaceIndex, &mFace) != 0) {
-        Log::Error("The font '{}' cannot be opened", file.string());
+    if (FT_Init_FreeType(&mLibrary) != 0 || FT_New_Face(mLibrary, kSystemFontFile, kSystemFontFace, &mFace) != 0)
         return;
-    }
     const FT_Int reach = Glyph::kReach;
     FT_Property_Set(mLibrary, "bsdf", "spread", &reach);
     FT_Set_Pixel_Sizes(mFace, 0, Glyph::kEm);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 
 #include "engine/text/Glyph.h"
@@ -10,15 +9,16 @@ struct FT_LibraryRec_;
 
 namespace dusk {
 
-/// Makes glyphs from the installed Noto Serif CJK SC Bold. One thread may use it at a time.
+/// Makes glyphs from the installed font. One thread may use it at a time.
 class Typeface {
 public:
-    /// Logs an error if the font is not installed, and then makes no glyphs.
     Typeface();
     ~Typeface();
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
 
+    /// False if the font is not installed; it then makes no glyphs.
+    bool IsOpen() const { return mFace != nullptr; }
     /// Takes about 3 ms. None for a character that the font lacks.
     std::optional<Glyph> MakeGlyph(char32_t character);
 

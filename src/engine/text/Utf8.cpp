@@ -2,6 +2,8 @@
 
 #include <utf8cpp/utf8.h>
 
+#include <algorithm>
+
 namespace dusk {
 namespace {
 
