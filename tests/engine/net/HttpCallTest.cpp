@@ -1,0 +1,72 @@
+#include "engine/net/HttpCall.h"
+
+#include <httplib.h>
+#include <openssl/x509.h>
+
+#include <future>
+
+namespace dusk {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+HttpResponse Post(HttpRequest request) {
+    std::promise<HttpResponse> response;
+    const HttpCall call(std::move(request), [&](HttpResponse reply) { response.set_value(std::move(reply)); });
+    return response.get_future().get();
+}
+
+/// Runs a server that echoes what is posted to it, for as long as this lives.
+class Echo {
+public:
+    explicit Echo(httplib::Server& server) : mServer(server), mPort(server.bind_to_any_port("127.0.0.1")) {
+        server.Post("/", [](const httplib::Request& request, httplib::Response& response) {
+            if (request.body == "wait") std::this_thread::sleep_for(300ms);
+            response.set_content(request.body, "text/plain");
+        });
+        mThread = std::jthread([&server] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~Echo() { mServer.stop(); }
+
+    std::string Url(std::string_view scheme) const { return fmt::format("{}://127.0.0.1:{}/", scheme, mPort); }
+
+private:
+    httplib::Server& mServer;
+    int mPort;
+    std::jthread mThread;
+};
+
+TEST(HttpCallTest, RepliesAreBoundedInSizeAndTime) {
+    httplib::Server server;
+    const Echo echo(server);
+    EXPECT_EQ(Post({.url = echo.Url("http"), .body = "黄昏"}).body, "黄昏");
+    EXPECT_FALSE(Post({.url = echo.Url("http"), .body = "too long", .maxReplySize = 4}).IsSuccess());
+    EXPECT_FALSE(Post({.url = echo.Url("http"), .body = "wait", .timeout = 50ms}).IsSuccess());
+    EXPECT_FALSE(Post({.url = "http://127.0.0.1:1/"}).IsSuccess());
+}
+
+TEST(HttpCallTest, OnlyHttpsLeavesThisMachine) {
+    for (const char* url : {"http://example.org/", "http://127.0.0.1@example.org/", "file:///etc/passwd", "ftp://localhost/", "/service"})
+        EXPECT_THAT(Post({.url = url}).error, HasSubstr("neither https nor loopback")) << url;
+}
+
+TEST(HttpCallTest, ASelfSignedCertificateIsRefused) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    httplib::SSLServer server(certificate.get(), key.get());
+    const Echo echo(server);
+    EXPECT_THAT(Post({.url = echo.Url("https")}).error, HasSubstr("certificate"));
+}
+
+} // namespace
+} // namespace dusk

@@ -1,0 +1,179 @@
+#include "player/backend/NetManager.h"
+
+#include "engine/storage/Encoding.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "support/models/LoopbackBackEnd.h"
+#include "support/models/PlayerTest.h"
+
+namespace dusk {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class NetManagerTest : public PlayerTest {
+protected:
+    NetManagerTest() { StartRun(); }
+    static NetManager& Net() { return NetManager::Instance(); }
+
+    /// Runs frames of `delta` seconds until the condition holds.
+    static void RunUntil(const std::function<bool()>& done, float delta) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!done()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+            Service<FrameLoop>().Step(delta);
+            std::this_thread::sleep_for(200us);
+        }
+    }
+    /// Game time stands still by default, so that no heartbeat comes in between.
+    static void Drain(float delta = 0) { RunUntil([] { return Net().PendingCount() == 0; }, delta); }
+    static void SignOn() {
+        Net().RequestSSO();
+        Drain();
+    }
+    void RunUntilLogged(std::string_view text) {
+        mLines.clear();
+        RunUntil([&] { return Logged(text); }, 0);
+    }
+
+    LoopbackBackEnd mServer{mPlatform};
+};
+
+TEST_F(NetManagerTest, SignsOnReportsAndKeepsItsHeartbeat) {
+    SignOn();
+    EXPECT_THAT(mServer.Acts(), ElementsAre("sso/do", "access-token/get", "user-info/login", "log/heartbeat"));
+    EXPECT_THAT(mServer.Bodies("user-info/login"),
+                ElementsAre(R"({"channel":"","venture_total":1,"tarot_total":0,"tarot_plus_total":0,"best_progress":0,)"
+                            R"("ad_times_total":0,"login_channel":"tolvar_taptap"})"));
+    EXPECT_EQ(Net().UKey(), "123456789012345");
+    EXPECT_EQ(ServerDefine::GetAccount(), LoopbackBackEnd::kAccount);
+    EXPECT_EQ(Player().AdRemainTimes(), 4);
+
+    Net().RequestStartGame(NetManager::StartGameType::Restart, 0);
+    Net().RequestStartGame(NetManager::StartGameType::Continue, 7);
+    Net().RequestEndGame(NetManager::EndGameType::Finished, 34);
+    StepSeconds(130);
+    Drain();
+    EXPECT_THAT(mServer.Bodies("log/start-venture"), ElementsAre(R"({"select_type":2})", R"({"select_type":1,"progress":7})"));
+    EXPECT_THAT(mServer.Bodies("log/end-venture"), ElementsAre(R"({"result":2,"venture_total":1,"progress":34,"time_cost":45})"));
+    EXPECT_GE(mServer.Bodies("log/heartbeat").size(), 2);
+    EXPECT_FALSE(Logged("key+/") || Logged("key%2B") || Logged(LoopbackBackEnd::kSecret));
+}
+
+TEST_F(NetManagerTest, RenewsAnExpiredTokenOnceAndRepeatsTheMessage) {
+    SignOn();
+    mServer.ExpireToken();
+    mServer.AnswerNext("access-token/get", {R"({"errcode":"600"})"});
+    Net().RequestCollectTarot();
+    Drain(0.01f);
+    const std::vector<std::string> acts = mServer.Acts();
+    EXPECT_THAT(std::vector(acts.begin() + 4, acts.begin() + 9),
+                ElementsAre("log/collect-tarot", "access-token/get", "access-token/get", "user-info/login", "log/collect-tarot"));
+}
+
+TEST_F(NetManagerTest, ListsReadsAndClaimsMailFromCompressedReplies) {
+    mServer.compress = true;
+    std::vector<MailList> shown;
+    Service<NetHooks>().showMail = [&](const MailList& mails) { shown.push_back(mails); };
+    SignOn();
+    for (bool showEmpty : {false, true}) {
+        mServer.AnswerNext("mail/get-sys-mail", {R"({"errcode":0,"val":""})"});
+        Net().RequestEMailList(showEmpty);
+    }
+    Net().RequestEMailList(false);
+    Net().RequestEMailReaded("m9");
+    Net().RequestEMailReward("m9");
+    Drain();
+
+    ASSERT_THAT(shown, ElementsAre(testing::IsEmpty(), testing::SizeIs(3)));
+    EXPECT_THAT(shown[1][0], testing::FieldsAre("m9", "0", "Welcome", "Hello", "today", "", true));
+    EXPECT_THAT(shown[1][1], testing::FieldsAre("m2", "1", "News", "", "", "", false));
+    for (const char* act : {"mail/read-sys-mail", "mail/claim-sys-mail"})
+        EXPECT_THAT(mServer.Bodies(act), ElementsAre(R"({"ukey":"123456789012345","mail_id":"m9"})"));
+}
+
+TEST_F(NetManagerTest, ARefusedMessageWaitsLongerEachTime) {
+    SignOn();
+    for (int tries = 0; tries < 3; ++tries) mServer.AnswerNext("log/collect-tarot", {R"({"errcode":500})"});
+    Net().RequestCollectTarot();
+    RunUntilLogged("500");
+    for (float pause : {1.f, 2.f}) {
+        mLines.clear();
+        StepSeconds(pause - 0.1f);
+        EXPECT_FALSE(Logged("collect-tarot"));
+        Service<FrameLoop>().Step(0.2f);
+        RunUntilLogged("500");
+    }
+}
+
+TEST_F(NetManagerTest, NonsenseNeverChangesTheStoredAccount) {
+    ServerDefine::SaveAccount("mine");
+    const std::vector<LoopbackBackEnd::Answer> answers = {
+        {R"({"errcode":"fine","val":{"account":"theirs"}})"},
+        {R"({"errcode":0,"val":{"account":"theirs"}})", 500},
+        {R"({"val":{"account":"theirs"}})"},
+        {"<html>"},
+        {""},
+        {"/////w8AAAA="},
+        {"{\"errcode\":0,\"val\":" + std::string(200'000, '[')},
+        {R"({"errcode":0,"val":{"account":7,"pre_cond":[]}})"},
+    };
+    for (const auto& answer : answers) mServer.AnswerNext("sso/do", answer);
+    Net().RequestSSO();
+    Net().RequestCollectTarot();
+    Drain(1);
+
+    EXPECT_EQ(mServer.Acts(), std::vector<std::string>(answers.size(), "sso/do"));
+    EXPECT_EQ(ServerDefine::GetAccount(), "mine");
+    EXPECT_FALSE(Net().IsNetting());
+}
+
+TEST_F(NetManagerTest, ARefusedClientMeetsTheUpdateGate) {
+    std::string gate;
+    Service<NetHooks>().showUpdateGate = [&](const std::string& message) { gate = message; };
+    EXPECT_FALSE(Net().CheckNetStatus());
+    mServer.AnswerNext("sso/do", {R"({"errcode":0,"val":{"account":"a","pre_cond":{"errcode":2},"udcfg":{"jump_url":"https://example.org"}}})"});
+    SignOn();
+    EXPECT_TRUE(Net().CheckNetStatus());
+    EXPECT_EQ(gate, "当前版本过低，请点击确定重新下载");
+    EXPECT_EQ(Net().GetDynamicParam("jump_url"), "https://example.org");
+}
+
+TEST_F(NetManagerTest, ASilentServerHoldsUpNeitherFramesNorQuitting) {
+    mServer.AnswerNext("sso/do", {.held = true});
+    Net().RequestSSO();
+    RunUntil([&] { return !mServer.Acts().empty(); }, 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    Step(100);
+    Services::Shutdown();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, HttpRequest().timeout / 3);
+}
+
+TEST_F(NetManagerTest, WithNoAddressNothingIsSent) {
+    mPlatform.settings.clear();
+    mPlatform.reachable = false;
+    Net().RequestSSO();
+    Net().RequestCollectTarot();
+    EXPECT_EQ(Net().PendingCount(), 0);
+    EXPECT_TRUE(NetManager::IsNetConnectting());
+}
+
+TEST_F(NetManagerTest, IdentitiesComeFromTheFileFirstAndThenTheStore) {
+    const std::filesystem::path file = mPlatform.DataFolder() / "dvid.bin";
+    const std::string made = ServerDefine::GetDeviceID();
+    EXPECT_EQ(ReadFile(file), made);
+    Service<Preferences>().SetString("DeviceId", "stored");
+    EXPECT_EQ(ServerDefine::GetDeviceID(), made);
+    std::filesystem::remove(file);
+    EXPECT_EQ(ServerDefine::GetDeviceID(), "stored");
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(ReplyTest, UncompressedBase64IsReadAsItStands) {
+    EXPECT_EQ(Reply::DecodeResponseData(Base64Encode(R"({"errcode":0})")), R"({"errcode":0})");
+}
+
+} // namespace
+} // namespace dusk

@@ -1,0 +1,157 @@
+#include "engine/storage/Preferences.h"
+#include "player/backend/ServerDefine.h"
+#include "player/state/MapPointData.h"
+#include "player/state/TarotManager.h"
+#include "support/models/PlayerTest.h"
+
+namespace dusk {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class StorageTest : public PlayerTest {
+protected:
+    static Preferences& Store() { return Service<Preferences>(); }
+    static std::string RunKey() { return Player().GameData().PlayerData.value(); }
+    static bool IsKeptAside(const std::string& text) {
+        return std::ranges::any_of(Store().Keys(), [&](const std::string& key) { return key.starts_with("Unreadable.") && Store().GetString(key) == text; });
+    }
+};
+
+TEST_F(StorageTest, AFirstLaunchStoresAProfileInItsExactForm) {
+    Player().LoadGameData();
+    EXPECT_EQ(Store().GetString("GameData"),
+              R"({"UserID":0,"UUID":")" + Player().GameData().UUID +
+                  R"(","GameTimes":0,"Name":null,"Language":null,"WhetherSound":true,"LastStory":1,"StorySchedule":0,)"
+                  R"("PlayerAttrID":0,"NewSoulAwardNum":2,"PlayerData":null,"BabelTowerLayer":1,)"
+                  R"("CanChallengeBabelTower":false,"TarotPileDataJson":"","BestProgress":0,"AdTotalTimes":0,)"
+                  R"("TarotDrawTimes":1,"Crystal":0,"Hourglass":0,"TarotArtifactList":[],"TarotRewardLv":0,)"
+                  R"("OccupationID":1000001,"IsShowSelectOccupation":true,"mListGuide":[],"AdFreeTime":0.0,)"
+                  R"("accumeADID":0,"IsHomePageGift":1,"CreateAccountTime":1748779200.0,"IsIntoHomePageGift":0})");
+}
+
+TEST_F(StorageTest, RecordsComeBackIdentical) {
+    StartRun();
+    Player().SetName("");
+    Player().AddArtifact(2);
+    Player().AddItem(5, 2);
+    Player().AddProperty(201, 3);
+    Player().tarotManager().AddIntoTarotCard(2, 102, true);
+    const auto point = std::make_shared<MapPointData>(21, 7, EventEnum::Box, MapPointType::InnerDuplicate, 4);
+    point->DuplicateEventInfo = {.ID = 1, .EventIcon = "宝箱"};
+    point->AddEventSelectTipOptioin(1);
+    point->AddEventSelectTipOptioin(11);
+    Player().SetUsingPointData(point);
+    Player().SaveGameData();
+
+    const std::string profile = Store().GetString("GameData");
+    const std::string run = Store().GetString(RunKey());
+    EXPECT_EQ(RunKey(), "12:00:00");
+    EXPECT_THAT(profile, HasSubstr(R"("Name":"","Language":null)"));
+    EXPECT_THAT(run, StartsWith(R"({"OccuIndex":1,"Name":null,)"));
+    EXPECT_THAT(run, HasSubstr(R"("draw_card":0,"DuplicateRandomIndex":-1,)"));
+    EXPECT_THAT(run, HasSubstr(R"("EventTypeID":0},"PointID":21,"MainID":0,"EventID":7,"BelongID":4,"CurEventType":2,)"));
+    EXPECT_THAT(run, EndsWith(R"("EventSelectTipOptions":null})"));
+
+    Restart();
+    Store().DeleteAll();
+    Player().SaveGameData();
+    EXPECT_EQ(Store().GetString("GameData"), profile);
+    EXPECT_EQ(Store().GetString(RunKey()), run);
+    EXPECT_EQ(Player().HP.Value(), 100);
+    EXPECT_THAT(Player().UsingPointData()->eventSelectTipOptions, ElementsAre(11));
+    EXPECT_EQ(Player().UsingPointData()->GetPointType(), MapPointType::Normal);
+}
+
+TEST_F(StorageTest, AnUnreadableProfileIsKeptAsideAndANewOneMade) {
+    for (const std::string& text : {std::string(R"({"Crystal":12)"), std::string("[]"), std::string("\xff\xfe"), std::string(100'000, '[')}) {
+        Store().SetString("GameData", text);
+        Restart();
+        EXPECT_EQ(Player().NewSoulAwardNum(), 2);
+        EXPECT_TRUE(IsKeptAside(text));
+    }
+}
+
+TEST_F(StorageTest, AMistypedProfileKeepsWhatIsReadable) {
+    const std::string text = R"({"Crystal":"many","Hourglass":7,"GameTimes":1e40,"Language":"../x","PlayerData":"GameData",
+        "mListGuide":[1,{},2],"TarotPileDataJson":"{\"keys\":[1,1","Stranger":1})";
+    Store().SetString("GameData", text);
+    Restart();
+
+    const GameFormatData& profile = Player().GameData();
+    EXPECT_EQ(profile.Hourglass, 7);
+    EXPECT_EQ(profile.Crystal, 0);
+    EXPECT_EQ(profile.TarotDrawTimes, 1);
+    EXPECT_THAT(profile.mListGuide, ElementsAre(1, 2));
+    EXPECT_GT(profile.CreateAccountTime, 0);
+    EXPECT_EQ(Player().LocaLanguage(), "English");
+    EXPECT_FALSE(Player().HasRun());
+    EXPECT_TRUE(IsKeptAside(text));
+    EXPECT_TRUE(IsKeptAside(R"({"keys":[1,1)"));
+}
+
+TEST_F(StorageTest, ABadRunLeavesTheProfileWhole) {
+    StartRun();
+    Player().AddCrystal(9);
+    Player().SaveGameData();
+    for (const std::string text : {R"({"GameLevel":1,"Gold")", R"({"GameLevel":1,"CardPileList":"x"})", "{}", "null"}) {
+        Store().SetString(RunKey(), text);
+        Restart();
+        EXPECT_FALSE(Player().LoadPlayerData()) << text;
+        EXPECT_EQ(Player().GameData().Crystal, 9);
+        EXPECT_TRUE(IsKeptAside(text));
+    }
+}
+
+TEST_F(StorageTest, AWonDungeonPointIsRecordedInItsOwnRunOnly) {
+    StartRun();
+    Player().DuplicateChallengeWinPoint = 21;
+    Player().SaveGameData();
+    Player().SaveGameData();
+    EXPECT_THAT(Player().ListDuplicateChallengedPoint(), ElementsAre(21));
+
+    Player().CleanPlayerData();
+    EXPECT_FALSE(Player().LoadPlayerData());
+    EXPECT_TRUE(Player().IsCleanOldMapWindow);
+    StartRun();
+    EXPECT_THAT(Player().ListDuplicateChallengedPoint(), ElementsAre());
+}
+
+TEST_F(StorageTest, PracticeLeavesTheStoredRunAndTheCountersAlone) {
+    StartRun();
+    Player().SetGold(777);
+    Player().SaveGameData();
+    mPlatform.now += std::chrono::minutes(5);
+
+    Player().InitPracticeData(kOccupation);
+    EXPECT_EQ(Player().Gold.Value(), 50);
+    Player().SaveGameData();
+    Player().CleanPlayerData();
+
+    Player().LoadGameData();
+    EXPECT_FALSE(Player().IsPractice());
+    ASSERT_TRUE(Player().LoadPlayerData());
+    EXPECT_EQ(Player().Gold.Value(), 777);
+    EXPECT_EQ(Player().GameTimes(), 1);
+}
+
+TEST_F(StorageTest, AWipeForgetsProfileCollectionAndAccount) {
+    StartRun();
+    Player().tarotManager().AddIntoTarotCard(1, 101, true);
+    Player().SaveGameData();
+    ServerDefine::SaveAccount("someone");
+
+    Player().CleanLocalData();
+    Restart();
+    EXPECT_FALSE(Player().HasRun());
+    EXPECT_EQ(Player().NewSoulAwardNum(), 0);
+    EXPECT_EQ(Player().LowerTarotCount(), 0);
+    EXPECT_GT(Player().CreateAccountTime(), 0);
+    EXPECT_EQ(ServerDefine::GetAccount(), "");
+}
+
+} // namespace
+} // namespace dusk
