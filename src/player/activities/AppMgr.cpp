@@ -12,7 +12,7 @@ namespace {
 
 constexpr char EnvIniFileName[] = "env.ini";
 
-} // namespace
+}  // namespace
 
 void AppMgr::SetSFVolume(float volume) {
     mSFVolume = volume;
@@ -74,4 +74,4 @@ void AppMgr::Update() {
     }
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -39,4 +39,4 @@ private:
     bool mPointerHeld = false;
 };
 
-} // namespace dusk
+}  // namespace dusk

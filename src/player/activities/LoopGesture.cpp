@@ -7,7 +7,7 @@ constexpr float MinStep = 10;
 constexpr size_t MinPoints = 10;
 constexpr int LoopsNeeded = 8;
 
-} // namespace
+}  // namespace
 
 bool LoopGesture::Add(Vec2 point, Vec2 screenSize) {
     if (mPoints.empty() || glm::distance(point, mPoints.back()) > MinStep) mPoints.push_back(point);
@@ -38,4 +38,4 @@ void LoopGesture::Reset() {
     mLoops = 0;
 }
 
-} // namespace dusk
+}  // namespace dusk

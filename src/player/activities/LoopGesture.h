@@ -15,8 +15,8 @@ public:
     void Reset();
 
 private:
-    std::vector<Vec2> mPoints; ///< Of the loop being drawn.
+    std::vector<Vec2> mPoints;  ///< Of the loop being drawn.
     int mLoops = 0;
 };
 
-} // namespace dusk
+}  // namespace dusk

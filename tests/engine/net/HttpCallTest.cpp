@@ -48,17 +48,20 @@ TEST(HttpCallTest, RepliesAreBoundedInSizeAndTime) {
 }
 
 TEST(HttpCallTest, OnlyHttpsLeavesThisMachine) {
-    for (const char* url : {"http://example.org/", "http://127.0.0.1@example.org/", "file:///etc/passwd", "ftp://localhost/", "/service"})
+    for (const char* url :
+         {"http://example.org/", "http://127.0.0.1@example.org/", "file:///etc/passwd", "ftp://localhost/", "/service"})
         EXPECT_THAT(Post({.url = url}).error, HasSubstr("neither https nor loopback")) << url;
 }
 
 TEST(HttpCallTest, ASelfSignedCertificateIsRefused) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
+                                                                  EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(certificate.get(), name);
     X509_set_pubkey(certificate.get(), key.get());
     X509_sign(certificate.get(), key.get(), EVP_sha256());
@@ -68,5 +71,5 @@ TEST(HttpCallTest, ASelfSignedCertificateIsRefused) {
     EXPECT_THAT(Post({.url = echo.Url("https")}).error, HasSubstr("certificate"));
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

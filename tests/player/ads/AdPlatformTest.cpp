@@ -26,7 +26,9 @@ protected:
         Player().LoadGameData();
         Services::Install<IAdNetwork>(mNetwork);
     }
-    void DisplayComplete(const IADPlatformInterface&, const ADInfo& ad, DisplayState state) override { mReports.emplace_back(state, ad.showTimeSeconds); }
+    void DisplayComplete(const IADPlatformInterface&, const ADInfo& ad, DisplayState state) override {
+        mReports.emplace_back(state, ad.showTimeSeconds);
+    }
     void LoadComplete(const IADPlatformInterface&, const ADInfo&, LoadState) override {}
 
     std::shared_ptr<ManualNetwork> mNetwork = std::make_shared<ManualNetwork>();
@@ -60,10 +62,11 @@ TEST_F(AdPlatformTest, AVideoReportsItsViewingTimeAndIsThenSpent) {
     mNetwork->play.onComplete();
     mNetwork->play.onClose();
 
-    EXPECT_THAT(mReports, ElementsAre(Pair(DisplayState::Click, 2), Pair(DisplayState::Complete, 4), Pair(DisplayState::Close, 4)));
+    EXPECT_THAT(mReports, ElementsAre(Pair(DisplayState::Click, 2), Pair(DisplayState::Complete, 4),
+                                      Pair(DisplayState::Close, 4)));
     EXPECT_FALSE(mAds.IsAdCached(ADType::Hourglass));
     EXPECT_EQ(mAds.LoadRewardAd(ADType::Hourglass)->uniqueID, 2);
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

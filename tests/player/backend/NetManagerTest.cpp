@@ -27,7 +27,9 @@ protected:
         }
     }
     /// Game time stands still by default, so that no heartbeat comes in between.
-    static void Drain(float delta = 0) { RunUntil([] { return Net().PendingCount() == 0; }, delta); }
+    static void Drain(float delta = 0) {
+        RunUntil([] { return Net().PendingCount() == 0; }, delta);
+    }
     static void SignOn() {
         Net().RequestSSO();
         Drain();
@@ -55,8 +57,10 @@ TEST_F(NetManagerTest, SignsOnReportsAndKeepsItsHeartbeat) {
     Net().RequestEndGame(NetManager::EndGameType::Finished, 34);
     StepSeconds(130);
     Drain();
-    EXPECT_THAT(mServer.Bodies("log/start-venture"), ElementsAre(R"({"select_type":2})", R"({"select_type":1,"progress":7})"));
-    EXPECT_THAT(mServer.Bodies("log/end-venture"), ElementsAre(R"({"result":2,"venture_total":1,"progress":34,"time_cost":45})"));
+    EXPECT_THAT(mServer.Bodies("log/start-venture"),
+                ElementsAre(R"({"select_type":2})", R"({"select_type":1,"progress":7})"));
+    EXPECT_THAT(mServer.Bodies("log/end-venture"),
+                ElementsAre(R"({"result":2,"venture_total":1,"progress":34,"time_cost":45})"));
     EXPECT_GE(mServer.Bodies("log/heartbeat").size(), 2);
     EXPECT_FALSE(Logged("key+/") || Logged("key%2B") || Logged(LoopbackBackEnd::kSecret));
 }
@@ -69,7 +73,8 @@ TEST_F(NetManagerTest, RenewsAnExpiredTokenOnceAndRepeatsTheMessage) {
     Drain(0.01f);
     const std::vector<std::string> acts = mServer.Acts();
     EXPECT_THAT(std::vector(acts.begin() + 4, acts.begin() + 9),
-                ElementsAre("log/collect-tarot", "access-token/get", "access-token/get", "user-info/login", "log/collect-tarot"));
+                ElementsAre("log/collect-tarot", "access-token/get", "access-token/get", "user-info/login",
+                            "log/collect-tarot"));
 }
 
 TEST_F(NetManagerTest, ListsReadsAndClaimsMailFromCompressedReplies) {
@@ -133,7 +138,9 @@ TEST_F(NetManagerTest, ARefusedClientMeetsTheUpdateGate) {
     std::string gate;
     Service<NetHooks>().showUpdateGate = [&](const std::string& message) { gate = message; };
     EXPECT_FALSE(Net().CheckNetStatus());
-    mServer.AnswerNext("sso/do", {R"({"errcode":0,"val":{"account":"a","pre_cond":{"errcode":2},"udcfg":{"jump_url":"https://example.org"}}})"});
+    mServer.AnswerNext(
+        "sso/do",
+        {R"({"errcode":0,"val":{"account":"a","pre_cond":{"errcode":2},"udcfg":{"jump_url":"https://example.org"}}})"});
     SignOn();
     EXPECT_TRUE(Net().CheckNetStatus());
     EXPECT_EQ(gate, "当前版本过低，请点击确定重新下载");
@@ -175,5 +182,5 @@ TEST(ReplyTest, UncompressedBase64IsReadAsItStands) {
     EXPECT_EQ(Reply::DecodeResponseData(Base64Encode(R"({"errcode":0})")), R"({"errcode":0})");
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

@@ -30,7 +30,9 @@ TEST_F(GamePlayerTest, ANewRunStartsWholeWhateverCameBefore) {
 }
 
 TEST_F(GamePlayerTest, HPFollowsItsMaximum) {
-    struct Case { int hp, change, expected; };
+    struct Case {
+        int hp, change, expected;
+    };
     for (const Case& test : {Case{50, 20, 70}, {100, -20, 80}, {90, -20, 70}, {60, -20, 60}, {100, -200, 1}}) {
         Player().InitPlayerData(kOccupation);
         Player().SetHP(test.hp);
@@ -52,7 +54,9 @@ TEST_F(GamePlayerTest, CountersStayInRange) {
 TEST_F(GamePlayerTest, LevelsAreEarnedAndTakenOneByOne) {
     std::vector<std::string> heard;
     UIMsgMgr::Instance().AttachListener(MsgDef::SHOW_LEVEL_UP_BTN, {&mScope, [&] { heard.push_back("earned"); }});
-    UIMsgMgr::Instance().AttachListener(MsgDef::LEVEL_UP, {&mScope, [&](int, const Any& more, const Any&) { heard.push_back(more.Or(false) ? "more" : "done"); }});
+    UIMsgMgr::Instance().AttachListener(MsgDef::LEVEL_UP, {&mScope, [&](int, const Any& more, const Any&) {
+                                                               heard.push_back(more.Or(false) ? "more" : "done");
+                                                           }});
     Player().AddExp(9);
     Player().LevelUp();
     Player().AddExp(21);
@@ -138,7 +142,8 @@ TEST_F(GamePlayerTest, DrawsAreBoundToTheRunAndThePlace) {
 TEST_F(GamePlayerTest, OneTimeThingsHappenOnce) {
     int shown = 0;
     Service<GamePlayerHooks>().showGuide = [&](GuideTopic) { ++shown; };
-    for (GuideTopic topic : {GuideTopic::FirstMission, GuideTopic::FirstMission, GuideTopic::Setting, GuideTopic::Setting})
+    for (GuideTopic topic :
+         {GuideTopic::FirstMission, GuideTopic::FirstMission, GuideTopic::Setting, GuideTopic::Setting})
         Player().CheckGuide(topic);
     EXPECT_EQ(shown, 3);
 
@@ -164,10 +169,13 @@ TEST_F(GamePlayerTest, TheCoolDownEndsAtZeroEvenAfterASuspension) {
 }
 
 TEST_F(GamePlayerTest, APointFindsItsIconAndOnlyAWorldPointItsRelation) {
-    SetTable("MapEventNumTable", R"([{"ID": 1, "EventID": 7, "EventIcon": "box"}, {"ID": 1, "EventID": 8, "EventIcon": "gate"}])");
+    SetTable("MapEventNumTable",
+             R"([{"ID": 1, "EventID": 7, "EventIcon": "box"}, {"ID": 1, "EventID": 8, "EventIcon": "gate"}])");
     SetTable("DuplicateEventTable", R"([{"ID": 1, "EventID": 7, "EventIcon": "urn"}])");
     SetTable("MapRelationMain1Table", R"([{"PointID": 21, "MainID": 1}])");
-    const auto point = [](int eventID, MapPointType kind) { return MapPointData(21, eventID, EventEnum::Box, kind, 1); };
+    const auto point = [](int eventID, MapPointType kind) {
+        return MapPointData(21, eventID, EventEnum::Box, kind, 1);
+    };
 
     EXPECT_EQ(point(7, MapPointType::Duplicate).GetIconName(), "box");
     EXPECT_EQ(point(7, MapPointType::Branch).GetIconName(), "box_branch");
@@ -177,5 +185,5 @@ TEST_F(GamePlayerTest, APointFindsItsIconAndOnlyAWorldPointItsRelation) {
     EXPECT_EQ(point(7, MapPointType::InnerDuplicate).GetMapRelationInfo(), nullptr);
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

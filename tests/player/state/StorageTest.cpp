@@ -17,7 +17,9 @@ protected:
     static Preferences& Store() { return Service<Preferences>(); }
     static std::string RunKey() { return Player().GameData().PlayerData.value(); }
     static bool IsKeptAside(const std::string& text) {
-        return std::ranges::any_of(Store().Keys(), [&](const std::string& key) { return key.starts_with("Unreadable.") && Store().GetString(key) == text; });
+        return std::ranges::any_of(Store().Keys(), [&](const std::string& key) {
+            return key.starts_with("Unreadable.") && Store().GetString(key) == text;
+        });
     }
 };
 
@@ -53,7 +55,8 @@ TEST_F(StorageTest, RecordsComeBackIdentical) {
     EXPECT_THAT(profile, HasSubstr(R"("Name":"","Language":null)"));
     EXPECT_THAT(run, StartsWith(R"({"OccuIndex":1,"Name":null,)"));
     EXPECT_THAT(run, HasSubstr(R"("draw_card":0,"DuplicateRandomIndex":-1,)"));
-    EXPECT_THAT(run, HasSubstr(R"("EventTypeID":0},"PointID":21,"MainID":0,"EventID":7,"BelongID":4,"CurEventType":2,)"));
+    EXPECT_THAT(run,
+                HasSubstr(R"("EventTypeID":0},"PointID":21,"MainID":0,"EventID":7,"BelongID":4,"CurEventType":2,)"));
     EXPECT_THAT(run, EndsWith(R"("EventSelectTipOptions":null})"));
 
     Restart();
@@ -67,7 +70,8 @@ TEST_F(StorageTest, RecordsComeBackIdentical) {
 }
 
 TEST_F(StorageTest, AnUnreadableProfileIsKeptAsideAndANewOneMade) {
-    for (const std::string& text : {std::string(R"({"Crystal":12)"), std::string("[]"), std::string("\xff\xfe"), std::string(100'000, '[')}) {
+    for (const std::string& text :
+         {std::string(R"({"Crystal":12)"), std::string("[]"), std::string("\xff\xfe"), std::string(100'000, '[')}) {
         Store().SetString("GameData", text);
         Restart();
         EXPECT_EQ(Player().NewSoulAwardNum(), 2);
@@ -76,7 +80,8 @@ TEST_F(StorageTest, AnUnreadableProfileIsKeptAsideAndANewOneMade) {
 }
 
 TEST_F(StorageTest, AMistypedProfileKeepsWhatIsReadable) {
-    const std::string text = R"({"Crystal":"many","Hourglass":7,"GameTimes":1e40,"Language":"../x","PlayerData":"GameData",
+    const std::string text =
+        R"({"Crystal":"many","Hourglass":7,"GameTimes":1e40,"Language":"../x","PlayerData":"GameData",
         "mListGuide":[1,{},2],"TarotPileDataJson":"{\"keys\":[1,1","Stranger":1})";
     Store().SetString("GameData", text);
     Restart();
@@ -153,5 +158,5 @@ TEST_F(StorageTest, AWipeForgetsProfileCollectionAndAccount) {
     EXPECT_EQ(ServerDefine::GetAccount(), "");
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

@@ -54,5 +54,5 @@ TEST_F(TarotManagerTest, OffersLeadWithACommonTarotAndShowHeldCards) {
     for (int card : {101, 102, 10}) EXPECT_FALSE(Tarots().IsContainTarot(card));
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

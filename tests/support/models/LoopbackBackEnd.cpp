@@ -26,15 +26,16 @@ void CheckSignedQuery(const httplib::Request& request, const std::string& keys) 
     EXPECT_EQ(request.get_param_value("sign"), sign);
 }
 
-} // namespace
+}  // namespace
 
 LoopbackBackEnd::LoopbackBackEnd(HeadlessPlatform& machine) : mServer(std::make_unique<httplib::Server>()) {
-    mServer->Post("/service/([a-z-]+)/v1/([a-z-]+)", [this](const httplib::Request& request, httplib::Response& response) {
-        const Answer answer = Serve(request.matches[1].str() + "/" + request.matches[2].str(), request);
-        while (answer.held && !mReleased) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        response.status = answer.status;
-        response.set_content(compress ? Base64Encode(CompressBlock(answer.body)) : answer.body, "text/plain");
-    });
+    mServer->Post(
+        "/service/([a-z-]+)/v1/([a-z-]+)", [this](const httplib::Request& request, httplib::Response& response) {
+            const Answer answer = Serve(request.matches[1].str() + "/" + request.matches[2].str(), request);
+            while (answer.held && !mReleased) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            response.status = answer.status;
+            response.set_content(compress ? Base64Encode(CompressBlock(answer.body)) : answer.body, "text/plain");
+        });
     mAddress = fmt::format("http://127.0.0.1:{}", mServer->bind_to_any_port("127.0.0.1"));
     mThread = std::jthread([this] { mServer->listen_after_bind(); });
     while (!mServer->is_running()) std::this_thread::yield();
@@ -71,7 +72,9 @@ LoopbackBackEnd::Answer LoopbackBackEnd::Serve(const std::string& act, const htt
 
 std::string LoopbackBackEnd::Payload(const std::string& act) const {
     using Json = nlohmann::json;
-    if (act == "sso/do") return Json{{"account", kAccount}, {"ukey", 123456789012345.0}, {"zone", 3}, {"instance_prefix", mAddress}}.dump();
+    if (act == "sso/do")
+        return Json{{"account", kAccount}, {"ukey", 123456789012345.0}, {"zone", 3}, {"instance_prefix", mAddress}}
+            .dump();
     if (act == "access-token/get") return Json{{"access_token", Token()}, {"expiresin", 7200}}.dump();
     if (act == "user-info/login") return R"({"ad_limits":[{"type":1,"remain_count":4},{"type":2,"remain_count":1}]})";
     if (act == "ad/click") return R"({"limit":{"type":1,"remain_count":3}})";
@@ -106,4 +109,4 @@ std::vector<std::string> LoopbackBackEnd::Bodies(const std::string& act) const {
     return bodies;
 }
 
-} // namespace dusk
+}  // namespace dusk

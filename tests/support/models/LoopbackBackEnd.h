@@ -14,7 +14,7 @@
 namespace httplib {
 class Server;
 struct Request;
-} // namespace httplib
+}  // namespace httplib
 
 namespace dusk {
 
@@ -28,7 +28,7 @@ public:
     struct Answer {
         std::string body;
         int status = 200;
-        bool held = false; ///< Waits for `Release`.
+        bool held = false;  ///< Waits for `Release`.
     };
 
     /// Points the machine's settings at this back end.
@@ -63,4 +63,4 @@ private:
     std::jthread mThread;
 };
 
-} // namespace dusk
+}  // namespace dusk

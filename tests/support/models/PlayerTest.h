@@ -45,9 +45,11 @@ private:
             {"ID": 11, "Param": 2}, {"ID": 13, "Param": 5}, {"ID": 16, "Param": 600}])");
         SetTable("PropertyTable", R"([{"AttrID": 1000001, "HP": 100, "SP": 3, "gold": 50, "Power": 1, "attack": 4},
             {"AttrID": 2, "HP": 110, "SP": 3}, {"AttrID": 3, "HP": 130, "SP": 3}])");
-        SetTable("CardInfoTable", R"([{"id": 10, "upgradeId": 11}, {"id": 11}, {"id": 12, "upgradeId": 11, "cardType1": 4},
+        SetTable("CardInfoTable",
+                 R"([{"id": 10, "upgradeId": 11}, {"id": 11}, {"id": 12, "upgradeId": 11, "cardType1": 4},
             {"id": 13, "upgradeId": 11, "TipsType": 4}])");
-        SetTable("CardClassifyTable", R"([{"ID": 1000001, "CardID": 10}, {"ID": 1000001, "CardID": 11}, {"ID": 1000001, "CardID": 10}])");
+        SetTable("CardClassifyTable",
+                 R"([{"ID": 1000001, "CardID": 10}, {"ID": 1000001, "CardID": 11}, {"ID": 1000001, "CardID": 10}])");
         SetTable("LevelToExpTable", R"([{"Exp": 10}, {"Exp": 30}])");
         SetTable("ArtifactTable", R"([{"ID": 1, "prop1": 101, "propval1": 20},
             {"ID": 2, "prop1": 301, "propval1": 3, "UnlockType": 2, "UnlockParam": 21, "TriggerTime": 2, "TriggerType": 2, "TriggerNumber": 1},
@@ -56,9 +58,10 @@ private:
             {"ID": 1, "Type": 1, "GainProbability": 5, "CardID1": 101, "CardUpID1": 201, "DrawProbability1": 5},
             {"ID": 2, "Type": 1, "GainProbability": 5, "CardID1": 102, "CardUpID1": 202, "DrawProbability1": 5},
             {"ID": 3, "Type": 2, "CardID1": 103, "DrawProbability1": 1}])");
-        SetTable("TarotCollectRewardTable", R"([{"ID": 1, "NeedLv": 1, "LvNeedCount": 2, "AttrReplace": 2, "GainArtifact1": 1},
+        SetTable("TarotCollectRewardTable",
+                 R"([{"ID": 1, "NeedLv": 1, "LvNeedCount": 2, "AttrReplace": 2, "GainArtifact1": 1},
             {"ID": 2, "NeedLv": 2, "LvNeedCount": 1, "AttrReplace": 3, "GainArtifact1": 3}])");
     }
 };
 
-} // namespace dusk
+}  // namespace dusk
