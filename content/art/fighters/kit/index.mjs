@@ -1,0 +1,4 @@
+export * from './anatomy.mjs';
+export * from './gear.mjs';
+export * from './marks.mjs';
+export { polar, scatter } from './outline.mjs';
