@@ -115,7 +115,7 @@ void DrawList::AddToView(int view, const Mesh& mesh, const Affine& toWorld, cons
     const bool plain = !shader || shader->source.empty();
     const bool additive = paint.additive || (shader && shader->blend == Shader::Blend::Additive);
     Color tint = shader && plain ? paint.tint * paint.material->color : paint.tint;
-    tint.a = Clamp01(tint.a * mState.alpha);
+    tint = (tint * mState.tint).WithAlpha(Clamp01(tint.a * mState.alpha));
 
     std::vector<Frame::Vertex>& vertices = mFrame->vertices;
     const std::size_t first = vertices.size();

@@ -21,8 +21,12 @@ struct DrawState {
     }
     /// Narrows the clip to a world rectangle.
     void ClipTo(const Rect& worldRect);
+    /// Lengths are pixels in a canvas, and world units outside one.
+    float UnitsPerPixel() const { return inCanvas ? 1 : 1 / kPixelsPerUnit; }
 
     float alpha = 1;
+    /// Multiplies every colour. Its own alpha stays 1.
+    Color tint;
     /// Outside a canvas, a node is drawn by every camera that sees its layer.
     bool inCanvas = false;
     const Camera* camera = nullptr;
