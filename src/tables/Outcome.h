@@ -19,7 +19,7 @@ struct Outcome {
         AttributeRatio = 9,      ///< attribute id, ten-thousandths of its total
         HealRatio = 10,          ///< ten-thousandths of the maximum HP
         CardsChosen = 11,        ///< card library, number
-        ArtifactsOptional = 13,  ///< artifact list, number; to choose
+        ArtifactsOffered = 13,   ///< artifact list, number; to choose
         ArtifactsChosen = 14,    ///< artifact list, number
         CardsGiven = 15,         ///< card library, number
         ArtifactsGiven = 16,     ///< artifact list, number
