@@ -20,7 +20,8 @@ Check CheckAttribute(int attribute, int needed) {
     switch (static_cast<AttrEnum>(attribute)) {
         case AttrEnum::Power: return player.Strength() >= needed ? Check::Success : Check::NotEnoughStrength;
         case AttrEnum::Agility: return player.Agility() >= needed ? Check::Success : Check::NotEnoughAgility;
-        case AttrEnum::Intelligence: return player.Intelligence() >= needed ? Check::Success : Check::NotEnoughIntelligence;
+        case AttrEnum::Intelligence:
+            return player.Intelligence() >= needed ? Check::Success : Check::NotEnoughIntelligence;
         default: return Check::Success;
     }
 }
@@ -60,7 +61,8 @@ void ApplyGain(const Outcome& result, IEventResult& ctrl) {
         case Outcome::HealRatio:
             if (auto* receiver = dynamic_cast<IEventResultAddHp*>(&ctrl)) {
                 const int most = player.GetMaxHP();
-                const int amount = type == Outcome::Heal ? std::min(first, most - player.HP.Value()) : Share(most, first);
+                const int amount =
+                    type == Outcome::Heal ? std::min(first, most - player.PlayerData().CurHp) : Share(most, first);
                 player.AddHP(amount);
                 receiver->AddHP(amount, title);
             }
@@ -185,11 +187,11 @@ Check EventModel::ParseLine(const Line* line, bool applyResult) {
     switch (line->OptionDelete) {
         case Free: return Check::Success;
         case GoldCost:
-            if (player.Gold.Value() < line->OptionParam1) return Check::NotEnoughGold;
+            if (player.PlayerData().Gold < line->OptionParam1) return Check::NotEnoughGold;
             if (applyResult) player.AddGold(-line->OptionParam1);
             return Check::Success;
         case BloodCost:
-            if (player.HP.Value() <= line->OptionParam1) return Check::NotEnoughBlood;
+            if (player.PlayerData().CurHp <= line->OptionParam1) return Check::NotEnoughBlood;
             if (applyResult) player.AddHP(-line->OptionParam1);
             return Check::Success;
         case AttributeNeeded: return CheckAttribute(line->OptionParam1, line->OptionParam2);

@@ -72,7 +72,8 @@ struct IEventResultTalk : virtual IEventResult {
 
 /// The receiver hands out the artifacts. `type` is the outcome's own: 13, 14 or 16.
 struct IEventResultAtifact : virtual IEventResult {
-    virtual void BonusAtifact(std::vector<int> artifact, bool canGiveUp, bool selectable, const std::string& title, int type) = 0;
+    virtual void BonusAtifact(std::vector<int> artifact, bool canGiveUp, bool selectable, const std::string& title,
+                              int type) = 0;
 };
 
 struct IEventResultFight : virtual IEventResult {

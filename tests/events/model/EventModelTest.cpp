@@ -14,9 +14,21 @@ using Check = EventModel::ParseLineResult;
 using testing::ElementsAre;
 
 /// Takes every kind but experience, and writes down what it is told.
-struct Receiver : IEventResultQuit, IEventResultDefault, IEventResultBonusCards, IEventResultBonusTarots, IEventResultWatchAds,
-                  IEventResultAddGold, IEventResultAddItem, IEventResultUpdateProperty, IEventResultAddHp, IEventResultForge,
-                  IEventResultRandomCard, IEventResultRecyleCards, IEventResultTalk, IEventResultAtifact, IEventResultFight {
+struct Receiver : IEventResultQuit,
+                  IEventResultDefault,
+                  IEventResultBonusCards,
+                  IEventResultBonusTarots,
+                  IEventResultWatchAds,
+                  IEventResultAddGold,
+                  IEventResultAddItem,
+                  IEventResultUpdateProperty,
+                  IEventResultAddHp,
+                  IEventResultForge,
+                  IEventResultRandomCard,
+                  IEventResultRecyleCards,
+                  IEventResultTalk,
+                  IEventResultAtifact,
+                  IEventResultFight {
     void Quit() override { Note("quit"); }
     void Default() override { Note("default"); }
     void BonusCards(std::vector<int> ids, bool giveUp, bool select) override { Note("cards", ids, giveUp, select); }
@@ -30,7 +42,9 @@ struct Receiver : IEventResultQuit, IEventResultDefault, IEventResultBonusCards,
     void RandomCard(int number, bool select) override { Note("change", number, select); }
     void RecyleCards(int number, bool select) override { Note("recycle", number, select); }
     void Talk(int index) override { Note("talk", index); }
-    void BonusAtifact(std::vector<int> ids, bool giveUp, bool select, const std::string&, int type) override { Note("artifacts", ids, giveUp, select, type); }
+    void BonusAtifact(std::vector<int> ids, bool giveUp, bool select, const std::string&, int type) override {
+        Note("artifacts", ids, giveUp, select, type);
+    }
     void Fight(int event, int level) override { Note("fight", event, level); }
 
     void Note(const char* what, const auto&... values) {
@@ -43,7 +57,8 @@ struct Receiver : IEventResultQuit, IEventResultDefault, IEventResultBonusCards,
 struct EventModelTest : EngineTest {
     EventModelTest() {
         TestRun::Install();
-        SetTable("PropertyTable", R"([{"AttrID": 1000001, "HP": 100, "gold": 50, "Power": 7, "Agility": 2, "Intelligence": 3}])");
+        SetTable("PropertyTable",
+                 R"([{"AttrID": 1000001, "HP": 100, "gold": 50, "Power": 7, "Agility": 2, "Intelligence": 3}])");
         player.LoadGameData();
         player.InitPlayerData(1000001);
         player.RefreshDispatch();
@@ -89,7 +104,9 @@ TEST_F(EventModelTest, WeightedThinningKeepsItsRangeAndEndsWhenNoWeightIsLeft) {
 }
 
 TEST_F(EventModelTest, EachGroupWithAWeightGivesOneResult) {
-    SetTable("SelectEventBTable", R"([{"ID": 1, "Result1AProbability": 5, "Result1AType": 1, "Result1BProbability": 5, "Result1BType": 2}])");
+    SetTable(
+        "SelectEventBTable",
+        R"([{"ID": 1, "Result1AProbability": 5, "Result1AType": 1, "Result1BProbability": 5, "Result1BType": 2}])");
     const EventModel::Line& line = Table<SelectEventBTable>().table[0];
     EXPECT_THAT(EventModel::GetLineResults(line), ElementsAre(Outcome{5, "", 1}));
     EXPECT_THAT(EventModel::GetLineResults(line), ElementsAre(Outcome{5, "", 2}));
@@ -101,11 +118,20 @@ TEST_F(EventModelTest, CostsAreCheckedAndOnlyChargedOnRequest) {
         return EventModel::ParseLine(&line, apply);
     };
     const std::tuple<int, int, int, Check> cases[] = {
-        {0, 999, 0, Check::Success}, {1, 50, 0, Check::Success}, {1, 51, 0, Check::NotEnoughGold}, {2, 99, 0, Check::Success},
-        {2, 100, 0, Check::NotEnoughBlood}, {3, 201, 7, Check::Success}, {3, 201, 8, Check::NotEnoughStrength},
-        {3, 202, 3, Check::NotEnoughAgility}, {3, 203, 4, Check::NotEnoughIntelligence}, {3, 204, 99, Check::Success}, {4, 0, 0, Check::Fail},
+        {0, 999, 0, Check::Success},
+        {1, 50, 0, Check::Success},
+        {1, 51, 0, Check::NotEnoughGold},
+        {2, 99, 0, Check::Success},
+        {2, 100, 0, Check::NotEnoughBlood},
+        {3, 201, 7, Check::Success},
+        {3, 201, 8, Check::NotEnoughStrength},
+        {3, 202, 3, Check::NotEnoughAgility},
+        {3, 203, 4, Check::NotEnoughIntelligence},
+        {3, 204, 99, Check::Success},
+        {4, 0, 0, Check::Fail},
     };
-    for (const auto& [kind, first, second, expected] : cases) EXPECT_EQ(parse(kind, first, second, false), expected) << kind << ' ' << first;
+    for (const auto& [kind, first, second, expected] : cases)
+        EXPECT_EQ(parse(kind, first, second, false), expected) << kind << ' ' << first;
     EXPECT_EQ(EventModel::ParseLine(nullptr, true), Check::NullLine);
 
     parse(1, 20, 0, true);
@@ -143,11 +169,27 @@ TEST_F(EventModelTest, OtherKindsAreReportedWithTheirFlags) {
     SetTable("GetArtifactListTable", R"([{"ID": 2, "CardSortID": 1}])");
     SetTable("ArtifactSortTable", R"([{"ID": 1, "ArtifactID": 60}])");
     const std::pair<int, const char*> cases[] = {
-        {4, "item 2 1"}, {7, "cards [40] true true"}, {11, "cards [40] false true"}, {15, "cards [40] false false"},
-        {13, "artifacts [60] false true 13"}, {14, "artifacts [60] false true 14"}, {16, "artifacts [60] false false 16"},
-        {17, "tarots [40] true true"}, {18, "ad 2"}, {101, "forge 2 true"}, {105, "forge 2 false"}, {102, "change 2 true"},
-        {106, "change 2 false"}, {103, "recycle 2 true"}, {104, "recycle 2 false"}, {997, "fight 2 1"}, {998, "talk 2"},
-        {999, "quit"}, {3, ""}, {8, ""}, {12, ""},
+        {4, "item 2 1"},
+        {7, "cards [40] true true"},
+        {11, "cards [40] false true"},
+        {15, "cards [40] false false"},
+        {13, "artifacts [60] false true 13"},
+        {14, "artifacts [60] false true 14"},
+        {16, "artifacts [60] false false 16"},
+        {17, "tarots [40] true true"},
+        {18, "ad 2"},
+        {101, "forge 2 true"},
+        {105, "forge 2 false"},
+        {102, "change 2 true"},
+        {106, "change 2 false"},
+        {103, "recycle 2 true"},
+        {104, "recycle 2 false"},
+        {997, "fight 2 1"},
+        {998, "talk 2"},
+        {999, "quit"},
+        {3, ""},
+        {8, ""},
+        {12, ""},
     };
     for (const auto& [type, told] : cases) EXPECT_EQ(Apply(type, 2, 1), told) << type;
 }

@@ -48,7 +48,11 @@ void LoadShippedTables() {
     }
 }
 
-void SetTable(std::string_view name, std::string_view rows) { Load(name, WithDefaults(name, Json::parse(rows))); }
+std::string WithTableDefaults(std::string_view name, std::string_view rows) {
+    return WithDefaults(name, Json::parse(rows));
+}
+
+void SetTable(std::string_view name, std::string_view rows) { Load(name, WithTableDefaults(name, rows)); }
 
 TestRun& TestRun::Install() {
     const auto run = std::make_shared<TestRun>();

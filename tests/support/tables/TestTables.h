@@ -15,6 +15,9 @@ void LoadShippedTables();
 ///     SetTable("CardInfoTable", R"([{"id": 10, "time1": 1, "functionID1": 10}])");
 void SetTable(std::string_view name, std::string_view rows);
 
+/// The rows with the table's defaults filled in.
+std::string WithTableDefaults(std::string_view name, std::string_view rows);
+
 /// A run for tests that have no player.
 struct TestRun : IRunContext {
     static TestRun& Install();
