@@ -1,0 +1,149 @@
+#include "engine/input/HitTest.h"
+
+#include <tuple>
+
+#include "engine/core/Services.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
+#include "engine/scene/Scenes.h"
+
+namespace dusk {
+namespace {
+
+/// Applies a node's canvas, group and mask as drawing does. False if the pointer cannot reach the node.
+bool Enter(const Node& node, DrawState& state) {
+    bool admits = node.IsActiveInHierarchy();
+    for (const auto& component : node.ComponentList()) {
+        if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
+            drawable->IsEnabled() ? drawable->Apply(state) : drawable->ApplyDisabled(state);
+        }
+        if (const auto* gate = dynamic_cast<IPointerGate*>(component.get())) admits &= gate->AdmitsPointer();
+    }
+    return admits && !state.hidden;
+}
+
+bool EnterFromTop(const Ref<Node>& node, DrawState& state) {
+    if (!node) return true;
+    const bool above = EnterFromTop(node->Parent(), state);
+    return Enter(*node, state) && above;
+}
+
+bool TakesTaps(const Node& node) {
+    bool hasGraphic = false, hasArea = false;
+    for (const auto& component : node.ComponentList()) {
+        if (const auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+            if (graphic->IsEnabled() && graphic->raycastTarget) return true;
+            hasGraphic = true;
+        }
+        hasArea |= component->IsEnabled() && dynamic_cast<IHitArea*>(component.get());
+    }
+    return hasArea && !hasGraphic;
+}
+
+Ref<Camera> Handle(const Camera* camera) { return camera ? camera->GetComponent<Camera>() : nullptr; }
+
+/// Finds the widget that is drawn last among those under a point.
+class WidgetSearch {
+public:
+    explicit WidgetSearch(Vec2 screenPoint) : mScreenPoint(screenPoint) {}
+
+    void Visit(const Node& node, DrawState state) {
+        if (!node.IsActiveSelf() || !Enter(node, state)) return;
+        if (state.inCanvas && Contains(node, state) && TakesTaps(node)) {
+            const Camera* camera = state.camera;
+            const Rank rank{!camera, camera && camera->overlay, camera ? camera->depth : 0, state.order,
+                            -node.WorldDepth()};
+            if (!hit || rank >= mRank) {
+                hit = {const_cast<Node*>(&node), Handle(camera)};
+                mRank = rank;
+            }
+        }
+        for (const auto& child : node.ChildList()) Visit(*child, state);
+    }
+
+    Hit hit;
+
+private:
+    using Rank = std::tuple<bool, bool, float, int, float>;
+
+    bool Contains(const Node& node, const DrawState& state) const {
+        const Vec2 world = Camera::ScreenToWorld(state.camera, mScreenPoint);
+        if (node.LocalRect().IsEmpty() || node.World().Determinant() == 0) return false;
+        return node.LocalRect().Contains(node.ToLocal(world)) && (!state.clip || state.clip->Contains(world));
+    }
+
+    Vec2 mScreenPoint;
+    Rank mRank;
+};
+
+template <class Handler>
+Ref<Node> Receiver(Ref<Node> node) {
+    const auto handles = [](const auto& component) {
+        return component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get());
+    };
+    while (node && std::ranges::none_of(node->ComponentList(), handles)) node = node->Parent();
+    return node;
+}
+
+/// The topmost first.
+std::vector<Ref<Camera>> CamerasFromTop() {
+    std::vector<Ref<Camera>> cameras(Camera::All().rbegin(), Camera::All().rend());
+    std::ranges::stable_sort(cameras, std::greater(),
+                             [](const Ref<Camera>& camera) { return std::pair(camera->overlay, camera->depth); });
+    return cameras;
+}
+
+}  // namespace
+
+Hit HitTest(Vec2 screenPoint) {
+    WidgetSearch search(screenPoint);
+    for (const auto& scene : Service<Scenes>().All()) search.Visit(*scene, {});
+    if (search.hit) return search.hit;
+    for (const Ref<Camera>& camera : CamerasFromTop()) {
+        if (Hit hit = HitTestColliders(screenPoint, camera)) return hit;
+    }
+    return {};
+}
+
+Hit HitTestWidgets(Vec2 screenPoint, const Node& root) {
+    WidgetSearch search(screenPoint);
+    DrawState state;
+    if (EnterFromTop(root.Parent(), state)) search.Visit(root, state);
+    return search.hit;
+}
+
+Hit HitTestColliders(Vec2 screenPoint, const Ref<Camera>& camera) {
+    Hit hit;
+    if (!camera) return hit;
+    const Vec2 world = camera->ScreenToWorld(screenPoint);
+    for (const Ref<BoxCollider2D>& collider : BoxCollider2D::All()) {
+        Node* node = collider->GetNode();
+        if (!camera->Sees(*node) || !collider->Contains(world)) continue;
+        if (!hit || node->WorldDepth() <= hit.node->WorldDepth()) hit = {node, camera};
+    }
+    return hit;
+}
+
+Ref<Node> PressReceiver(const Ref<Node>& hit) { return Receiver<IPointerHandler>(hit); }
+Ref<Node> DragReceiver(const Ref<Node>& hit) { return Receiver<IDragHandler>(hit); }
+
+Ref<Camera> CameraOf(const Node& node) {
+    DrawState state;
+    EnterFromTop(node.Parent(), state);
+    Enter(node, state);
+    if (state.inCanvas) return Handle(state.camera);
+    for (const Ref<Camera>& camera : CamerasFromTop()) {
+        if (camera->Sees(node)) return camera;
+    }
+    return nullptr;
+}
+
+Vec2 ScreenCenterOf(const Node& node) {
+    const auto collider = node.GetComponent<BoxCollider2D>();
+    const Rect box = collider ? collider->LocalBox() : node.LocalRect();
+    return Camera::WorldToScreen(CameraOf(node).Get(), node.ToWorld(box.Center()));
+}
+
+}  // namespace dusk
