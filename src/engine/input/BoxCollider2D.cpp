@@ -58,7 +58,8 @@ void BoxCollider2D::OnDisable() {
 void BoxCollider2D::FindNewcomers() {
     const auto former = std::exchange(mInside, {});
     for (const Ref<BoxCollider2D>& other : All()) {
-        if (other.Get() != this && !WorldBounds().Intersection(other->WorldBounds()).IsEmpty()) mInside.push_back(other);
+        if (other.Get() != this && !WorldBounds().Intersection(other->WorldBounds()).IsEmpty())
+            mInside.push_back(other);
     }
     for (const Ref<BoxCollider2D>& other : std::vector(mInside)) {
         if (std::ranges::find(former, other) != former.end()) continue;

@@ -16,7 +16,7 @@ namespace {
 bool Enter(const Node& node, DrawState& state) {
     bool admits = node.IsActiveInHierarchy();
     for (const auto& component : node.ComponentList()) {
-        if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
+        if (auto* drawable = component->AsDrawable()) {
             drawable->IsEnabled() ? drawable->Apply(state) : drawable->ApplyDisabled(state);
         }
         if (const auto* gate = dynamic_cast<IPointerGate*>(component.get())) admits &= gate->AdmitsPointer();
@@ -53,8 +53,7 @@ public:
         if (!node.IsActiveSelf() || !Enter(node, state)) return;
         if (state.inCanvas && Contains(node, state) && TakesTaps(node)) {
             const Camera* camera = state.camera;
-            const Rank rank{!camera, camera && camera->overlay, camera ? camera->depth : 0, state.order,
-                            -node.WorldDepth()};
+            const Rank rank{!camera, camera && camera->overlay, camera ? camera->depth : 0, state.order};
             if (!hit || rank >= mRank) {
                 hit = {const_cast<Node*>(&node), Handle(camera)};
                 mRank = rank;
@@ -66,7 +65,7 @@ public:
     Hit hit;
 
 private:
-    using Rank = std::tuple<bool, bool, float, int, float>;
+    using Rank = std::tuple<bool, bool, float, int>;
 
     bool Contains(const Node& node, const DrawState& state) const {
         const Vec2 world = Camera::ScreenToWorld(state.camera, mScreenPoint);
@@ -87,21 +86,16 @@ Ref<Node> Receiver(Ref<Node> node) {
     return node;
 }
 
-/// The topmost first.
-std::vector<Ref<Camera>> CamerasFromTop() {
-    std::vector<Ref<Camera>> cameras(Camera::All().rbegin(), Camera::All().rend());
-    std::ranges::stable_sort(cameras, std::greater(),
-                             [](const Ref<Camera>& camera) { return std::pair(camera->overlay, camera->depth); });
-    return cameras;
-}
-
 }  // namespace
 
 Hit HitTest(Vec2 screenPoint) {
     WidgetSearch search(screenPoint);
-    for (const auto& scene : Service<Scenes>().All()) search.Visit(*scene, {});
+    // In the order of drawing, where the kept scene comes last.
+    const auto& scenes = Service<Scenes>().All();
+    for (std::size_t i = 1; i <= scenes.size(); ++i) search.Visit(*scenes[i % scenes.size()], {});
     if (search.hit) return search.hit;
-    for (const Ref<Camera>& camera : CamerasFromTop()) {
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    for (const Ref<Camera>& camera : cameras | std::views::reverse) {
         if (Hit hit = HitTestColliders(screenPoint, camera)) return hit;
     }
     return {};
@@ -134,7 +128,8 @@ Ref<Camera> CameraOf(const Node& node) {
     EnterFromTop(node.Parent(), state);
     Enter(node, state);
     if (state.inCanvas) return Handle(state.camera);
-    for (const Ref<Camera>& camera : CamerasFromTop()) {
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    for (const Ref<Camera>& camera : cameras | std::views::reverse) {
         if (camera->Sees(node)) return camera;
     }
     return nullptr;

@@ -86,13 +86,14 @@ void DrawList::Visit(Node& node) {
 
     const auto forDrawables = [&node](auto call) {
         for (const auto& component : node.ComponentList()) {
-            Drawable* drawable = component->IsActiveAndEnabled() ? component->AsDrawable() : nullptr;
-            if (drawable) Guarded([&] { call(*drawable); });
+            if (Drawable* drawable = component->AsDrawable()) Guarded([&] { call(*drawable); });
         }
     };
-    forDrawables([this](Drawable& drawable) { drawable.Apply(mState); });
+    forDrawables([this](Drawable& each) { each.IsEnabled() ? each.Apply(mState) : each.ApplyDisabled(mState); });
     if (!mState.hidden) {
-        if (mState.alpha > 0) forDrawables([this](Drawable& drawable) { drawable.Draw(*this); });
+        forDrawables([this](Drawable& each) {
+            if (mState.alpha > 0 && each.IsActiveAndEnabled()) each.Draw(*this);
+        });
         for (const auto& child : node.ChildList()) {
             if (child->IsActiveSelf()) Visit(*child);
         }

@@ -44,6 +44,8 @@ class Drawable : public Component {
 public:
     /// Changes how this node and those below it are drawn, as a canvas, a group or a mask does.
     virtual void Apply(DrawState&) {}
+    /// Stands in for `Apply` while the component is disabled.
+    virtual void ApplyDisabled(DrawState&) {}
     virtual void Draw(DrawList&) {}
 
     Drawable* AsDrawable() final { return this; }

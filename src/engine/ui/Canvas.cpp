@@ -52,7 +52,7 @@ void Canvas::SetMode(CanvasMode mode) {
 
 Camera* Canvas::GetCamera() const {
     if (mMode == CanvasMode::Overlay) return nullptr;
-    return mCamera ? mCamera.Get() : Camera::Main();
+    return (mCamera ? mCamera : Camera::Main()).Get();
 }
 
 void Canvas::SetCamera(const Ref<Camera>& camera) {

@@ -1,11 +1,9 @@
 #include "engine/ui/Image.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/scene/Attributes.h"
 
 namespace dusk {
-
-BOOST_DESCRIBE_ENUM(FillMethod, Horizontal, Vertical, Radial)
-
 namespace {
 
 /// The largest box of this shape in the middle of `rect`.

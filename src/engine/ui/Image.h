@@ -48,7 +48,7 @@ private:
     bool mPreserveAspect = false;
 };
 
-/// Stretches a node's rectangle by its anchors no longer, and gives it this size.
+/// Gives a node this size, and stops it stretching with its parent.
 void SetFixedSize(Node& node, Vec2 size);
 
 }  // namespace dusk

@@ -51,7 +51,10 @@ void MarkLayoutDirty(Node& node) {
 
 void UpdateLayouts() { Service<Layouts>().Flush(); }
 
-Layouts::Layouts() { Service<FrameLoop>().On(Phase::Layout) += {this, &Layouts::Run}; }
+Layouts::Layouts() {
+    Service<FrameLoop>().On(Phase::Layout) += {this, &Layouts::Run};
+    Service<GraphicListener>().contentChanged = {this, &MarkLayoutDirty};
+}
 
 void Layouts::KeepFitted(Ref<Canvas> canvas) { mCanvases.push_back(std::move(canvas)); }
 

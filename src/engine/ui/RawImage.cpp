@@ -1,5 +1,6 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/scene/Attributes.h"
 #include "engine/ui/Image.h"
 
