@@ -1,0 +1,42 @@
+#include "tables/TableData.h"
+
+#include <zip.h>
+
+#include "support/engine/EngineTest.h"
+#include "support/engine/TestContent.h"
+#include "tables/AllTables.h"
+
+namespace dusk {
+namespace {
+
+using TableLoading = EngineTest;
+
+void WritePackage(const std::filesystem::path& file, const std::map<std::string, std::string>& entries) {
+    zip_t* zip = zip_open(file.c_str(), ZIP_CREATE, nullptr);
+    for (const auto& [name, text] : entries) zip_file_add(zip, name.c_str(), zip_source_buffer(zip, text.data(), text.size(), 0), 0);
+    zip_close(zip);
+}
+
+TEST_F(TableLoading, ThePackedTablesLoadOnceAndWithoutAWord) {
+    TableData::Instance().LoadTables();
+    EXPECT_THAT(mLines, testing::IsEmpty());
+    const ConstantTable::Line* line = Table<ConstantTable>().GetLineByID(ConstantTable::BaseTarotCount);
+    ASSERT_TRUE(line);
+    TableData::Instance().LoadTables();
+    EXPECT_EQ(Table<ConstantTable>().GetLineByID(ConstantTable::BaseTarotCount), line);
+}
+
+TEST_F(TableLoading, MissingAndBrokenTablesDoNotStopTheOthers) {
+    const TemporaryFolder folder;
+    WritePackage(folder.path / "data", {{"ArtifactTable.txt", "[{"}, {"PropertyTable.txt", R"([{"AttrID": 1, "HP": 9}])"}});
+    Services::Install<Assets>(std::make_shared<Assets>(folder.path));
+    TableData::Instance().LoadTables();
+
+    EXPECT_TRUE(Logged("table[TableData+ApleSelectsTable] is missing"));
+    EXPECT_TRUE(Logged("table[TableData+ArtifactTable] [json"));
+    EXPECT_FALSE(Table<ApleSelectsTable>().GetLineByID(1, 0));
+    EXPECT_EQ(Table<PropertyTable>().GetLineByID(1)->HP, 9);
+}
+
+}  // namespace
+}  // namespace dusk
