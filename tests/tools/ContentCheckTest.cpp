@@ -40,17 +40,17 @@ TEST_F(ContentCheck, BrokenRowsAreNamedWithTableRowAndColumn) {
     root = DUSK_SOURCE_DIR;
     const std::tuple<void (*)(Content&), Tables, const char*> cases[] = {
         {CheckTables, {{"MusicTable", R"([{"type": "UI"}])"}}, "MusicTable] row 1, column type: \"UI\" is not an integer"},
-        {CheckTables, {{"ItemTable", R"([{"id": 1}, {"id": 7, "parm1": 3}])"}}, "ItemTable row 2 (id 7), column parm1: the table has no such column"},
+        {CheckTables, {{"ItemTable", R"([{"id": 1}, {"id": 7, "parm1": 3}])"}}, "ItemTable row 2 (id 7, parm1 3), column parm1: the table has no such column"},
         {CheckLanguage, {{"LanguageTable", R"([{"language_Index": "k", "language_des_Chinese": "{0}", "language_des_English": "{1}"}])"}},
          "(language_Index k), column language_des_English: its placeholders differ"},
-        {CheckPresentation, {{"MusicTable", R"([{"type": 4, "param": 2}, {"type": 4, "param": 2}])"}}, "row 2 (type 4), column param: an earlier row has 2 too"},
+        {CheckPresentation, {{"MusicTable", R"([{"type": 4, "param": 2}, {"type": 4, "param": 2}])"}}, "row 2 (type 4, param 2), column param: an earlier row has 2 too"},
         {CheckCards, {{"CardInfoTable", R"([{"id": 5, "time1": 2, "functionID1": 8}])"}}, "column functionID1: CardFunctionsTable has no row with id 8"},
         {CheckCards, {{"CardInfoTable", R"([{"id": 5, "imageRes": "x"}])"}}, "column imageRes: there is no picture \"x\""},
         {CheckCards, {{"CardFunctionsTable", R"([{"id": 1, "param20": 9001, "param22": 3001, "param23": 4}])"}}, "column param23: BuffInfoTable has no row with id 4"},
         {CheckCards, {{"OccCardTable", R"([{"ID": 1, "AllCard_lv1": 2}])"}, {"CardLibraryOccTable", R"([{"ID": 2, "CardID": 3}])"},
                       {"CardClassifyTable", R"([{"ID": 3}, {"ID": 3, "Choose": 0}])"}}, "pool 3 of library 2 can deal 1 cards, not 2"},
         {CheckBuffers, {{"BuffInfoTable", R"([{"id": 1, "relBuffer2": 2}, {"id": 2, "when": 103, "param10": 1, "param11": 9}])"},
-                        {"CardFunctionsTable", R"([{"id": 9, "param10": 3001, "param11": 1, "param12": 1}])"}}, "(id 1), column id: the buffer feeds itself"},
+                        {"CardFunctionsTable", R"([{"id": 9, "param10": 3001, "param11": 1, "param12": 1}])"}}, "(id 1, relBuffer2 2), column id: the buffer feeds itself"},
         {CheckBuffers, {{"BuffInfoTable", R"([{"id": 1, "when": 13, "when_param": 1, "param10": 1, "param11": 9}])"},
                         {"CardFunctionsTable", R"([{"id": 9, "param10": 201}])"}}, "it fires on HP loss and causes it"},
         {CheckArtifacts, {{"GetArtifactListTable", R"([{"ID": 1, "CardSortID": 1}, {"ID": 1, "CardSortID": 2}])"},
@@ -84,14 +84,14 @@ TEST_F(ContentCheck, AMapMustBeExactlyFilledAndWalkable) {
     };
     EXPECT_THAT(check(14, ""), IsEmpty());
     EXPECT_THAT(check(13, ""), Contains(HasSubstr("13 events are dealt to 14 free points")));
-    EXPECT_THAT(check(14, R"(, "RearID1": 0)"), Contains(HasSubstr("(PointID 7), column RearID1: the way ends before the boss")));
-    EXPECT_THAT(check(14, R"(, "RearID1": 9)"), Contains(HasSubstr("(PointID 8), column PointID: no way leads here")));
+    EXPECT_THAT(check(14, R"(, "RearID1": 0)"), Contains(HasSubstr("(PointID 7, MainID 7), column RearID1: the way ends before the boss")));
+    EXPECT_THAT(check(14, R"(, "RearID1": 9)"), Contains(HasSubstr("(PointID 8, MainID 8), column PointID: no way leads here")));
     EXPECT_THAT(check(14, R"(, "RearID2": 3)"), Contains(HasSubstr("leads round to this point again")));
     EXPECT_THAT(check(13, R"(, "AllocateEventID": 2)"), Contains(HasSubstr("and no other, holds the boss")));
 
     const Tables deadEnd = {{"DuplicateRelationTable", R"([{"EndPointCount": 1, "LinkID": 1, "PointID": 1, "RearID1": 11, "RearID2": 2},
                                                            {"EndPointCount": 1, "LinkID": 1, "PointID": 11}])"}};
-    EXPECT_THAT(Problems(CheckMaps, deadEnd), testing::ElementsAre(HasSubstr("row 2 (EndPointCount 1), column RearID1: the way ends before an exit")));
+    EXPECT_THAT(Problems(CheckMaps, deadEnd), testing::ElementsAre(HasSubstr("row 2 (EndPointCount 1, LinkID 1), column RearID1: the way ends before an exit")));
 }
 
 TEST_F(ContentCheck, NamesInTheCodeAreLookedUp) {

@@ -26,9 +26,13 @@ std::string Row::Text(std::string_view column) const {
 }
 
 void Row::Fail(std::string_view column, std::string_view problem) const {
-    // The first cell is the row's id as a rule, and so the thing to search the fragments for.
-    const std::string first = mCells.Cells().empty() ? "" : mCells.Cells().front().key;
-    mContent.Fail(fmt::format("{} row {} ({} {}), column {}", mTable, mCells.Position() + 1, first, Text(first), column), problem);
+    // A row's ids come first as a rule, and are the thing to search the fragments for.
+    std::vector<std::string> ids;
+    for (const auto& [key, text] : mCells.Cells()) {
+        if (ids.size() == 2 || (ids.size() == 1 && !ParseInt(text.value_or("")))) break;
+        ids.push_back(key + " " + text.value_or(""));
+    }
+    mContent.Fail(fmt::format("{} row {} ({}), column {}", mTable, mCells.Position() + 1, fmt::join(ids, ", "), column), problem);
 }
 
 bool Row::OneOf(std::string_view column, std::span<const int> allowed) const {

@@ -13,13 +13,15 @@ namespace dusk {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 fs::path FolderOf(std::string_view table) { return fs::path(DUSK_SOURCE_DIR) / "content/tables" / table; }
 
 std::string WithDefaults(std::string_view table, Json rows) {
     const Json defaults = Json::parse(std::ifstream(FolderOf(table) / "_defaults.json"));
-    for (Json& row : rows) row.insert(defaults.begin(), defaults.end());
+    for (Json& row : rows) {
+        for (const auto& column : defaults.items()) row.emplace(column.key(), Json(column.value()));
+    }
     return rows.dump();
 }
 
