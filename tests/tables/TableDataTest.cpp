@@ -13,7 +13,8 @@ using TableLoading = EngineTest;
 
 void WritePackage(const std::filesystem::path& file, const std::map<std::string, std::string>& entries) {
     zip_t* zip = zip_open(file.c_str(), ZIP_CREATE, nullptr);
-    for (const auto& [name, text] : entries) zip_file_add(zip, name.c_str(), zip_source_buffer(zip, text.data(), text.size(), 0), 0);
+    for (const auto& [name, text] : entries)
+        zip_file_add(zip, name.c_str(), zip_source_buffer(zip, text.data(), text.size(), 0), 0);
     zip_close(zip);
 }
 
@@ -28,7 +29,8 @@ TEST_F(TableLoading, ThePackedTablesLoadOnceAndWithoutAWord) {
 
 TEST_F(TableLoading, MissingAndBrokenTablesDoNotStopTheOthers) {
     const TemporaryFolder folder;
-    WritePackage(folder.path / "data", {{"ArtifactTable.txt", "[{"}, {"PropertyTable.txt", R"([{"AttrID": 1, "HP": 9}])"}});
+    WritePackage(folder.path / "data",
+                 {{"ArtifactTable.txt", "[{"}, {"PropertyTable.txt", R"([{"AttrID": 1, "HP": 9}])"}});
     Services::Install<Assets>(std::make_shared<Assets>(folder.path));
     TableData::Instance().LoadTables();
 

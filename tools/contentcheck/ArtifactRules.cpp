@@ -14,11 +14,13 @@ void CheckRules(const Row& artifact) {
     }
     artifact.Between("TriggerType", 0, 7);
     for (const std::string side : {"ToSelf", "ToEnemy"}) {
-        if (artifact.May(side, kBuffer)) artifact.Expect(artifact[side + "Num"] != 0, side + "Num", "no stacks are given");
+        if (artifact.May(side, kBuffer))
+            artifact.Expect(artifact[side + "Num"] != 0, side + "Num", "no stacks are given");
     }
     // Any other attribute only works through a buffer.
     for (const char* attribute : {"prop1", "prop2"}) {
-        artifact.OneOf(attribute, {0, 101, 102, 201, 202, 203, 204, 205, 206, 303, 304, 305, 306, 307, 309, 311, 1060, 1071, 1080, 1110, 1120});
+        artifact.OneOf(attribute, {0,   101, 102, 201, 202, 203,  204,  205,  206,  303, 304,
+                                   305, 306, 307, 309, 311, 1060, 1071, 1080, 1110, 1120});
     }
 }
 
@@ -37,13 +39,15 @@ void CheckLook(const Row& artifact) {
 
 /// The functions that read a parameter need a row to read it from.
 void CheckUnlock(const Row& artifact) {
-    static const std::set<std::pair<int, int>> withParameter = {{1, 22}, {1, 23}, {2, 22}, {2, 23}, {3, 21}, {3, 23}, {3, 24}, {4, 21}, {100, 21}};
+    static const std::set<std::pair<int, int>> withParameter = {{1, 22}, {1, 23}, {2, 22}, {2, 23},  {3, 21},
+                                                                {3, 23}, {3, 24}, {4, 21}, {100, 21}};
     const int kind = artifact["UnlockType"];
     const int function = artifact["UnlockParam"];
     artifact.OneOf("UnlockType", {0, 1, 2, 3, 4, 5, 6, 7, 9, 100});
     if (!withParameter.contains({kind, function})) return;
     const Rows lines = Where(artifact.Owner().Where({"AdventureUnlockedTable", "EventType"}, kind), "FuncID", function);
-    if (artifact.Expect(!lines.empty(), "UnlockParam", "AdventureUnlockedTable has no row with EventType {} and FuncID {}", kind, function)) {
+    if (artifact.Expect(!lines.empty(), "UnlockParam",
+                        "AdventureUnlockedTable has no row with EventType {} and FuncID {}", kind, function)) {
         lines.front()->Positive("Param");
     }
 }

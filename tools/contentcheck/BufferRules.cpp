@@ -4,14 +4,33 @@
 namespace dusk::check {
 namespace {
 
-enum Trigger { PlaysCard = 4, Removed = 5, HpTotalLost = 8, EnemyPlaysCard = 10, HpBelow = 11, BufferAdded = 12, HpLost = 13, Dead = 102, Grown = 103 };
-enum Effect { CallFunctions = 1, DoubleCard = 101, ExtraTurn = 102, CloneCard = 104, Revive = 105, DisableCard = 106, CallByParity = 109 };
+enum Trigger {
+    PlaysCard = 4,
+    Removed = 5,
+    HpTotalLost = 8,
+    EnemyPlaysCard = 10,
+    HpBelow = 11,
+    BufferAdded = 12,
+    HpLost = 13,
+    Dead = 102,
+    Grown = 103
+};
+enum Effect {
+    CallFunctions = 1,
+    DoubleCard = 101,
+    ExtraTurn = 102,
+    CloneCard = 104,
+    Revive = 105,
+    DisableCard = 106,
+    CallByParity = 109
+};
 constexpr int kDecaysAfterFiring = 2;
 
 /// The columns in which the buffer's effect names card functions.
 std::vector<const char*> FunctionColumns(const Row& buffer) {
     switch (buffer["param10"]) {
-        case CallFunctions: case CallByParity: return {"param11", "param12"};
+        case CallFunctions:
+        case CallByParity: return {"param11", "param12"};
         case Revive: return {"param13"};
         default: return {};
     }
@@ -34,10 +53,17 @@ Consequences ConsequencesOf(const Row& buffer) {
                 // Taking stacks away feeds nothing but a trigger on every add.
                 if ((*function)[action.Param(2)] < 0 && buffer["when"] != BufferAdded) continue;
                 switch (action.id) {
-                    case 201: case 1901: result.hurtsOwner = true; break;
-                    case 3001: case 3003: case 3004: case 3005: case 3901: case 3905: result.givesOwner.insert(first); break;
+                    case 201:
+                    case 1901: result.hurtsOwner = true; break;
+                    case 3001:
+                    case 3003:
+                    case 3004:
+                    case 3005:
+                    case 3901:
+                    case 3905: result.givesOwner.insert(first); break;
                     case 3006: result.givesOwner.insert((*function)[action.Param(3)]); break;
-                    case 3002: case 3902: result.givesOther.insert(first); break;
+                    case 3002:
+                    case 3902: result.givesOther.insert(first); break;
                     default: break;
                 }
             }
@@ -54,7 +80,8 @@ bool Reaches(Content& content, int from, int wanted, std::set<int>& seen) {
         std::set<int> next = {(*buffer)["relBuffer1"], (*buffer)["relBuffer2"], (*buffer)["relBuffer3"]};
         if ((*buffer)["when"] == Grown || (*buffer)["when"] == Removed) next.merge(ConsequencesOf(*buffer).givesOwner);
         next.erase(0);
-        if (std::ranges::any_of(next, [&](int id) { return id == wanted || Reaches(content, id, wanted, seen); })) return true;
+        if (std::ranges::any_of(next, [&](int id) { return id == wanted || Reaches(content, id, wanted, seen); }))
+            return true;
     }
     return false;
 }
@@ -66,14 +93,17 @@ void CheckFeedback(const Row& buffer) {
     if (when == HpTotalLost || when == HpBelow || when == HpLost) {
         // Under `when_param` 2 only the other fighter's cards count.
         const bool ignoresOwnDamage = when == HpLost && buffer["when_param"] == 2;
-        buffer.Expect(!fired.hurtsOwner || ignoresOwnDamage, "when", "the buffer feeds itself: it fires on HP loss and causes it");
+        buffer.Expect(!fired.hurtsOwner || ignoresOwnDamage, "when",
+                      "the buffer feeds itself: it fires on HP loss and causes it");
     }
     if (when == BufferAdded) {
         const std::set<int>& given = buffer["when_param"] == 1 ? fired.givesOwner : fired.givesOther;
-        buffer.Expect(!given.contains(buffer["when_param_arg"]), "when", "the buffer feeds itself: it adds what it waits for");
+        buffer.Expect(!given.contains(buffer["when_param_arg"]), "when",
+                      "the buffer feeds itself: it adds what it waits for");
     }
     std::set<int> seen;
-    buffer.Expect(!Reaches(buffer.Owner(), buffer["id"], buffer["id"], seen), "id", "the buffer feeds itself: a change of it comes round to it again");
+    buffer.Expect(!Reaches(buffer.Owner(), buffer["id"], buffer["id"], seen), "id",
+                  "the buffer feeds itself: a change of it comes round to it again");
 }
 
 void CheckEffect(const Row& buffer) {
@@ -92,7 +122,8 @@ void CheckEffect(const Row& buffer) {
     } else if (effect == ExtraTurn) {
         buffer.May("param11", kBuffer);
     } else if (effect == Revive) {
-        buffer.Expect(buffer["con1"] == kDecaysAfterFiring || buffer["con2"] == kDecaysAfterFiring, "con1", "a revive must decay after firing");
+        buffer.Expect(buffer["con1"] == kDecaysAfterFiring || buffer["con2"] == kDecaysAfterFiring, "con1",
+                      "a revive must decay after firing");
         buffer.Positive("param12");
     }
 }

@@ -13,8 +13,9 @@ bool IsCost(const Action& action) { return action.id >= 2001 && action.id <= 200
 
 /// The ids that a row may name, as ranges. The others belong to the rules' own steps.
 bool IsRowAction(int id) {
-    constexpr std::pair<int, int> kRanges[] = {{101, 105}, {107, 110}, {201, 205}, {1000, 1016}, {1901, 1902}, {2001, 2003},
-        {3001, 3006}, {3901, 3906}, {4001, 4005}, {4901, 4902}, {5001, 5004}, {8000, 8000}, {90004, 90004}, {90008, 90015}};
+    constexpr std::pair<int, int> kRanges[] = {{101, 105},   {107, 110},   {201, 205},     {1000, 1016},  {1901, 1902},
+                                               {2001, 2003}, {3001, 3006}, {3901, 3906},   {4001, 4005},  {4901, 4902},
+                                               {5001, 5004}, {8000, 8000}, {90004, 90004}, {90008, 90015}};
     return std::ranges::any_of(kRanges, [id](auto range) { return id >= range.first && id <= range.second; });
 }
 
@@ -24,11 +25,18 @@ void CheckFunction(const Row& function) {
         const std::string first = action.Param(1);
         switch (action.id) {
             case 3006: function.Need(action.Param(3), kBuffer); [[fallthrough]];
-            case 3001: case 3002: case 3003: case 3004: case 3005: case 3901: case 3902: case 3905:
-                function.Need(first, kBuffer);
-                break;
-            case 5001: case 5002: function.Need(first, kCard); break;
-            case 5003: case 5004: NeedCardDeal(function, first, function[first], function[action.Param(2)]); break;
+            case 3001:
+            case 3002:
+            case 3003:
+            case 3004:
+            case 3005:
+            case 3901:
+            case 3902:
+            case 3905: function.Need(first, kBuffer); break;
+            case 5001:
+            case 5002: function.Need(first, kCard); break;
+            case 5003:
+            case 5004: NeedCardDeal(function, first, function[first], function[action.Param(2)]); break;
             default: break;
         }
     }
@@ -55,7 +63,8 @@ void CheckRules(const Row& card) {
     if (isResolved && card["goIF"] > 0) card.Between("goFalse", 1, 6);
 
     card.Expect(card["upgradeId"] >= 0 && card["upgradeId"] != card["id"], "upgradeId", "is 0 or another card");
-    card.Expect(card["upgradeId"] == 0 || card["cardType1"] != kNeverUpgraded, "upgradeId", "a card of type 4 is never upgraded");
+    card.Expect(card["upgradeId"] == 0 || card["cardType1"] != kNeverUpgraded, "upgradeId",
+                "a card of type 4 is never upgraded");
     card.May("upgradeId", kCard);
 }
 

@@ -19,7 +19,8 @@ void CheckEntries(const Rows& group) {
     for (const Row* entry : group) {
         // The event window and the story window each draw a row.
         entry->OneOf("SelectEventType", {1, 2});
-        entry->Expect((*entry)["SelectEventType"] == first["SelectEventType"], "SelectEventType", "differs from the group's first row");
+        entry->Expect((*entry)["SelectEventType"] == first["SelectEventType"], "SelectEventType",
+                      "differs from the group's first row");
         if ((*entry)["SelectEventType"] != 1) {
             entry->Need("EventID", kOptionsB);
             continue;
@@ -44,7 +45,8 @@ void CheckOptionsA(const Rows& options) {
         if ((*option)["Condition"] == 1) CheckAttribute(*option, "Condition_Param1");
         option->Need("Select_Title", Asset::Key);
         for (const char* text : {"Title", "Desc"}) option->May(text, Asset::Key);
-        if ((*option)["ResultType"] != kAdvancesStory) NeedGather(*option, "Result_eventID", (*option)["Result_eventID"]);
+        if ((*option)["ResultType"] != kAdvancesStory)
+            NeedGather(*option, "Result_eventID", (*option)["Result_eventID"]);
     }
 }
 
@@ -82,11 +84,14 @@ void CheckOptionB(const Row& option, const std::set<int>& pages) {
         CheckOutcome(option, column, stem + "Param1", stem + "Param2");
         option.May(stem + "Title", Asset::Key);
         option.Expect(type != Outcome::Experience, column, "the choice window gives no experience");
-        if (type == Outcome::Talk) option.Expect(pages.contains(option[stem + "Param1"]), stem + "Param1", "the event has no such page");
-        if (type == Outcome::Talk || type == Outcome::Leave || type == Outcome::WatchAd) option.Expect(isLast, column, "type {} must come last", type);
+        if (type == Outcome::Talk)
+            option.Expect(pages.contains(option[stem + "Param1"]), stem + "Param1", "the event has no such page");
+        if (type == Outcome::Talk || type == Outcome::Leave || type == Outcome::WatchAd)
+            option.Expect(isLast, column, "type {} must come last", type);
         // With no card to work on the option can be chosen again, and with it whatever came before.
         if (type == Outcome::ForgeGiven || type == Outcome::ChangeGiven) {
-            option.Expect(isFirst && option["OptionDelete"] == 0, column, "type {} must come first, in a free option", type);
+            option.Expect(isFirst && option["OptionDelete"] == 0, column, "type {} must come first, in a free option",
+                          type);
         }
     }
 }
@@ -100,12 +105,14 @@ void CheckPage(const Rows& event, int number) {
         const auto others = std::ssize(group) - std::ssize(Where(group, "OptionDelete", 0));
         return (*option)["OptionDelete"] == 0 && !Leads(*option, Outcome::WatchAd) && (shown == 0 || shown > others);
     };
-    page.front()->Expect(std::ranges::any_of(page, isSureAndFree), "OptionDelete", "page {} may show no free option", number);
+    page.front()->Expect(std::ranges::any_of(page, isSureAndFree), "OptionDelete", "page {} may show no free option",
+                         number);
 
     const Row* top = std::ranges::min(page, {}, [](const Row* row) { return (*row)["OptionIndex"]; });
     top->Expect((*top)["TalkTree"] == 1, "TalkTree", "the first option of page {} must be the page's own", number);
     top->Need("DescID", Asset::Key);
-    for (const Row* option : page) option->Expect(option == top || !Leads(*option, Outcome::WatchAd), "OptionIndex", "an advert must sort first");
+    for (const Row* option : page)
+        option->Expect(option == top || !Leads(*option, Outcome::WatchAd), "OptionIndex", "an advert must sort first");
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ void CheckFile(Content& content, const fs::path& file) {
             if (line.find(mention.clue) == line.npos) continue;
             for (std::sregex_iterator match(line.begin(), line.end(), mention.pattern), end; match != end; ++match) {
                 if (mention.kind == Asset::Template && unused.contains((*match)[1])) continue;
-                content.Need(fmt::format("{}:{}", file.lexically_relative(content.root).string(), number), mention.kind, (*match)[1].str());
+                content.Need(fmt::format("{}:{}", file.lexically_relative(content.root).string(), number), mention.kind,
+                             (*match)[1].str());
             }
         }
     }

@@ -12,7 +12,8 @@
 namespace dusk::check {
 namespace {
 
-constexpr std::array kAssetNames = {"language key", "sprite", "picture", "item picture", "template", "scene", "model", "effect", "sound"};
+constexpr std::array kAssetNames = {"language key", "sprite", "picture", "item picture", "template",
+                                    "scene",        "model",  "effect",  "sound"};
 
 std::string Missing(Asset kind, std::string_view name) {
     return fmt::format("there is no {} \"{}\"", kAssetNames[static_cast<size_t>(kind)], name);
@@ -32,7 +33,8 @@ void Row::Fail(std::string_view column, std::string_view problem) const {
         if (ids.size() == 2 || (ids.size() == 1 && !ParseInt(text.value_or("")))) break;
         ids.push_back(key + " " + text.value_or(""));
     }
-    mContent.Fail(fmt::format("{} row {} ({}), column {}", mTable, mCells.Position() + 1, fmt::join(ids, ", "), column), problem);
+    mContent.Fail(fmt::format("{} row {} ({}), column {}", mTable, mCells.Position() + 1, fmt::join(ids, ", "), column),
+                  problem);
 }
 
 bool Row::OneOf(std::string_view column, std::span<const int> allowed) const {
@@ -123,7 +125,9 @@ int Content::Constant(int id) {
 }
 
 bool Content::Has(Asset kind, std::string_view name) const {
-    const auto packed = [&](const char* prefix, std::string_view own) { return mPackages.contains(prefix + ComUtil::ToLower(own)); };
+    const auto packed = [&](const char* prefix, std::string_view own) {
+        return mPackages.contains(prefix + ComUtil::ToLower(own));
+    };
     switch (kind) {
         case Asset::Key: return !Texts(name).empty();
         case Asset::Sprite: return mManifest.atlasOfSprite.contains(name);
@@ -138,7 +142,9 @@ bool Content::Has(Asset kind, std::string_view name) const {
     return false;
 }
 
-bool Content::IsNewlyMissed(Asset kind, std::string_view name) { return !Has(kind, name) && mMissed.emplace(kind, name).second; }
+bool Content::IsNewlyMissed(Asset kind, std::string_view name) {
+    return !Has(kind, name) && mMissed.emplace(kind, name).second;
+}
 
 std::vector<std::string> Content::Texts(std::string_view key) const {
     const auto& texts = dusk::Table<LanguageTable>().languageData;
@@ -159,20 +165,23 @@ void Content::Need(std::string_view where, Asset kind, std::string_view name) {
 void Content::NeedIds(Target target, std::initializer_list<int> ids) {
     if (!IsWritten(target.table)) return;
     for (const int id : ids) {
-        if (Where(target, id).empty()) Fail(target.table, fmt::format("the game needs a row with {} {}", target.column, id));
+        if (Where(target, id).empty())
+            Fail(target.table, fmt::format("the game needs a row with {} {}", target.column, id));
     }
 }
 
 void Content::Unique(const Rows& rows, std::string_view column) {
     std::set<int> seen;
-    for (const Row* row : rows) row->Expect(seen.insert((*row)[column]).second, column, "an earlier row has {} too", (*row)[column]);
+    for (const Row* row : rows)
+        row->Expect(seen.insert((*row)[column]).second, column, "an earlier row has {} too", (*row)[column]);
 }
 
 int Content::Gapless(const Rows& rows, std::string_view column) {
     const std::set<int> values = Values(rows, column);
     for (const Row* row : rows) {
         const int value = (*row)[column];
-        row->Expect(value == 1 || (value > 1 && values.contains(value - 1)), column, "{} leaves a gap: they count from 1", value);
+        row->Expect(value == 1 || (value > 1 && values.contains(value - 1)), column,
+                    "{} leaves a gap: they count from 1", value);
     }
     return static_cast<int>(values.size());
 }

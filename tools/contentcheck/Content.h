@@ -31,7 +31,8 @@ struct Target {
 /// A `Need` fails on a cell that is 0 or empty; a `May` lets it pass.
 class Row {
 public:
-    Row(Content& content, std::string_view table, TableRow cells) : mContent(content), mTable(table), mCells(std::move(cells)) {}
+    Row(Content& content, std::string_view table, TableRow cells)
+        : mContent(content), mTable(table), mCells(std::move(cells)) {}
 
     /// 0 when absent.
     int operator[](std::string_view column) const { return ParseInt(Text(column)).value_or(0); }
@@ -47,14 +48,18 @@ public:
         return holds;
     }
     bool OneOf(std::string_view column, std::span<const int> allowed) const;
-    bool OneOf(std::string_view column, std::initializer_list<int> allowed) const { return OneOf(column, std::span(allowed)); }
+    bool OneOf(std::string_view column, std::initializer_list<int> allowed) const {
+        return OneOf(column, std::span(allowed));
+    }
     bool Between(std::string_view column, int low, int high) const;
     bool Positive(std::string_view column) const;
 
     /// The first row that the cell, or else `id`, points at.
     const Row* Need(std::string_view column, Target target) const { return Need(column, target, (*this)[column]); }
     const Row* Need(std::string_view column, Target target, int id) const;
-    const Row* May(std::string_view column, Target target) const { return (*this)[column] > 0 ? Need(column, target) : nullptr; }
+    const Row* May(std::string_view column, Target target) const {
+        return (*this)[column] > 0 ? Need(column, target) : nullptr;
+    }
 
     /// The cell names an asset or language key. In `form`, "{}" stands for the cell: "{}_little".
     void Need(std::string_view column, Asset kind, std::string_view form = "{}") const;

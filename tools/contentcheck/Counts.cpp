@@ -6,7 +6,9 @@ namespace dusk::check {
 namespace {
 
 template <class List>
-int Size(const List& list) { return static_cast<int>(list.size()); }
+int Size(const List& list) {
+    return static_cast<int>(list.size());
+}
 
 /// The upgradable cards that a pool holds, counted by their pictures.
 int HeroCards(Content& content) {
@@ -32,7 +34,8 @@ int Monsters(Content& content, int type) {
 
 int DungeonShapes(Content& content) {
     int shapes = 0;
-    for (const auto& [exits, rows] : content.Groups({"DuplicateRelationTable", "EndPointCount"})) shapes += Size(Values(rows, "LinkID"));
+    for (const auto& [exits, rows] : content.Groups({"DuplicateRelationTable", "EndPointCount"}))
+        shapes += Size(Values(rows, "LinkID"));
     return shapes;
 }
 
@@ -47,8 +50,12 @@ int Clips(Content& content, std::initializer_list<int> types) {
 }  // namespace
 
 std::vector<Count> CountContent(Content& content) {
-    const auto distinct = [&](std::string_view table, std::string_view column) { return Size(content.Groups({table, column})); };
-    const auto having = [&](std::string_view table, std::string_view column, int value) { return Size(content.Where({table, column}, value)); };
+    const auto distinct = [&](std::string_view table, std::string_view column) {
+        return Size(content.Groups({table, column}));
+    };
+    const auto having = [&](std::string_view table, std::string_view column, int value) {
+        return Size(content.Where({table, column}, value));
+    };
     return {
         {"hero cards with an upgrade and their own picture", HeroCards(content), 80},
         {"collectible tarots", having("TarotGrowthTable", "Type", 1), 22},
@@ -61,7 +68,8 @@ std::vector<Count> CountContent(Content& content) {
         {"battle backdrops", distinct("MonsterTable", "SceneID"), 6},
         {"layouts of chapter 1", distinct("MapRelationMain1Table", "LinkID"), 3},
         {"layouts of chapter 2", distinct("MapRelationMain2Table", "LinkID"), 3},
-        {"layouts of chapter 3", distinct("MapRelationMain3Table", "LinkID"), content.Constant(ConstantTable::NightCycleDays)},
+        {"layouts of chapter 3", distinct("MapRelationMain3Table", "LinkID"),
+         content.Constant(ConstantTable::NightCycleDays)},
         {"dungeon layouts", DungeonShapes(content), 6},
         {"choice stories", distinct("SelectEventTable", "ID") + distinct("SelectEventBTable", "ID"), 18},
         {"souls", Size(content.All("SoulAwardTable")), 9},

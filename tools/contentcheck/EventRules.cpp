@@ -27,7 +27,9 @@ struct Button {
     int First() const { return Part(0).value_or(0); }
     void NeedNumber() const { row.Expect(ParseInt(row.Text(column)) > 0, column, "must be a number above 0"); }
     void NeedPrice() const { row.Expect(Part(1).has_value(), column, "needs a price after \"|\""); }
-    void NeedGather(std::span<const int> taken = kRewardOutcomes) const { check::NeedGather(row, column, First(), taken); }
+    void NeedGather(std::span<const int> taken = kRewardOutcomes) const {
+        check::NeedGather(row, column, First(), taken);
+    }
 };
 
 /// Checks labels, function ids and unlocks, and gives the buttons for their parameters to be checked.
@@ -46,7 +48,8 @@ std::vector<Button> Buttons(const Row& event, EventEnum kind, std::initializer_l
         event.Need(label, Asset::Key);
         event.OneOf(id, functions);
         event.Expect(seen.insert(event[id]).second, id, "an earlier button has function {} too", event[id]);
-        event.Expect(event[id] <= kLastOpenFunction || Values(unlocks, "UnlockParam").contains(event[id]), id, "no artifact unlocks function {}", event[id]);
+        event.Expect(event[id] <= kLastOpenFunction || Values(unlocks, "UnlockParam").contains(event[id]), id,
+                     "no artifact unlocks function {}", event[id]);
         buttons.push_back({event, event[id], Numbered("Param", i)});
     }
     event.Expect(seen.contains(2), "Options1", "no button has function 2, the event itself");
@@ -85,7 +88,8 @@ void CheckSpring(const Row& spring) {
     for (const Button& button : Buttons(spring, EventEnum::Spring, {1, 2, kLeave, 11, 12})) {
         if (button.function == 11) button.NeedGather();
         if (const Row* choice = button.function == 12 ? spring.Need(button.column, kChoiceGroup) : nullptr) {
-            spring.Expect((*choice)["SelectEventType"] == 2, button.column, "names a choice whose SelectEventType is not 2");
+            spring.Expect((*choice)["SelectEventType"] == 2, button.column,
+                          "names a choice whose SelectEventType is not 2");
         }
     }
 }
@@ -171,7 +175,8 @@ void CheckNights(Content& content) {
         for (int i = 1; i <= (*night)["ButtonCount"]; ++i) {
             for (const char* text : {"ButtonTitle", "ButtonText"}) night->Need(Numbered(text, i), Asset::Key);
         }
-        if ((*night)["ButtonParam1"] > 0) NeedGather(*night, "ButtonParam1", (*night)["ButtonParam1"], kAttributeOutcomes);
+        if ((*night)["ButtonParam1"] > 0)
+            NeedGather(*night, "ButtonParam1", (*night)["ButtonParam1"], kAttributeOutcomes);
         night->Between("ButtonParam2", 0, kWhole);
     }
 }
@@ -193,8 +198,12 @@ void CheckTower(Content& content) {
 
 void CheckEvents(Content& content) {
     const std::pair<Target, void (*)(const Row&)> services[] = {
-        {{"BoxEventTable", "ID"}, CheckBox}, {{"ShopEventTable", "ID"}, CheckShop}, {{"SpringWaterEventTable", "ID"}, CheckSpring},
-        {{"CampsiteEventTable", "ID"}, CheckCamp}, {{"BuyBackEventTable", "ID"}, CheckRecycling}, {{"ForgeEventTable", "ID"}, CheckForge},
+        {{"BoxEventTable", "ID"}, CheckBox},
+        {{"ShopEventTable", "ID"}, CheckShop},
+        {{"SpringWaterEventTable", "ID"}, CheckSpring},
+        {{"CampsiteEventTable", "ID"}, CheckCamp},
+        {{"BuyBackEventTable", "ID"}, CheckRecycling},
+        {{"ForgeEventTable", "ID"}, CheckForge},
         {{"DivinationTable", "GatherID"}, CheckDivination},
     };
     for (const auto& [target, checkRow] : services) {

@@ -16,7 +16,9 @@ EventEnum KindOf(const Row& event) { return static_cast<EventEnum>(event["EventT
 
 /// The event that a row names can be played on a point of this level. True when it is a boss.
 bool CheckEvent(const Row& event, int pointLevel) {
-    const auto need = [&](std::string_view table, std::string_view column = "ID") { return event.Need("EventID", {table, column}); };
+    const auto need = [&](std::string_view table, std::string_view column = "ID") {
+        return event.Need("EventID", {table, column});
+    };
     switch (KindOf(event)) {
         case EventEnum::Monster: {
             const Row* fight = NeedFight(event, "EventID", event["EventID"], pointLevel);
@@ -75,7 +77,8 @@ private:
             leadsOn = true;
             if (mExits.contains(id)) {
                 exitsReached.insert(id);
-            } else if (const Rows next = Where(mPoints, "PointID", id); point.Expect(!next.empty(), link, "this layout has no point {}", id)) {
+            } else if (const Rows next = Where(mPoints, "PointID", id);
+                       point.Expect(!next.empty(), link, "this layout has no point {}", id)) {
                 Visit(*next.front());
             }
         }
@@ -101,7 +104,9 @@ struct Layout {
         const Rows events = Where(content.Where(kMapEvents, level), "EventTypeID", point["AllocateEventID"]);
         return point["AllocateEventID"] > 0 && !events.empty() ? events.front() : nullptr;
     }
-    bool IsMonster(const Row& point) const { return FixedEvent(point) && KindOf(*FixedEvent(point)) == EventEnum::Monster; }
+    bool IsMonster(const Row& point) const {
+        return FixedEvent(point) && KindOf(*FixedEvent(point)) == EventEnum::Monster;
+    }
     bool IsLast(const Row& point) const { return level < kLastLevel && point["MainID"] == kChapterLengths[level - 1]; }
 };
 
@@ -115,17 +120,21 @@ void CheckDeal(const Layout& layout) {
         if (copies <= 0) continue;
         dealt += copies;
         for (const int pointLevel : Values(free, "PointLv")) {
-            event->Expect(!CheckEvent(*event, pointLevel), "EventNum", "a boss is dealt, and would end the level early");
+            event->Expect(!CheckEvent(*event, pointLevel), "EventNum",
+                          "a boss is dealt, and would end the level early");
         }
     }
-    layout.points.front()->Expect(dealt == std::ssize(free), "LinkID", "{} events are dealt to {} free points", dealt, free.size());
+    layout.points.front()->Expect(dealt == std::ssize(free), "LinkID", "{} events are dealt to {} free points", dealt,
+                                  free.size());
 
     for (const Row* point : layout.points) {
         const Row* event = layout.FixedEvent(*point);
-        point->Expect(event || (*point)["AllocateEventID"] == 0, "AllocateEventID", "MapEventNumTable has no such EventTypeID in this level");
+        point->Expect(event || (*point)["AllocateEventID"] == 0, "AllocateEventID",
+                      "MapEventNumTable has no such EventTypeID in this level");
         const bool isBoss = event && CheckEvent(*event, (*point)["PointLv"]);
         if (layout.level < kLastLevel && (*point)["IsDungeon"] != 1 && (*point)["IsBranch"] != 1) {
-            point->Expect(isBoss == layout.IsLast(*point), "AllocateEventID", "the last main point, and no other, holds the boss");
+            point->Expect(isBoss == layout.IsLast(*point), "AllocateEventID",
+                          "the last main point, and no other, holds the boss");
         }
     }
 }
@@ -144,7 +153,8 @@ void CheckDungeonStart(const Layout& layout, const Row& start) {
     }
     const Rows& shapes = layout.content.Where(kDungeonShapes, exits);
     for (const int shape : Values(shapes, "LinkID")) {
-        start.Expect(placed < std::ssize(Where(shapes, "LinkID", shape)), "IsDungeon", "{} fixed events do not fit dungeon shape {}", placed, shape);
+        start.Expect(placed < std::ssize(Where(shapes, "LinkID", shape)), "IsDungeon",
+                     "{} fixed events do not fit dungeon shape {}", placed, shape);
     }
 }
 
@@ -153,15 +163,18 @@ void CheckChapterPoint(const Layout& layout, const Row& point) {
     point.OneOf("RearID3", {0});
     if (point["IsBranch"] == 1) {
         point.OneOf("MainID", {0});
-        point.Expect(!Where(layout.points, "MainID", static_cast<int>(belong)).empty() && belong >= 1 && belong != std::floor(belong),
+        point.Expect(!Where(layout.points, "MainID", static_cast<int>(belong)).empty() && belong >= 1 &&
+                         belong != std::floor(belong),
                      "BelongPointID", "is a main point's id, and the place on its branch as the first decimal");
-        point.Expect(point["TransferID"] <= 0 || point["RearID1"] + point["RearID2"] == 0, "TransferID", "the end of a branch has no rears");
+        point.Expect(point["TransferID"] <= 0 || point["RearID1"] + point["RearID2"] == 0, "TransferID",
+                     "the end of a branch has no rears");
     } else if (point["MainID"] > 0) {
         point.Expect(point["PointID"] == point["MainID"], "PointID", "differs from MainID");
         point.Expect(belong == static_cast<float>(point["MainID"]), "BelongPointID", "differs from MainID");
     }
     if (point["IsJumpPoint"] == 1) {
-        point.Expect(layout.FixedEvent(point) && !layout.IsMonster(point), "AllocateEventID", "a jump point needs a fixed event that is no fight");
+        point.Expect(layout.FixedEvent(point) && !layout.IsMonster(point), "AllocateEventID",
+                     "a jump point needs a fixed event that is no fight");
         point.Expect(point["RearID1"] > 0 && point["RearID2"] == 0, "RearID1", "a jump point has exactly one rear");
     }
 }
@@ -185,7 +198,8 @@ void CheckWays(const Layout& layout) {
     starts.front()->Expect(!layout.IsMonster(*starts.front()), "AllocateEventID", "a day cannot start with a fight");
     const Rows dungeons = Where(layout.points, "IsDungeon", 1);
     for (const Row* end : graph.ends) {
-        const bool isExit = Values(dungeons, "RearID1").contains((*end)["PointID"]) || Values(dungeons, "RearID2").contains((*end)["PointID"]);
+        const bool isExit = Values(dungeons, "RearID1").contains((*end)["PointID"]) ||
+                            Values(dungeons, "RearID2").contains((*end)["PointID"]);
         end->Expect(isExit, "RearID1", "a day only ends at a dungeon's exit");
     }
 }
@@ -218,7 +232,8 @@ void CheckLevel(Content& content, int level) {
     }
     const Rows& inner = content.Where(kDungeonEvents, level);
     if (!inner.empty()) {
-        inner.front()->Expect(Sum(Where(inner, "AssignCount", 0), "Probability") > 0, "Probability", "no row of this level has a weight");
+        inner.front()->Expect(Sum(Where(inner, "AssignCount", 0), "Probability") > 0, "Probability",
+                              "no row of this level has a weight");
     }
     Content::Unique(inner, "EventID");
     for (const Row* event : inner) event->Need("EventIcon", Asset::Sprite, level == kLastLevel ? "{}" : "{}_duplicate");
@@ -228,7 +243,8 @@ void CheckLevel(Content& content, int level) {
     if (points.empty()) return;
     const int variants = Content::Gapless(points, "LinkID");
     const int days = content.Constant(ConstantTable::NightCycleDays);
-    if (level == kLastLevel && variants != days) content.Fail(table, fmt::format("has {} layouts for {} days", variants, days));
+    if (level == kLastLevel && variants != days)
+        content.Fail(table, fmt::format("has {} layouts for {} days", variants, days));
     CheckSlots(content, level, points);
     for (const auto& [link, variant] : content.Groups({table, "LinkID"})) {
         const Layout layout{content, level, variant};
@@ -251,7 +267,8 @@ void CheckDungeonShape(const Rows& nodes, int exits) {
     start.Expect(std::ssize(graph.exitsReached) == exits, "EndPointCount", "not every exit can be reached");
     for (const Row* node : std::span(nodes).subspan(1)) {
         const auto [row, column] = std::div((*node)["PointID"], 10);
-        node->Expect(row >= 1 && row <= 5 && column >= 1 && column <= 5, "PointID", "an inner point is a row and a column from 1 to 5");
+        node->Expect(row >= 1 && row <= 5 && column >= 1 && column <= 5, "PointID",
+                     "an inner point is a row and a column from 1 to 5");
     }
 }
 

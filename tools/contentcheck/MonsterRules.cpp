@@ -17,7 +17,8 @@ int CostOf(const Row& card) {
     for (int slot = 1; slot <= 10; ++slot) {
         if (card[Numbered("time", slot)] != 1) continue;
         for (const Row* function : card.Owner().Where(kFunction, card[Numbered("functionID", slot)])) {
-            for (const Action& action : ActionsOf(*function)) cost += action.id == kFixedCost ? (*function)[action.Param(1)] : 0;
+            for (const Action& action : ActionsOf(*function))
+                cost += action.id == kFixedCost ? (*function)[action.Param(1)] : 0;
         }
     }
     return cost;
@@ -56,7 +57,8 @@ void CheckMonster(const Row& monster) {
     if (properties) properties->Positive("HP");
     for (const Row* round : monster.Owner().Where(kActs, monster["ListID"])) {
         const int cost = CheckRound(*round);
-        monster.Expect(!properties || cost <= (*properties)["SP"], "AttrID", "its SP does not cover round {}", (*round)["RoundID"]);
+        monster.Expect(!properties || cost <= (*properties)["SP"], "AttrID", "its SP does not cover round {}",
+                       (*round)["RoundID"]);
     }
 }
 
@@ -71,7 +73,8 @@ void CheckAwards(const Rows& gather) {
             }
             // The victory window cannot close on an option that has no result.
             if (row->OneOf("Result1", kRewardOutcomes)) CheckOutcome(*row, "Result1", "Result1Param1", "Result1Param2");
-            if ((*row)["Result2"] != 0 && row->OneOf("Result2", kRewardOutcomes)) CheckOutcome(*row, "Result2", "Result2Param1", "Result2Param2");
+            if ((*row)["Result2"] != 0 && row->OneOf("Result2", kRewardOutcomes))
+                CheckOutcome(*row, "Result2", "Result2Param1", "Result2Param2");
             for (const char* text : {"Title", "Desc", "ResultTitle", "ResultFailTitle"}) row->May(text, Asset::Key);
         }
     }

@@ -17,13 +17,17 @@ void CheckMusic(Content& content) {
     for (const auto& [type, clips] : content.Groups(byType)) Content::Unique(clips, "param");
 
     if (!content.IsWritten(byType.table)) return;
-    const std::tuple<MusicType, int, int> asked[] = {
-        {MusicType::Start, 1, 2}, {MusicType::Map, 1, 3}, {MusicType::Fight, 0, 0}, {MusicType::UI, 2, 23}, {MusicType::CardEffect, 0, 0}};
+    const std::tuple<MusicType, int, int> asked[] = {{MusicType::Start, 1, 2},
+                                                     {MusicType::Map, 1, 3},
+                                                     {MusicType::Fight, 0, 0},
+                                                     {MusicType::UI, 2, 23},
+                                                     {MusicType::CardEffect, 0, 0}};
     for (const auto& [type, first, last] : asked) {
         const std::set<int> present = Values(content.Where(byType, static_cast<int>(type)), "param");
         for (int param = first; param <= last; ++param) {
             if (!present.contains(param)) {
-                content.Fail(byType.table, fmt::format("the game needs a row with type {} and param {}", static_cast<int>(type), param));
+                content.Fail(byType.table, fmt::format("the game needs a row with type {} and param {}",
+                                                       static_cast<int>(type), param));
             }
         }
     }
@@ -35,12 +39,15 @@ void CheckComposedNames(Content& content) {
         for (const std::string_view name : names) content.Need("the game", kind, fmt::format("{}{}", prefix, name));
     };
     need(Asset::Template, {"UIRoot", "CardTemplate", "ArtifactItemTemplate", "ChineseLogo", "EnglishLogo"});
-    need(Asset::Sprite, {"Sound_on", "Sound_off", "card_ribbon_0", "Artifact_Level1", "Artifact_Level2", "Artifact_Level3",
-                         "battle_Win", "battle_Lose", "battle_Escape", "map_link_line1", "map_link_line2", "box_bg_red", "box_bg_blue"});
-    need(Asset::Picture, {"event_divination", "event_box", "event_shop", "event_water", "event_camp", "event_recyle", "event_forge", "eventInset_34"});
+    need(Asset::Sprite, {"Sound_on", "Sound_off", "card_ribbon_0", "Artifact_Level1", "Artifact_Level2",
+                         "Artifact_Level3", "battle_Win", "battle_Lose", "battle_Escape", "map_link_line1",
+                         "map_link_line2", "box_bg_red", "box_bg_blue"});
+    need(Asset::Picture, {"event_divination", "event_box", "event_shop", "event_water", "event_camp", "event_recyle",
+                          "event_forge", "eventInset_34"});
     for (const std::string language : {"Chinese", "English"}) {
         need(Asset::Effect, {"01", "02", "03"}, language + "_Effect_UI_MapName_");
-        need(Asset::Picture, {"card_tips", "artifact_tips", "player_state", "card_state", "boss_state"}, language + "_guide_");
+        need(Asset::Picture, {"card_tips", "artifact_tips", "player_state", "card_state", "boss_state"},
+             language + "_guide_");
     }
 }
 
@@ -53,7 +60,8 @@ void CheckPresentation(Content& content) {
     Content::Unique(content.All("EffectTable"), "ID");
     for (const Row* row : content.All("EffectTable")) {
         row->Need("name", Asset::Effect);
-        row->Expect(ParseFloat(row->Text("LifeTime")) > 0, "LifeTime", "must be above 0, since windows wait for the end");
+        row->Expect(ParseFloat(row->Text("LifeTime")) > 0, "LifeTime",
+                    "must be above 0, since windows wait for the end");
     }
 
     content.NeedIds(kModel, {1});
@@ -72,7 +80,8 @@ void CheckPresentation(Content& content) {
     for (const Row* row : content.All("SystemContactTheOfficialTable")) {
         row->Need("title", Asset::Key);
         row->Need("content", Asset::Key);
-        row->Expect((*row)["skip"] != 1 || row->Text("skipUrl").starts_with("http"), "skipUrl", "the button needs a web link");
+        row->Expect((*row)["skip"] != 1 || row->Text("skipUrl").starts_with("http"), "skipUrl",
+                    "the button needs a web link");
     }
 
     if (content.complete) CheckComposedNames(content);

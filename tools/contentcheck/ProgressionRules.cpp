@@ -21,8 +21,11 @@ void CheckHero(Content& content) {
             level->Expect(std::exchange(before, exp) < exp || isTop, "Exp", "is a running total, and must rise");
             level->May("AssignSkillID", {"InningGameSkillTable", "ID"});
             if (const Row* gains = level->May("AtrrUpID", kProperties)) {
-                const auto isRaised = [&](const TableRow::Cell& cell) { return cell.key != "AttrID" && (*gains)[cell.key] > 0; };
-                level->Expect(std::ranges::count_if(gains->Cells().Cells(), isRaised) <= 2, "AtrrUpID", "the window shows two attributes at most");
+                const auto isRaised = [&](const TableRow::Cell& cell) {
+                    return cell.key != "AttrID" && (*gains)[cell.key] > 0;
+                };
+                level->Expect(std::ranges::count_if(gains->Cells().Cells(), isRaised) <= 2, "AtrrUpID",
+                              "the window shows two attributes at most");
             }
         }
     }
@@ -49,7 +52,8 @@ void CheckTarots(Content& content) {
         if (std::ssize(content.Where(byType, 1)) != content.Constant(ConstantTable::BaseTarotCount)) {
             content.Fail(byType.table, "the number of tarots of Type 1 differs from constant 5");
         }
-        if (Sum(content.Where(byType, 2), "DrawProbability1") <= 0) content.Fail(byType.table, "no tarot of Type 2 can be offered");
+        if (Sum(content.Where(byType, 2), "DrawProbability1") <= 0)
+            content.Fail(byType.table, "no tarot of Type 2 can be offered");
     }
     for (const Row* card : content.Where({kCard.table, "TipsType"}, kTarotCard)) {
         card->Expect(cards.contains((*card)["id"]), "TipsType", "no tarot has this card");
@@ -82,11 +86,13 @@ void CheckSoulWindows(const Row& soul, std::string_view column, std::initializer
     for (const int id : gathers) {
         const Rows& gather = soul.Owner().Where(kGather, id);
         const std::set<int> types = Values(gather, "Result");
-        const auto own = static_cast<int>(std::ranges::count_if(gather, [](const Row* row) { return (*row)["Result"] > 100; }));
+        const auto own =
+            static_cast<int>(std::ranges::count_if(gather, [](const Row* row) { return (*row)["Result"] > 100; }));
         if (own > 0) services += std::min(own, (*gather.front())["Count"]);
         dealsCards |= types.contains(7) || types.contains(11) || types.contains(15);
     }
-    soul.Expect(services + (dealsCards ? 1 : 0) <= 1, column, "a soul has one card service at most, and then deals no cards");
+    soul.Expect(services + (dealsCards ? 1 : 0) <= 1, column,
+                "a soul has one card service at most, and then deals no cards");
 }
 
 void CheckSoul(const Row& soul) {
@@ -114,20 +120,24 @@ void CheckScores(Content& content) {
     const Target byType{"GameSettlementScoreTable", "Type"};
     if (!content.IsWritten(byType.table)) return;
     // The number of a level's rows is the length that the settlement shows.
-    const std::array lengths = {kChapterLengths[0], kChapterLengths[1], content.Constant(ConstantTable::NightCycleDays) + 1};
+    const std::array lengths = {kChapterLengths[0], kChapterLengths[1],
+                                content.Constant(ConstantTable::NightCycleDays) + 1};
     for (int level = 1; level <= std::ssize(lengths); ++level) {
         const Rows steps = Where(content.Where(byType, 1), "Param1", level);
         Content::Unique(steps, "Param2");
         if (std::ssize(steps) != lengths[level - 1]) {
-            content.Fail(byType.table, fmt::format("level {} has {} rows of Type 1, not {}", level, steps.size(), lengths[level - 1]));
+            content.Fail(byType.table, fmt::format("level {} has {} rows of Type 1, not {}", level, steps.size(),
+                                                   lengths[level - 1]));
         }
     }
-    if (Values(content.Where(byType, 2), "Param1") != std::set{1, 2, 3}) content.Fail(byType.table, "Type 2 needs Param1 1, 2 and 3");
+    if (Values(content.Where(byType, 2), "Param1") != std::set{1, 2, 3})
+        content.Fail(byType.table, "Type 2 needs Param1 1, 2 and 3");
     const Rows& feats = content.Where(byType, 3);
     if (!feats.empty()) feats.front()->OneOf("Param1", {1});
     std::map<int, int> threshold;
     for (const Row* feat : feats) {
-        feat->Expect(std::exchange(threshold[(*feat)["Param1"]], (*feat)["Param2"]) <= (*feat)["Param2"], "Param2", "thresholds of one kind must rise");
+        feat->Expect(std::exchange(threshold[(*feat)["Param1"]], (*feat)["Param2"]) <= (*feat)["Param2"], "Param2",
+                     "thresholds of one kind must rise");
     }
     for (const Row* row : content.All(byType.table)) {
         for (const char* text : {"Title", "Desc"}) row->May(text, Asset::Key);

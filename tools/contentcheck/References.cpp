@@ -11,7 +11,8 @@ void NeedCardDeal(const Row& row, std::string_view column, int id, int number) {
         if ((*line)["Property"] == 0) continue;
         const Rows& pool = row.Owner().Where(kCardPool, (*line)["CardID"]);
         const auto cards = std::ssize(pool) - std::ssize(Where(pool, "Choose", 0));
-        row.Expect(cards >= number, column, "pool {} of library {} can deal {} cards, not {}", (*line)["CardID"], id, cards, number);
+        row.Expect(cards >= number, column, "pool {} of library {} can deal {} cards, not {}", (*line)["CardID"], id,
+                   cards, number);
     }
 }
 
@@ -29,7 +30,8 @@ void NeedArtifactDeal(const Row& row, std::string_view column, int id, int numbe
 void NeedGather(const Row& row, std::string_view column, int id, std::span<const int> taken) {
     row.Need(column, kGather, id);
     for (const int type : Values(row.Owner().Where(kGather, id), "Result")) {
-        row.Expect(std::ranges::count(taken, type) > 0, column, "gather {} holds outcome type {}, which is lost here", id, type);
+        row.Expect(std::ranges::count(taken, type) > 0, column, "gather {} holds outcome type {}, which is lost here",
+                   id, type);
     }
 }
 
@@ -41,10 +43,16 @@ const Row* NeedFight(const Row& row, std::string_view column, int id, int pointL
 
 void CheckOutcome(const Row& row, std::string_view type, std::string_view first, std::string_view second) {
     switch (row[type]) {
-        case Outcome::Default: case Outcome::Gold: case Outcome::Experience: case Outcome::Heal: case Outcome::HealRatio:
-        case Outcome::WatchAd: case Outcome::Talk: case Outcome::Leave:
-            break;
-        case Outcome::Attribute: case Outcome::AttributeRatio:
+        case Outcome::Default:
+        case Outcome::Gold:
+        case Outcome::Experience:
+        case Outcome::Heal:
+        case Outcome::HealRatio:
+        case Outcome::WatchAd:
+        case Outcome::Talk:
+        case Outcome::Leave: break;
+        case Outcome::Attribute:
+        case Outcome::AttributeRatio:
             CheckAttribute(row, first);
             if (const std::string name = fmt::format("{:05}", row[first]); !row.Owner().Has(Asset::Key, name)) {
                 row.Fail(first, fmt::format("the attribute's name needs the language key \"{}\"", name));
@@ -54,21 +62,21 @@ void CheckOutcome(const Row& row, std::string_view type, std::string_view first,
             row.Need(first, kItem);
             row.Positive(second);
             break;
-        case Outcome::CardsOptional: case Outcome::CardsChosen: case Outcome::CardsGiven: case Outcome::Tarots:
-            NeedCardDeal(row, first, row[first], row[second]);
-            break;
-        case Outcome::ArtifactsOffered: case Outcome::ArtifactsChosen: case Outcome::ArtifactsGiven:
-            NeedArtifactDeal(row, first, row[first], row[second]);
-            break;
-        case Outcome::ForgeChosen: case Outcome::ForgeGiven: case Outcome::ChangeChosen: case Outcome::ChangeGiven:
-        case Outcome::RecycleChosen: case Outcome::RecycleGiven:
-            row.Positive(first);
-            break;
-        case Outcome::Fight:
-            NeedFight(row, first, row[first], row[second]);
-            break;
-        default:
-            row.Fail(type, fmt::format("outcome type {} does nothing", row[type]));
+        case Outcome::CardsOptional:
+        case Outcome::CardsChosen:
+        case Outcome::CardsGiven:
+        case Outcome::Tarots: NeedCardDeal(row, first, row[first], row[second]); break;
+        case Outcome::ArtifactsOffered:
+        case Outcome::ArtifactsChosen:
+        case Outcome::ArtifactsGiven: NeedArtifactDeal(row, first, row[first], row[second]); break;
+        case Outcome::ForgeChosen:
+        case Outcome::ForgeGiven:
+        case Outcome::ChangeChosen:
+        case Outcome::ChangeGiven:
+        case Outcome::RecycleChosen:
+        case Outcome::RecycleGiven: row.Positive(first); break;
+        case Outcome::Fight: NeedFight(row, first, row[first], row[second]); break;
+        default: row.Fail(type, fmt::format("outcome type {} does nothing", row[type]));
     }
 }
 
@@ -78,8 +86,8 @@ void CheckWeights(const Rows& group, std::string_view column) {
 }
 
 void CheckAttribute(const Row& row, std::string_view column) {
-    row.OneOf(column, {0, 101, 102, 201, 202, 203, 204, 205, 206, 301, 302, 303, 304, 305, 306, 307, 309, 311, 1010, 1020,
-                       1030, 1031, 1032, 1041, 1060, 1071, 1080, 1110, 1120, 1140});
+    row.OneOf(column, {0,   101, 102, 201,  202,  203,  204,  205,  206,  301,  302,  303,  304,  305,  306,
+                       307, 309, 311, 1010, 1020, 1030, 1031, 1032, 1041, 1060, 1071, 1080, 1110, 1120, 1140});
 }
 
 std::vector<Action> ActionsOf(const Row& function) {

@@ -19,7 +19,8 @@ void CheckColumns(Content& content, std::string_view table) {
     if (!text) return content.Fail(table, "its folder has no _defaults.json");
     const std::vector<TableRow> defaults = TableRow::ParseAll("[" + *text + "]");
     std::map<std::string, bool> isNumber;
-    for (const TableRow::Cell& cell : defaults.at(0).Cells()) isNumber[Family(cell.key)] = ParseInt(cell.text.value_or("")).has_value();
+    for (const TableRow::Cell& cell : defaults.at(0).Cells())
+        isNumber[Family(cell.key)] = ParseInt(cell.text.value_or("")).has_value();
     if (isNumber.empty()) return;
 
     for (const Row* row : content.All(table)) {
@@ -46,12 +47,13 @@ void CheckConstants(Content& content) {
             case ConstantTable::EmptyArtifactGather: {
                 const Rows& gather = content.Where(kGather, (*row)["Param"]);
                 NeedGather(*row, "Param", (*row)["Param"], std::array{1});
-                row->Expect(gather.empty() || (*gather.front())["Count"] == 1, "Param", "the gather must give one outcome");
+                row->Expect(gather.empty() || (*gather.front())["Count"] == 1, "Param",
+                            "the gather must give one outcome");
                 break;
             }
             case ConstantTable::AdHourglasses:
-                row->Expect(std::ssize(std::to_string((*row)["Param"])) >= content.Constant(ConstantTable::AdViewLimit), "Param",
-                            "needs a digit for each view that constant 13 allows");
+                row->Expect(std::ssize(std::to_string((*row)["Param"])) >= content.Constant(ConstantTable::AdViewLimit),
+                            "Param", "needs a digit for each view that constant 13 allows");
                 break;
             default: break;
         }
@@ -63,11 +65,12 @@ void CheckConstants(Content& content) {
 void CheckTables(Content& content) {
     // The game reads none of these, or reads them to no effect.
     const std::set<std::string_view> optional = {
-        "PropertyMapTable", "InningSkillSetTable", "InningGameSkillTable", "AttributeFuncTable", "MapRelationMain4Table",
-        "MapRelationBranch1Table", "MapRelationBranch2Table", "MapRelationBranch3Table"};
+        "PropertyMapTable",      "InningSkillSetTable",     "InningGameSkillTable",    "AttributeFuncTable",
+        "MapRelationMain4Table", "MapRelationBranch1Table", "MapRelationBranch2Table", "MapRelationBranch3Table"};
     for (const std::string_view table : TableData::NeedLoadedTable()) {
         if (!content.root.empty()) CheckColumns(content, table);
-        if (content.complete && content.All(table).empty() && !optional.contains(table)) content.Fail(table, "has no rows");
+        if (content.complete && content.All(table).empty() && !optional.contains(table))
+            content.Fail(table, "has no rows");
     }
     CheckConstants(content);
 }
