@@ -1,0 +1,33 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/Game.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DesktopPlatform.h"
+
+int main(int argc, char** argv) try {
+    using namespace dusk;
+    Window::Options window{.title = "Threefold Dusk 三重黄昏"};
+    std::filesystem::path dataFolder;
+    std::pair size(window.width, window.height);
+    bool verbose = false;
+
+    CLI::App command("Threefold Dusk. F11 toggles full screen, and F9 shows the log.");
+    command.add_option("--data-dir", dataFolder, "Where the player's data is kept");
+    command.add_option("--size", size, "The window's size, as WxH")->delimiter('x')->check(CLI::Range(1, 16384));
+    command.add_flag("--fullscreen", window.fullscreen, "Start in full screen");
+    command.add_flag("--verbose", verbose, "Print the whole log");
+    CLI11_PARSE(command, argc, argv);
+    std::tie(window.width, window.height) = size;
+    Log::SetPrintLevel(verbose ? Log::Level::Debug : Log::Level::Error);
+
+    DesktopPlatform platform(window, dataFolder);
+    Application application(platform);
+    StartGame();
+    application.Run();
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "threefold: " << error.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,65 @@
+#include "playtest/Tour.h"
+
+#include <map>
+#include <ostream>
+
+namespace dusk {
+namespace {
+
+/// Filled before main, and constant afterwards.
+std::multimap<std::string_view, Tour::Route>& Stops() {
+    static std::multimap<std::string_view, Tour::Route> stops;
+    return stops;
+}
+
+}  // namespace
+
+Tour::Tour(const Options& options, std::filesystem::path folder, std::ostream& out)
+    : Driver(options), mFolder(std::move(folder)), mOut(out) {}
+
+bool Tour::Register(const char* name, Route route) {
+    Stops().emplace(name, route);
+    return true;
+}
+
+bool Tour::Run(Options options, const std::filesystem::path& folder, std::string_view only, std::ostream& out) {
+    options.dataFolder.clear();
+    int stops = 0, failed = 0;
+    for (const auto& [name, route] : Stops()) {
+        if (name.find(only) == std::string_view::npos) continue;
+        ++stops;
+        if (!Tour(options, folder, out).Try(name, route)) ++failed;
+    }
+    out << stops << " stops, " << failed << " failed\n";
+    return stops > 0 && failed == 0;
+}
+
+bool Tour::Try(std::string_view name, Route route) {
+    try {
+        Start();
+        route(*this);
+        Stop();
+    } catch (const std::exception& error) {
+        const std::filesystem::path file = mFolder / fmt::format("failed-{}.png", name);
+        mOut << name << " failed: " << error.what() << "; see " << file.string() << '\n';
+        Guarded([&] { Shoot(file); });
+        return false;
+    }
+    for (const std::string& fault : Faults()) mOut << name << " met a fault: " << fault << '\n';
+    return Faults().empty();
+}
+
+void Tour::Picture(std::string_view name, float settleSeconds) {
+    Wait(settleSeconds);
+    const std::filesystem::path file = mFolder / fmt::format("{}.png", name);
+    Shoot(file);
+    mOut << file.string() << '\n';
+    ReportOverflows(mOut);
+}
+
+void Tour::Visit(std::string_view window, float settleSeconds) {
+    UntilWindow(window);
+    Picture(window, settleSeconds);
+}
+
+}  // namespace dusk

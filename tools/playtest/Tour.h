@@ -1,0 +1,43 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "playtest/Driver.h"
+
+namespace dusk {
+
+/// A driver that takes the tour's pictures. Each area keeps its stops in a file of tour/:
+///
+///     DUSK_TOUR_STOP(Settings) {
+///         tour.Tap("BtnSetting");
+///         tour.Visit("SystemSettingUI");
+///     }
+///
+/// Every stop gets a game of its own, just launched on a new profile.
+class Tour : public Driver {
+public:
+    using Route = void (*)(Tour&);
+
+    static bool Register(const char* name, Route route);
+    /// Runs the stops whose names contain `only`. False if there is none, or if one got stuck or met a fault.
+    static bool Run(Options options, const std::filesystem::path& folder, std::string_view only, std::ostream& out);
+
+    /// Lets the motion settle, saves "<name>.png" and reports the texts that spill out of their boxes.
+    void Picture(std::string_view name, float settleSeconds = 1);
+    /// Waits for a window and takes its picture.
+    void Visit(std::string_view window, float settleSeconds = 1);
+
+private:
+    Tour(const Options& options, std::filesystem::path folder, std::ostream& out);
+    bool Try(std::string_view name, Route route);
+
+    std::filesystem::path mFolder;
+    std::ostream& mOut;
+};
+
+#define DUSK_TOUR_STOP(Name)                                                                    \
+    static void Tour##Name(dusk::Tour& tour);                                                   \
+    [[maybe_unused]] static const bool kTour##Name = dusk::Tour::Register(#Name, Tour##Name);   \
+    static void Tour##Name(dusk::Tour& tour)
+
+}  // namespace dusk
