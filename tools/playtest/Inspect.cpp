@@ -149,7 +149,8 @@ std::vector<std::string> OpenWindows() {
         const Ref<Canvas> canvas = node.GetComponent<Canvas>();
         return canvas && &canvas->Root() == canvas.Get() && canvas->Mode() == CanvasMode::Camera;
     });
-    std::ranges::stable_sort(windows, {}, [](const Ref<Node>& node) { return node->GetComponent<Canvas>()->sortingOrder; });
+    std::ranges::stable_sort(windows, {},
+                             [](const Ref<Node>& node) { return node->GetComponent<Canvas>()->sortingOrder; });
     std::vector<std::string> names;
     std::ranges::transform(windows, std::back_inserter(names), [](const Ref<Node>& node) { return node->Name(); });
     return names;

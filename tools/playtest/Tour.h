@@ -35,9 +35,9 @@ private:
     std::ostream& mOut;
 };
 
-#define DUSK_TOUR_STOP(Name)                                                                    \
-    static void Tour##Name(dusk::Tour& tour);                                                   \
-    [[maybe_unused]] static const bool kTour##Name = dusk::Tour::Register(#Name, Tour##Name);   \
+#define DUSK_TOUR_STOP(Name)                                                                  \
+    static void Tour##Name(dusk::Tour& tour);                                                 \
+    [[maybe_unused]] static const bool kTour##Name = dusk::Tour::Register(#Name, Tour##Name); \
     static void Tour##Name(dusk::Tour& tour)
 
 }  // namespace dusk
