@@ -1,5 +1,5 @@
 // Artifacts stand free; their faces and slots supply the plate. Each is [icon, tone].
-import { figures, pictures, ramp } from '#art';
+import { figures, lit, pictures, ramp } from '#art';
 
 const artifacts = {
     artifact_whalebone_charm: ['whale-tail', 'bone'],
@@ -40,7 +40,7 @@ const artifacts = {
     artifact_cursed_ring: ['skull-ring', 'curse'],
     artifact_well_eye: ['all-seeing-eye', 'energy'],
     artifact_ariadnes_thread: ['yarn', 'blood'],
-    artifact_atlas_stone: ['atlas', 'stone'],
+    artifact_atlas_stone: ['atlas', 'silver'],
     artifact_red_grail: ['holy-grail', 'blood'],
     artifact_strength_belt: ['belt-armor', 'bronze'],
     artifact_dripping_ring: ['globe-ring', 'gold'],
@@ -48,17 +48,17 @@ const artifacts = {
     artifact_seventh_trumpet: ['trumpet-flag', 'holy'],
     artifact_scouts_map: ['treasure-map', 'ivory'],
     artifact_knucklebones: ['crossed-bones', 'bone'],
-    artifact_wolfskin_cloak: ['cloak', 'iron'],
+    artifact_wolfskin_cloak: ['wolf-head', 'silver'],
     artifact_midas_finger: ['pointing', 'gold'],
     artifact_herb_pouch: ['herbs-bundle', 'healing'],
-    artifact_healers_kit: ['medical-pack', 'healing'],
+    artifact_healers_kit: ['bandage-roll', 'healing'],
     artifact_skeleton_key: ['skeleton-key', 'bone'],
     artifact_cornucopia: ['cornucopia', 'gold'],
     artifact_mimic_tongue: ['tongue', 'blood'],
     artifact_guild_seal: ['wax-seal', 'attack'],
     artifact_loaded_die: ['perspective-dice-six', 'ivory'],
     artifact_hand_bell: ['ringing-bell', 'bronze'],
-    artifact_purple_sash: ['black-belt', 'god'],
+    artifact_purple_sash: ['ribbon', 'god'],
     artifact_false_scales: ['injustice', 'bronze'],
     artifact_herald_staff: ['caduceus', 'gold'],
     artifact_lyre: ['lyre', 'gold'],
@@ -70,16 +70,18 @@ const artifacts = {
     artifact_fur_bedroll: ['sleeping-bag', 'wood'],
     artifact_poppy: ['poppy', 'attack'],
     artifact_hearth_ember: ['fire-gem', 'fire'],
-    artifact_bronze_mirror: ['sun-radiations', 'bronze'],
+    artifact_bronze_mirror: ['aztec-calendar-sun', 'bronze'],
     artifact_dread_helm: ['horned-helm', 'iron'],
     artifact_lethe_flask: ['round-bottom-flask', 'frost'],
     artifact_dragon_blood: ['heart-bottle', 'blood'],
     artifact_star_iron: ['meteor-impact', 'silver'],
     artifact_smiths_tongs: ['pincers', 'iron'],
     artifact_worn_deck: ['card-pick', 'wood'],
-    artifact_feather_scale: ['weight-scale', 'holy'],
+    artifact_feather_scale: ['scales', 'holy'],
     artifact_norn_thread: ['knot', 'energy'],
     artifact_peacock_plume: ['two-feathers', 'sea'],
 };
 
-export default figures({ size: 176 }, pictures(artifacts, ([icon, tone]) => ({ icon, tone, halo: ramp(tone)[1] })));
+const look = ([icon, tone]) => ({ icon, tone: lit(tone), halo: ramp(tone)[1] });
+
+export default figures({ size: 176 }, pictures(artifacts, look));

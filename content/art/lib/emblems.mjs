@@ -8,6 +8,12 @@ import { darken, lighten, mix, ramp } from './palette.mjs';
 import { random } from './random.mjs';
 import { group, pictures, radial, rect, svg } from './svg.mjs';
 
+/** A tone in full light, so that a figure stands out from any setting. */
+export function lit(tone) {
+    const [light, middle, dark] = ramp(tone);
+    return [lighten(light, 0.45), mix(light, middle, 0.5), mix(middle, dark, 0.2)];
+}
+
 function radiance({ width, height, x, y, size, tone, seed }) {
     const [light, middle, dark] = ramp(tone);
     const r = random(seed);
@@ -37,7 +43,7 @@ export function emblem(options) {
     const { width, height, icon: name, seed = name, tone = 'gold', setting, behind, accent } = options;
     const { scale = 1, centre = 0.48, rotate, flip } = options;
     const [light, middle, dark] = ramp(tone);
-    const figure = options.figure ?? ['#FFFBEA', mix('#F3E6C4', light, 0.5), mix('#C9A870', middle, 0.55)];
+    const figure = options.figure ? lit(options.figure) : ['#FFFBEA', mix('#F3E6C4', light, 0.5), mix('#C9A870', middle, 0.55)];
     const [x, y, size] = [width / 2, height * centre, Math.min(width, height) * 0.68 * scale];
     return [
         setting

@@ -37,7 +37,7 @@ const buffs = {
     buff_dawn: ['sunrise', 'gold'],
     buff_insight: ['third-eye', 'god'],
     buff_patience: ['sundial', 'god'],
-    buff_silence: ['silence', 'god'],
+    buff_silence: ['mute', 'god'],
     buff_gleaner: ['sickle', 'god'],
     buff_twin_moon: ['eclipse', 'skill'],
     buff_ill_omen: ['raven', 'god'],

@@ -3,7 +3,7 @@ import { dial, emblem, rays, svg } from '#art';
 
 const tarots = {
     tarot_fool: ['jester-hat', 'holy', 'greece'],
-    tarot_magician: ['magick-trick', 'god', 'dusk'],
+    tarot_magician: ['magic-swirl', 'god', 'dusk'],
     tarot_priestess: ['sun-priest', 'frost', 'north'],
     tarot_empress: ['queen-crown', 'healing', 'greece'],
     tarot_emperor: ['throne-king', 'gold', 'judgment'],
@@ -11,7 +11,7 @@ const tarots = {
     tarot_lovers: ['lovers', 'attack', 'greece'],
     tarot_chariot: ['chariot', 'bronze', 'greece'],
     tarot_strength: ['lion', 'gold', 'dusk'],
-    tarot_hermit: ['hooded-figure', 'silver', 'north'],
+    tarot_hermit: ['wizard-face', 'silver', 'north'],
     tarot_wheel: ['ship-wheel', 'gold', 'north'],
     tarot_justice: ['scales', 'silver', 'greece'],
     tarot_hanged_man: ['falling', 'sea', 'north'],
