@@ -66,6 +66,7 @@ public:
     /// These act on whatever is there. Points are screen pixels from the lower left; each event takes a frame.
     void TapAt(Vec2 point);
     void DragFrom(Vec2 from, Vec2 to);
+    void DragBy(Vec2 from, Vec2 by);
     void Press(Vec2 point);
     void MoveTo(Vec2 point);
     void Release();
@@ -85,7 +86,6 @@ public:
 
 private:
     Vec2 ReachAny(const std::function<std::vector<Ref<Node>>()>& candidates, std::string_view what);
-    void DragBy(Vec2 from, Vec2 by);
     void Point(InputEvent::Kind kind, Vec2 point);
     [[noreturn]] static void Fail(std::string_view message);
 
