@@ -1,0 +1,152 @@
+// The real program, in a real window, under a real mouse.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <regex>
+#include <thread>
+
+#include "engine/storage/Files.h"
+#include "playtest/Driver.h"
+#include "support/engine/TestContent.h"
+
+namespace dusk {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A 4:3 window, so that the picture has a bar above and below it.
+constexpr int kWidth = 640, kHeight = 360, kBar = 60;
+
+/// A child process whose output goes to a file. It is stopped when this goes.
+class Process {
+public:
+    Process(std::vector<std::string> command, std::filesystem::path output) : mOutput(std::move(output)) {
+        std::vector<char*> arguments(command.size() + 1);
+        std::ranges::transform(command, arguments.begin(), [](std::string& word) { return word.data(); });
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, mOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        const int error = posix_spawnp(&mId, arguments[0], &actions, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (error != 0) throw std::runtime_error("cannot run " + command[0]);
+    }
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process() { Stop(); }
+
+    /// The exit code, or -1 after a crash.
+    int Wait() {
+        int status = 0;
+        waitpid(std::exchange(mId, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    int Stop() { return mId != 0 && kill(mId, SIGTERM) == 0 ? Wait() : -1; }
+    std::string Output() const { return ReadFile(mOutput).value_or(""); }
+
+private:
+    pid_t mId = 0;
+    std::filesystem::path mOutput;
+};
+
+bool Eventually(const std::function<bool()>& done, std::chrono::seconds patience) {
+    for (const auto end = std::chrono::steady_clock::now() + patience; !done(); std::this_thread::sleep_for(100ms)) {
+        if (std::chrono::steady_clock::now() > end) return false;
+    }
+    return true;
+}
+
+/// How far the picture in Xvfb's screen file is from another, from 0 to 1. The file ends with its BGRX pixels.
+float Distance(const std::filesystem::path& screenFile, const Bitmap& picture) {
+    const std::string screen = ReadFile(screenFile).value();
+    const std::size_t first = screen.size() - std::size_t{kWidth} * (kHeight + kBar) * 4;
+    double sum = 0;
+    for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            sum += std::abs(static_cast<std::uint8_t>(screen[first + i + 2 - channel]) - picture.pixels[i + channel]);
+        }
+    }
+    return static_cast<float>(sum / (kWidth * kHeight * 3 * 255.0));
+}
+
+struct Rehearsal {
+    /// The screen at rest before the first tap, and after each.
+    std::vector<Bitmap> pictures;
+    std::vector<Vec2> taps;
+};
+
+Rehearsal Rehearse(std::initializer_list<std::string_view> buttons) {
+    Driver driver({.width = kWidth, .height = kHeight});
+    Rehearsal rehearsal;
+    const auto settle = [&] {
+        driver.Wait(4);
+        rehearsal.pictures.push_back(driver.Shoot());
+    };
+    driver.Start();
+    settle();
+    for (const std::string_view button : buttons) {
+        driver.TapAt(rehearsal.taps.emplace_back(driver.Reach(button)));
+        settle();
+    }
+    return rehearsal;
+}
+
+class DesktopTest : public testing::Test {
+protected:
+    Process Launch(const std::string& display) const {
+        return {{"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + display, "LANG=C", "LANGUAGE=en",
+                 "XDG_RUNTIME_DIR=" + mFolder.string(), ProgramFolder() / "threefold", "--data-dir", mFolder / "data",
+                 "--size", fmt::format("{}x{}", kWidth, kHeight + 2 * kBar)},
+                mFolder / "game.log"};
+    }
+
+    TemporaryFolder mTemporary;
+    std::filesystem::path mFolder = mTemporary.Path();
+};
+
+TEST_F(DesktopTest, WithNoDisplayItSaysSoAndFails) {
+    Process game = Launch("");
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Output(), testing::HasSubstr("threefold: no display"));
+}
+
+TEST_F(DesktopTest, ClicksLeadWhereTheyDoHeadless) {
+    const Rehearsal rehearsal = Rehearse({"BtnBackground", "BtnSetting"});
+
+    const Process server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-fbdir", mFolder, "-screen", "0",
+                          fmt::format("{}x{}x24", kWidth, kHeight + 2 * kBar)},
+                         mFolder / "server.log");
+    std::smatch number;
+    std::string said;
+    const std::regex numberLine("^(\\d+)\n", std::regex::multiline);
+    ASSERT_TRUE(Eventually([&] { return std::regex_search(said = server.Output(), number, numberLine); }, 30s)) << said;
+    const std::string display = ':' + number.str(1);
+
+    const auto shows = [&](std::size_t step) {
+        const auto distance = [&](const Bitmap& picture) { return Distance(mFolder / "Xvfb_screen0", picture); };
+        const auto nearest = std::ranges::min_element(rehearsal.pictures, {}, distance);
+        return &*nearest == &rehearsal.pictures[step] && distance(*nearest) < 0.02f;
+    };
+    Process game = Launch(display);
+    ASSERT_TRUE(Eventually([&] { return shows(0); }, 60s)) << game.Output();
+
+    for (std::size_t step = 0; step < rehearsal.taps.size(); ++step) {
+        const glm::ivec2 at(rehearsal.taps[step]);
+        // A click that comes while a transition still covers the screen is rightly lost, so it is repeated.
+        const auto clickLeadsOn = [&] {
+            Process({"env", "DISPLAY=" + display, "xdotool", "mousemove", std::to_string(at.x),
+                     std::to_string(kBar + kHeight - at.y), "click", "1"},
+                    mFolder / "mouse.log")
+                .Wait();
+            return Eventually([&] { return shows(step + 1); }, 6s);
+        };
+        ASSERT_TRUE(Eventually(clickLeadsOn, 60s)) << "click " << step << '\n' << game.Output();
+    }
+    EXPECT_EQ(game.Stop(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), testing::Not(testing::HasSubstr("critical")));
+}
+
+}  // namespace
+}  // namespace dusk
