@@ -103,7 +103,7 @@ protected:
     }
 
     TemporaryFolder mTemporary;
-    std::filesystem::path mFolder = mTemporary.Path();
+    std::filesystem::path mFolder = mTemporary.path;
 };
 
 TEST_F(DesktopTest, WithNoDisplayItSaysSoAndFails) {

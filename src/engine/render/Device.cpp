@@ -180,7 +180,7 @@ void Device::DrawBatch(const Frame::Batch& batch, const GpuImage* target, const 
     } else {
         UseProgram(kPlainSource);
     }
-    image->Bind(0, batch.texture && batch.texture->repeat);
+    image->Bind(0, batch.texture && batch.texture->repeat, batch.shrunk);
     SetEnabled(GL_BLEND, !batch.opaque);
     Scissor(batch.scissor, area);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 
 namespace dusk {
@@ -12,6 +13,8 @@ namespace {
 
 /// How many batches back an item may move to join one of its kind.
 constexpr std::size_t kLookBack = 16;
+/// A batch with more items is taken as one box, so that the search stays linear.
+constexpr std::size_t kMostItemsSearched = 200;
 /// Forgives the rounding in a rectangle that is stretched over the screen.
 constexpr Rect kAlmostWholeScreen{Vec2(-0.9995f), Vec2(0.9995f)};
 
@@ -38,10 +41,18 @@ bool IsUprightRectangle(std::span<const Frame::Vertex> vertices) {
            vertices[1].position.y == vertices[2].position.y;
 }
 
+/// Judged by the first quad's diagonal.
+bool IsShrunk(std::span<const Frame::Vertex> vertices, const TexturePtr& texture, Vec2 screenSize) {
+    if (!texture || vertices.size() < 4) return false;
+    const float pixels = glm::length((vertices[2].position - vertices[0].position) * screenSize * 0.5f);
+    return glm::length((vertices[2].uv - vertices[0].uv) * texture->Size()) > 2 * pixels;
+}
+
 }  // namespace
 
 void DrawList::Record(Frame& frame) {
     mFrame = &frame;
+    mScreenSize = ScreenSize();
     frame.vertices.clear();
     frame.indices.clear();
     frame.batches.clear();
@@ -151,6 +162,7 @@ void DrawList::AddToView(int view, const Mesh& mesh, const Affine& toWorld, cons
         .firstVertex = static_cast<std::uint32_t>(first),
         .vertexCount = static_cast<std::uint32_t>(mesh.vertices.size()),
         .opaque = opaque,
+        .shrunk = IsShrunk(std::span(vertices).subspan(first), paint.texture, mScreenSize),
         .fillsScreen =
             opaque && Covers(shown, kAlmostWholeScreen) && IsUprightRectangle(std::span(vertices).subspan(first)),
     });
@@ -189,7 +201,8 @@ void DrawList::Batch() {
         }
         bool Overlaps(const Item& item) const {
             const auto overlaps = [&item](const Item* own) { return own->bounds.Overlaps(item.bounds); };
-            return bounds.Overlaps(item.bounds) && std::any_of(items.rbegin(), items.rend(), overlaps);
+            if (!bounds.Overlaps(item.bounds)) return false;
+            return items.size() > kMostItemsSearched || std::any_of(items.rbegin(), items.rend(), overlaps);
         }
     };
 
@@ -213,7 +226,11 @@ void DrawList::Batch() {
     for (const Group& group : groups) {
         const Item& leader = *group.leader;
         Frame::Batch& batch = mFrame->batches.emplace_back();
-        batch = {leader.texture, std::nullopt, leader.scissor, leader.opaque, leader.readsScreen};
+        batch = {.texture = leader.texture,
+.scissor = leader.scissor,
+.opaque = leader.opaque,
+.shrunk = std::ranges::any_of(group.items, &Item::shrunk),
+.readsScreen = leader.readsScreen};
         if (leader.material) batch.material = *leader.material;
         batch.firstIndex = static_cast<std::uint32_t>(indices.size());
         for (const Item* item : group.items) {

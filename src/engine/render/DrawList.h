@@ -51,6 +51,7 @@ private:
         std::uint32_t firstVertex;
         std::uint32_t vertexCount;
         bool opaque;
+        bool shrunk;
         bool fillsScreen;
         bool readsScreen;
     };
@@ -62,6 +63,7 @@ private:
     void Batch();
 
     Frame* mFrame = nullptr;
+    Vec2 mScreenSize{0};
     std::vector<View> mViews;
     /// The last view of a scene camera, or -1.
     int mLastSceneView = -1;

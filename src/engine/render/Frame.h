@@ -30,6 +30,8 @@ struct Frame {
         std::optional<Material> material;
         Rect scissor = kWholeScreen;
         bool opaque = false;
+        /// Some of it is drawn so small that it needs mipmaps, which a software rasteriser reads more slowly.
+        bool shrunk = false;
         /// A full-screen pass: its texture is what has been drawn so far.
         bool readsScreen = false;
         std::uint32_t firstIndex = 0;

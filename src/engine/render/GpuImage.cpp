@@ -20,7 +20,6 @@ GpuImage::GpuImage(std::weak_ptr<void> context, int width, int height, Format fo
     Bind(0);
     glTexStorage2D(GL_TEXTURE_2D, mMipmapped ? kMipLevels : 1, format == Format::Rgba ? GL_RGBA8 : GL_R8, width,
                    height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mMipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 GpuImage::~GpuImage() {
@@ -35,9 +34,10 @@ void GpuImage::WriteRows(int firstRow, int rowCount, const std::uint8_t* pixels)
     if (mMipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void GpuImage::Bind(int unit, bool repeat) const {
+void GpuImage::Bind(int unit, bool repeat, bool shrunk) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, mId);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk && mMipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }

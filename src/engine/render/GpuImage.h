@@ -21,7 +21,7 @@ public:
     unsigned Id() const { return mId; }
 
     void WriteRows(int firstRow, int rowCount, const std::uint8_t* pixels);
-    void Bind(int unit, bool repeat = false) const;
+    void Bind(int unit, bool repeat = false, bool shrunk = false) const;
 
     /// Made when the blur shader first draws this image, and kept.
     std::shared_ptr<GpuImage> blurred;
