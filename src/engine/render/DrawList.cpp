@@ -227,10 +227,10 @@ void DrawList::Batch() {
         const Item& leader = *group.leader;
         Frame::Batch& batch = mFrame->batches.emplace_back();
         batch = {.texture = leader.texture,
-.scissor = leader.scissor,
-.opaque = leader.opaque,
-.shrunk = std::ranges::any_of(group.items, &Item::shrunk),
-.readsScreen = leader.readsScreen};
+                 .scissor = leader.scissor,
+                 .opaque = leader.opaque,
+                 .shrunk = std::ranges::any_of(group.items, &Item::shrunk),
+                 .readsScreen = leader.readsScreen};
         if (leader.material) batch.material = *leader.material;
         batch.firstIndex = static_cast<std::uint32_t>(indices.size());
         for (const Item* item : group.items) {
