@@ -78,6 +78,8 @@ public:
         auto component = Component::Make<T>(std::forward<Args>(args)...);
         Ref<T> added = component.get();
         Attach(std::move(component), true);
+        // For a component that must set itself up even on an inactive node.
+        if constexpr (requires { added->OnAdded(); }) added->OnAdded();
         return added;
     }
     template <class T>
