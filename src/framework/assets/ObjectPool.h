@@ -63,4 +63,4 @@ private:
     std::vector<std::unique_ptr<TObject>> mPool;
 };
 
-} // namespace dusk
+}  // namespace dusk

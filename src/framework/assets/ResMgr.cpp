@@ -98,4 +98,4 @@ std::optional<std::string> ResMgr::GetFileSize(const std::filesystem::path& file
     return std::nullopt;
 }
 
-} // namespace dusk
+}  // namespace dusk

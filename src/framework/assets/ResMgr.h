@@ -57,4 +57,4 @@ private:
     std::map<std::string, Assets::AtlasPtr> mCachedAtlas;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -22,4 +22,4 @@ public:
     }
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -50,4 +50,4 @@ SpritePtr SpriteManager::GetSprite(std::string_view spriteName) {
     return sprite;
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -33,4 +33,4 @@ private:
     std::shared_ptr<AssetsRecoders> mSprite2atlas;
 };
 
-} // namespace dusk
+}  // namespace dusk

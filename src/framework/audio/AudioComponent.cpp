@@ -40,4 +40,4 @@ void AudioComponent::ReleaseAudioClip(std::string_view clipName) {
     }
 }
 
-} // namespace dusk
+}  // namespace dusk

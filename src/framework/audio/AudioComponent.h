@@ -25,4 +25,4 @@ public:
     void ReleaseAudioClip(std::string_view clipName);
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -44,4 +44,4 @@ void AudioSourceInfo::Update() {
     if (mPlayTime >= mSource->Clip()->length) Stop();
 }
 
-} // namespace dusk
+}  // namespace dusk

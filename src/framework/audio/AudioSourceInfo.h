@@ -34,4 +34,4 @@ private:
     float mPlayTime = 0;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -12,7 +12,7 @@ constexpr float kFadeTickSeconds = 0.1f;
 
 bool MayPlay(const std::string& clipName) { return !clipName.empty() && Service<SoundHooks>().whetherSound(); }
 
-} // namespace
+}  // namespace
 
 void BGMMgr::Init() {
     const float duckFactor = Service<SoundHooks>().duckFactor();
@@ -104,4 +104,4 @@ Ref<AudioSourceInfo> BGMMgr::GetAudioSourceInfo() {
     return player;
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -63,4 +63,4 @@ private:
     std::deque<Ref<AudioSourceInfo>> mSoundQueue;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -10,7 +10,7 @@ constexpr float kFadeStep = 0.05f;
 constexpr float kVolumeTolerance = 0.001f;
 constexpr float kDuckSeconds = 1;
 
-} // namespace
+}  // namespace
 
 SoundBGMCtrl::SoundBGMCtrl(Ref<AudioSource> source, float duckFactor)
     : mSource(std::move(source)), mDuckFactor(duckFactor) {
@@ -66,4 +66,4 @@ void SoundBGMCtrl::DuckTo(float share) {
         FullVolume() * share, kDuckSeconds);
 }
 
-} // namespace dusk
+}  // namespace dusk

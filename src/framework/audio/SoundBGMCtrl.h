@@ -44,4 +44,4 @@ private:
     float mRunTime = 0;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -19,7 +19,9 @@ struct MusicInfo {
 /// What sound needs from the layers above. Each fills in its own: `Service<SoundHooks>().whetherSound = ...`.
 struct SoundHooks {
     // From the tables.
-    std::function<std::optional<MusicInfo>(BGMType type, int param)> musicLine = [](BGMType, int) { return std::nullopt; };
+    std::function<std::optional<MusicInfo>(BGMType type, int param)> musicLine = [](BGMType, int) {
+        return std::nullopt;
+    };
     /// A card's `MasterEffect`; none for an unknown card.
     std::function<std::optional<int>(int cardID)> masterEffect = [](int) { return std::nullopt; };
     /// The share of its volume that ducked music keeps. Read once, when the first sound is asked for.
@@ -31,4 +33,4 @@ struct SoundHooks {
     std::function<float()> sfVolume = [] { return 1.f; };
 };
 
-} // namespace dusk
+}  // namespace dusk

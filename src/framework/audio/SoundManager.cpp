@@ -19,4 +19,4 @@ void SoundManager::PlaySound(BGMType type, int param) {
     if (const auto line = Service<SoundHooks>().musicLine(type, param)) BGMMgr::Instance().PlayUISound(*line);
 }
 
-} // namespace dusk
+}  // namespace dusk

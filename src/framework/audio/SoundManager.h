@@ -46,4 +46,4 @@ private:
     void PlaySound(BGMType type, int param);
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -20,21 +20,21 @@ bool CanRead(std::string_view key) {
     return !key.empty();
 }
 
-} // namespace
+}  // namespace
 
 int GetRandomSeed() { return static_cast<int>(Platform::Current().RandomSeed()); }
 
 Color GetColor(ColorType type) {
     switch (type) {
-    case ColorType::Green: return Color::Rgb(0x88C800);
-    case ColorType::Blue: return Color::Rgb(0x3598DB);
-    case ColorType::Purple: return Color::Rgb(0x5E396F);
-    case ColorType::Yellow: return Color::Rgb(0xBB9B1A);
-    case ColorType::Red: return Color::Rgb(0xFF4E4A);
-    case ColorType::Gray:
-    case ColorType::Black: return Color::Rgb(0x35290E);
-    case ColorType::Orange: return Color::Rgb(0xFF8A00);
-    default: return Color();
+        case ColorType::Green: return Color::Rgb(0x88C800);
+        case ColorType::Blue: return Color::Rgb(0x3598DB);
+        case ColorType::Purple: return Color::Rgb(0x5E396F);
+        case ColorType::Yellow: return Color::Rgb(0xBB9B1A);
+        case ColorType::Red: return Color::Rgb(0xFF4E4A);
+        case ColorType::Gray:
+        case ColorType::Black: return Color::Rgb(0x35290E);
+        case ColorType::Orange: return Color::Rgb(0xFF8A00);
+        default: return Color();
     }
 }
 
@@ -42,7 +42,9 @@ std::chrono::local_seconds TSToDateTime(uint32_t stamp) {
     return std::chrono::local_seconds(Platform::Current().LocalOffset() + std::chrono::seconds(stamp));
 }
 
-uint32_t DatetimeToTS(std::chrono::local_seconds time) { return static_cast<uint32_t>((time - TSToDateTime(0)).count()); }
+uint32_t DatetimeToTS(std::chrono::local_seconds time) {
+    return static_cast<uint32_t>((time - TSToDateTime(0)).count());
+}
 
 void SetPlayerLocalData(std::string_view key, int value) {
     if (CanWrite(key)) Service<Preferences>().SetInt(key, value);
@@ -70,4 +72,4 @@ std::string GetPlayerLocalData(std::string_view key, std::string_view fallback) 
     return CanRead(key) ? Service<Preferences>().GetString(key, fallback) : std::string(fallback);
 }
 
-} // namespace dusk::ComUtil
+}  // namespace dusk::ComUtil

@@ -15,7 +15,7 @@ Routine HideAfter(Ref<Node> effect, float seconds) {
     if (effect) effect->SetActive(false);
 }
 
-} // namespace
+}  // namespace
 
 UIEffectCtrl::FXItemPtr UIEffectCtrl::PlayEffect(std::string_view fxName, const Ref<Node>& parent, float duration,
                                                  const std::string& layer, Delegate<> callback) {
@@ -35,7 +35,8 @@ UIEffectCtrl::FXItemPtr UIEffectCtrl::PlayEffect(std::string_view fxName, const 
 }
 
 UIEffectCtrl::FXItemPtr UIEffectCtrl::PlayEffectByConfig(const Ref<Node>& parent, int fxID) {
-    if (const auto line = Service<EffectHooks>().effectLine(fxID)) return PlayEffect(line->name, parent, line->LifeTime);
+    if (const auto line = Service<EffectHooks>().effectLine(fxID))
+        return PlayEffect(line->name, parent, line->LifeTime);
     Log::Error("UIEffectCtrl.PlayEffectByConfig: there is no effect {}", fxID);
     return std::make_shared<FXItem>(FXItem{.isDone = true});
 }
@@ -85,4 +86,4 @@ void UIEffectCtrl::End(FXItem& item) {
     item.runEnd();
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -42,8 +42,8 @@ public:
 
     /// A `duration` of 0 lasts as long as the parent, and an empty `layer` keeps the template's.
     /// The callback comes when the time is up, even if the template is missing, but not if the parent went first.
-    FXItemPtr PlayEffect(std::string_view fxName, const Ref<Node>& parent, float duration, const std::string& layer = {},
-                         Delegate<> callback = {});
+    FXItemPtr PlayEffect(std::string_view fxName, const Ref<Node>& parent, float duration,
+                         const std::string& layer = {}, Delegate<> callback = {});
     /// Plays a row of the effect table. An unknown id is logged, and gives a finished item of 0 seconds.
     FXItemPtr PlayEffectByConfig(const Ref<Node>& parent, int fxID);
     /// Returns the seconds to wait before going on.
@@ -67,4 +67,4 @@ private:
     std::vector<std::shared_ptr<FXItem>> mActiveFXs;
 };
 
-} // namespace dusk
+}  // namespace dusk

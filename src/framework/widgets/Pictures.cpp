@@ -12,7 +12,7 @@ std::shared_ptr<T> LoadPicture(std::string_view packagePrefix, std::string_view 
     return ResMgr::Instance().LoadAsset<T>(PackageName(packagePrefix, name), name);
 }
 
-} // namespace
+}  // namespace
 
 void UtilExtension::SetSprite(const Ref<Image>& image, std::string_view spriteName) {
     image->SetSprite(SpriteManager::Instance().GetSprite(spriteName));
@@ -52,4 +52,4 @@ void Util::TintGraphic(Color color, const std::vector<Ref<Graphic>>& graphics) {
     for (const Ref<Graphic>& graphic : graphics) graphic->CrossFadeColor(color, 0, false);
 }
 
-} // namespace dusk
+}  // namespace dusk

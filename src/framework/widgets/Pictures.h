@@ -19,7 +19,7 @@ void SetIndivalSprite(const Ref<Image>& image, std::string_view name);
 /// From content/art/pictures. It also activates the widget's node.
 Ref<RawImage> SetRawImage(const Ref<RawImage>& image, std::string_view name);
 
-} // namespace UtilExtension
+}  // namespace UtilExtension
 
 namespace ComUtil {
 
@@ -28,12 +28,12 @@ void OnImageLoadFinished(SpritePtr sprite, const Ref<Node>& node);
 /// The same, at the sprite's own size.
 void AloneImageLoadFinished(SpritePtr sprite, const Ref<Node>& node);
 
-} // namespace ComUtil
+}  // namespace ComUtil
 
 namespace Util {
 
 /// Tints each widget at once. The colour's alpha is ignored.
 void TintGraphic(Color color, const std::vector<Ref<Graphic>>& graphics);
 
-} // namespace Util
-} // namespace dusk
+}  // namespace Util
+}  // namespace dusk

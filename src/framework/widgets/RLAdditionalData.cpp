@@ -22,4 +22,4 @@ void RLAdditionalData::OnEnable() {
     if (const Ref<Camera> camera = GetComponent<Camera>()) UpdateCameraStack(*camera);
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -13,4 +13,4 @@ public:
     void OnEnable() override;
 };
 
-} // namespace dusk
+}  // namespace dusk

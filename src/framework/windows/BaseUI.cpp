@@ -12,9 +12,10 @@ namespace {
 
 WindowStack& CurrentStack() { return NetWindowsMgr::Instance().Stack(); }
 
-} // namespace
+}  // namespace
 
-BaseUI::BaseUI(std::string windowName, PanelType panelType) : mWindowName(std::move(windowName)), mPanelType(panelType) {
+BaseUI::BaseUI(std::string windowName, PanelType panelType)
+    : mWindowName(std::move(windowName)), mPanelType(panelType) {
     // An owner that has ended stops routines, where an empty one would let them run for ever.
     BeginShowing();
     EndShowing();
@@ -52,10 +53,10 @@ void BaseUI::RebuildPages() {
 void BaseUI::Transition(TransitionType type, Routine routine) {
     TransitionPlayer& player = TransitionPlayer::Instance();
     switch (type) {
-    case TransitionType::None: player.StartCoroutine(std::move(routine)); break;
-    case TransitionType::Fade: player.Play<FadeTransition>(std::move(routine)); break;
-    case TransitionType::LowerCurtain: player.Play<LowerCurtainTransition>(std::move(routine)); break;
-    case TransitionType::Transparent: player.Play<TransparentTransition>(std::move(routine)); break;
+        case TransitionType::None: player.StartCoroutine(std::move(routine)); break;
+        case TransitionType::Fade: player.Play<FadeTransition>(std::move(routine)); break;
+        case TransitionType::LowerCurtain: player.Play<LowerCurtainTransition>(std::move(routine)); break;
+        case TransitionType::Transparent: player.Play<TransparentTransition>(std::move(routine)); break;
     }
 }
 
@@ -181,4 +182,4 @@ void BaseUI::ThrowInvalidType(const std::type_info& given, const std::type_info&
         fmt::format("Invalid type: {} passed to BaseUI expecting {}", TypeName(given), TypeName(expected)));
 }
 
-} // namespace dusk
+}  // namespace dusk

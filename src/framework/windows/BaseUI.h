@@ -27,7 +27,8 @@ public:
     /// A window names the types that it takes and gives back by hiding these two.
     using Param = Any;
     using Result = Any;
-    /// `{this, &Opener::OnClosed}`, for a method that takes `const T::Result&` or nothing. It is dropped with its owner.
+    /// `{this, &Opener::OnClosed}`, for a method that takes `const T::Result&` or nothing. It is dropped with its
+    /// owner.
     template <class T>
     using OnClosed = Delegate<const typename T::Result&>;
 
@@ -220,4 +221,4 @@ private:
     std::map<const void*, std::unique_ptr<Scope>> mWatches;
 };
 
-} // namespace dusk
+}  // namespace dusk

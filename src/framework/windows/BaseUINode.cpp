@@ -20,7 +20,7 @@ constexpr Color kBlackBackdrop{0, 0, 0, 188 / 255.f};
 
 class TapBlocker : public Component, public IHitArea {};
 
-} // namespace
+}  // namespace
 
 /// Tells a controller that its node is being destroyed.
 class UIView : public Component {
@@ -117,4 +117,4 @@ void BaseUI::OnNodeGone() {
     EndShowing();
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -44,4 +44,4 @@ void Binder::ReportMissing(std::string_view name, const std::type_info& componen
     Log::Fault("{}:{} has no {}", TypeName(mOwner), name, TypeName(component));
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -74,4 +74,4 @@ private:
     const std::type_info& mOwner;
 };
 
-} // namespace dusk
+}  // namespace dusk

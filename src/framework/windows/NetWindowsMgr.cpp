@@ -34,4 +34,4 @@ void NetWindowsMgr::LoadUIRoot() {
     RLAdditionalData::UpdateAllCamera();
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -38,4 +38,4 @@ private:
     Ref<Camera> mUICamera;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -21,7 +21,7 @@ void AppendDeepestFirst(Node& node, std::vector<Ref<Node>>& order) {
     order.emplace_back(&node);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Ref<Node>> SearchOrder(const Ref<Node>& root, bool oneLevel) {
     std::vector<Ref<Node>> order;
@@ -105,5 +105,5 @@ void RotateByPlayerAngle(Vec3 angles, const Ref<Node>& node) {
     node->SetWorldRotation(-angles.y);
 }
 
-} // namespace ComUtil
-} // namespace dusk
+}  // namespace ComUtil
+}  // namespace dusk

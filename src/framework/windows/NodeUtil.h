@@ -67,7 +67,7 @@ void AddGameObjectTo(const Ref<Node>& child, const Ref<Node>& parent);
 void RotateTransform(Vec3 target, Vec3 previous, const Ref<Node>& node);
 void RotateByPlayerAngle(Vec3 angles, const Ref<Node>& node);
 
-} // namespace ComUtil
+}  // namespace ComUtil
 
 namespace UtilExtension {
 
@@ -75,5 +75,5 @@ inline void SetGameObjectActive(const Ref<Component>& component, bool active) { 
 /// On the node and all its descendants.
 inline void SetLayer(const Ref<Node>& root, const std::string& layer) { root->SetLayer(layer, true); }
 
-} // namespace UtilExtension
-} // namespace dusk
+}  // namespace UtilExtension
+}  // namespace dusk

@@ -23,4 +23,4 @@ Routine SceneController::UnloadScene(std::string sceneName, Any param) {
     UIMsgMgr::Instance().DispatchMessage(MsgDef::MSG_SCENCE_UNLOAD_FINISH, sceneName, param);
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -19,4 +19,4 @@ private:
     Routine UnloadScene(std::string sceneName, Any param);
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kProgress = "_Progress";
 constexpr int kCoverOrder = 100;
 
-} // namespace
+}  // namespace
 
 void TransitionPlayer::Init() {
     GetNode()->AddComponent<Canvas>()->sortingOrder = kCoverOrder;
@@ -61,4 +61,4 @@ Routine TransitionPlayer::tickProgressPropertyInMaterial(float duration, bool re
     }
 }
 
-} // namespace dusk
+}  // namespace dusk

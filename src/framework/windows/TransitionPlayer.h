@@ -44,4 +44,4 @@ private:
     RoutineHandle mPlayer;
 };
 
-} // namespace dusk
+}  // namespace dusk

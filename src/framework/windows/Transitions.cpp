@@ -10,7 +10,7 @@ constexpr Color kClear{0, 0, 0, 0};
 constexpr Color kCurtain = Color::Rgb(0x0F0705);
 constexpr Color kBlack = Color::Rgb(0x000000);
 
-} // namespace
+}  // namespace
 
 Routine FadeTransition::onScreenObscured(TransitionPlayer& player) {
     player.CoverMaterial().color = kClear;
@@ -37,4 +37,4 @@ Routine TransparentTransition::onScreenObscured(TransitionPlayer& player) {
     co_await std::move(mTransitionIter);
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -55,4 +55,4 @@ public:
     Routine onScreenObscured(TransitionPlayer& player) override;
 };
 
-} // namespace dusk
+}  // namespace dusk

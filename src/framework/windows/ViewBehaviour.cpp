@@ -17,4 +17,4 @@ void ViewBehaviour::BindOnce() {
     if (!mBound) SearchBuildNodeDic();
 }
 
-} // namespace dusk
+}  // namespace dusk

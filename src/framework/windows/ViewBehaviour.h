@@ -38,4 +38,4 @@ private:
     bool mDirty = false;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -39,7 +39,8 @@ void WindowStack::PopOutStack(BaseUI& window) {
     if (!top) return;
     std::erase(mUIStack, &window);
     if (top != &window) {
-        Log::Error("[BaseUI] ui must remove in order[now={}][pre={}]", TypeName(typeid(window)), TypeName(typeid(*top)));
+        Log::Error("[BaseUI] ui must remove in order[now={}][pre={}]", TypeName(typeid(window)),
+                   TypeName(typeid(*top)));
     } else if (BaseUI* below = Top(); below && below->IsActiveAndEnabled()) {
         Guarded([below] { below->OnResume(); });
     }
@@ -49,4 +50,4 @@ void WindowStack::AddActiveWindow(BaseUI& window) { mActiveWindows[window.GetPan
 
 void WindowStack::RemoveActiveWindow(BaseUI& window) { std::erase(mActiveWindows[window.GetPanelType()], &window); }
 
-} // namespace dusk
+}  // namespace dusk

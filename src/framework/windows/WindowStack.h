@@ -40,4 +40,4 @@ private:
     OrderedMap<PanelType, std::vector<BaseUI*>> mActiveWindows;
 };
 
-} // namespace dusk
+}  // namespace dusk
