@@ -5,6 +5,7 @@
 #include "playtest/Script.h"
 #include "playtest/Show.h"
 #include "playtest/Tour.h"
+#include "playtest/runs/Runs.h"
 
 namespace dusk {
 namespace {
@@ -50,6 +51,17 @@ void AddTour(CLI::App& app, Playtest& playtest) {
     });
 }
 
+void AddRuns(CLI::App& app, Playtest& playtest) {
+    CLI::App* command = app.add_subcommand("runs", "Plays whole runs, from the home screen to the home screen");
+    const auto plan = std::make_shared<RunPlan>();
+    command->add_option("--seeds", plan->seeds, "The first and last seed, as A-B")->delimiter('-');
+    command->add_option("--policy", plan->policy, "How to play")->check(CLI::IsMember({"greedy", "random", "monkey"}));
+    command->add_flag("--restarts", plan->restarts, "Drop the game at random frames and continue from the store");
+    command->add_flag("--all-tarots", plan->allTarots, "Start with the whole tarot collection");
+    command->add_option("--shots", plan->shots, "A folder for a picture of each new screen");
+    command->callback([&playtest, plan] { playtest.passed = PlayRuns(*plan, playtest.options, std::cout); });
+}
+
 void AddShow(CLI::App& app, Playtest& playtest) {
     CLI::App* command = app.add_subcommand("show", "Draws templates or scenes by themselves");
     const auto showing = std::make_shared<Showing>();
@@ -82,6 +94,7 @@ int main(int argc, char** argv) try {
     dusk::AddCommonOptions(app, playtest.options);
     dusk::AddScript(app, playtest);
     dusk::AddTour(app, playtest);
+    dusk::AddRuns(app, playtest);
     dusk::AddShow(app, playtest);
     CLI11_PARSE(app, argc, argv);
     return playtest.passed ? 0 : 1;

@@ -74,6 +74,8 @@ public:
 
     bool HasProfile() const { return mGameData.has_value(); }
     bool HasRun() const { return mPlayerData.has_value(); }
+    /// Whether the profile names a run to continue.
+    bool HasStoredRun() const;
     GameFormatData& GameData();
     const GameFormatData& GameData() const;
     PlayerFormatData& PlayerData();
@@ -388,7 +390,6 @@ private:
     Routine AdFreeCountDown();
     void BuildRun(int occupation);
     bool HasEarnedLevel() const;
-    bool HasStoredRun() const;
 
     std::optional<GameFormatData> mGameData;
     std::optional<PlayerFormatData> mPlayerData;

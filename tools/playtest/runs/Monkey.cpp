@@ -1,0 +1,31 @@
+#include "playtest/runs/Monkey.h"
+
+namespace dusk {
+namespace {
+
+Vec2 Anywhere(Bot& bot) {
+    const Vec2 screen = bot.Machine().ScreenSize();
+    return {bot.Pick(static_cast<int>(screen.x)), bot.Pick(static_cast<int>(screen.y))};
+}
+
+/// Mostly something that listens, since most of the screen does not.
+Vec2 Target(Bot& bot) {
+    const std::vector<Ref<Node>> nodes = bot.Chance(70) ? TappableNodes() : std::vector<Ref<Node>>();
+    if (nodes.empty()) return Anywhere(bot);
+    return FindTapPoint(nodes[bot.Pick(static_cast<int>(nodes.size()))]).value_or(Anywhere(bot));
+}
+
+}  // namespace
+
+void Jostle(Bot& bot, int idleTurns) {
+    if (!bot.Chance(std::min(8 + idleTurns, 60))) return;
+    const Vec2 point = Target(bot);
+    switch (bot.Pick(4)) {
+        case 0: return bot.TapAt(point);
+        case 1: bot.TapAt(point); return bot.TapAt(point);
+        case 2: bot.TapAt(point); return bot.TapAt(Target(bot));
+        default: return bot.DragFrom(point, Anywhere(bot));
+    }
+}
+
+}  // namespace dusk

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "playtest/runs/Bot.h"
+
+namespace dusk {
+
+/// Now and then taps, double-taps or drags anywhere. The longer the bot has had no move, the more often, since the
+/// monkey must also get out of the windows that it has opened.
+void Jostle(Bot& bot, int idleTurns);
+
+}  // namespace dusk

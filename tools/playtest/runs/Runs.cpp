@@ -1,0 +1,156 @@
+#include "playtest/runs/Runs.h"
+
+#include <fmt/ranges.h>
+
+#include <ostream>
+
+#include "engine/core/FrameLoop.h"
+#include "map/model/MapController.h"
+#include "player/state/GamePlayer.h"
+#include "player/state/TarotManager.h"
+#include "playtest/runs/Monkey.h"
+
+namespace dusk {
+namespace {
+
+constexpr int kFramesBetweenMoves = 4;
+/// Turns of the bot, about 40 s of them, without any move to make.
+constexpr int kMaxIdleTurns = 300;
+/// Turns on one map point, however busy.
+constexpr int kMaxTurnsInPlace = 30000;
+constexpr int kTurnsPerRestart = 1500;
+
+Policy PolicyNamed(std::string_view name) {
+    return name == "greedy" ? Policy::Greedy : name == "random" ? Policy::Random : Policy::Monkey;
+}
+
+/// One run of one seed.
+class Run {
+public:
+    Run(const RunPlan& plan, const Driver::Options& options)
+        : mPlan(plan), mSeed(options.seed), mBot(options, PolicyNamed(plan.policy)) {
+        // The start time seeds everything in a run.
+        mBot.Machine().now += std::chrono::seconds(std::int64_t{mSeed} * 7919);
+    }
+
+    /// Throws Stuck.
+    void Play() {
+        mBot.Start();
+        mBot.UntilWindow("MainUI");
+        if (mPlan.allTarots) CollectAllTarots();
+        while (!IsOver()) {
+            Watch();
+            Turn();
+            mBot.Step(kFramesBetweenMoves);
+        }
+        mBot.Stop();
+    }
+
+    void Shoot(std::string_view name) {
+        if (!mPlan.shots.empty()) mBot.Shoot(mPlan.shots / fmt::format("{}-{:04}-{}.png", mSeed, ++mShots, name));
+    }
+
+    bool HasPassed() const { return mPassed; }
+    const std::string& Standing() const { return mStanding; }
+    const std::vector<std::string>& Faults() const { return mBot.Faults(); }
+
+private:
+    bool IsOver() const { return mOnTheRoad && IsWindowOpen("MainUI") && !GamePlayer::Instance().HasStoredRun(); }
+
+    void CollectAllTarots() {
+        GamePlayer& player = GamePlayer::Instance();
+        for (int level = 0; level < 2; ++level) {
+            for (const int card : player.tarotManager().GetUnActiveTarotCardIDs())
+                player.tarotManager().AddIntoTarotCards({card});
+        }
+        player.tarotManager().CalcCollectReward();
+        player.SaveGameData();
+    }
+
+    void Watch() {
+        GamePlayer& player = GamePlayer::Instance();
+        if (!player.HasProfile() || !player.HasRun() || player.IsPractice()) return;
+        mPassed = mPassed || player.IsRunPassed;
+        if (!player.HasStoredRun() || player.UsingPointID() == 0) return;
+        mOnTheRoad = true;
+        const std::string place = fmt::format("chapter {} day {} point {}", player.GameLevel(),
+                                              player.JudgmentDay.Value(), player.UsingPointID());
+        if (std::exchange(mPlace, place) != place) mTurnsInPlace = 0;
+        if (const int monster = MapController::Instance().CurMonsterID()) mMonster = monster;
+        mStanding =
+            fmt::format("{} monster {} hp {}/{} deck {} artifacts {}", place, mMonster, player.HP.Value(),
+                        player.MaxHP.Value(), player.mListCardPile().size(), player.GetArtifactPlies(false).size());
+    }
+
+    void Turn() {
+        if (mPlan.restarts && mBot.Pick(kTurnsPerRestart) == 0) {
+            mBot.Step(mBot.Pick(kFramesBetweenMoves));
+            mBot.Start();
+            return mBot.UntilWindow("MainUI");
+        }
+        ShootIfNew();
+        if (mPlan.policy == "monkey") Jostle(mBot, mIdleTurns);
+        mIdleTurns = mBot.Play() ? 0 : mIdleTurns + 1;
+        const int idleLimit = mPlan.policy == "monkey" ? 10 * kMaxIdleTurns : kMaxIdleTurns;
+        if (mIdleTurns > idleLimit || ++mTurnsInPlace > kMaxTurnsInPlace) {
+            throw Stuck(fmt::format("{} (windows: {})", mIdleTurns > idleLimit ? "no move" : "no progress",
+                                    fmt::join(OpenWindows(), " ")));
+        }
+    }
+
+    void ShootIfNew() {
+        if (mPlan.shots.empty() || OpenWindows() == mWindows) return;
+        mBot.Wait(1);
+        mWindows = OpenWindows();
+        Shoot(fmt::format("{}", fmt::join(mWindows, "+")));
+    }
+
+    const RunPlan& mPlan;
+    std::uint32_t mSeed;
+    Bot mBot;
+    bool mOnTheRoad = false;
+    bool mPassed = false;
+    int mIdleTurns = 0;
+    int mTurnsInPlace = 0;
+    int mMonster = 0;
+    int mShots = 0;
+    std::string mPlace, mStanding;
+    std::vector<std::string> mWindows;
+};
+
+}  // namespace
+
+bool PlayRuns(const RunPlan& plan, Driver::Options options, std::ostream& out) {
+    int runs = 0, passed = 0, stuck = 0;
+    std::size_t faults = 0;
+    for (options.seed = plan.seeds.first; options.seed <= plan.seeds.second; ++options.seed, ++runs) {
+        Run run(plan, options);
+        bool sound = true;
+        try {
+            run.Play();
+            passed += run.HasPassed();
+            out << fmt::format("seed {}: {} at {}\n", options.seed, run.HasPassed() ? "passed" : "lost",
+                               run.Standing());
+        } catch (const std::exception& error) {
+            ++stuck;
+            sound = false;
+            out << fmt::format("seed {}: STUCK at {}: {}\n", options.seed, run.Standing(), error.what());
+            run.Shoot("stuck");
+        }
+        faults += run.Faults().size();
+        for (const std::string& fault : std::set(run.Faults().begin(), run.Faults().end()))
+            out << "  fault: " << fault << '\n';
+        if (!sound || !run.Faults().empty()) {
+            out << fmt::format("  replay: playtest runs --seeds {0}-{0} --policy {1}{2}{3} --lang {4} --verbose\n",
+                               options.seed, plan.policy, plan.restarts ? " --restarts" : "",
+                               plan.allTarots ? " --all-tarots" : "", options.language);
+        }
+        out.flush();
+    }
+    out << fmt::format(R"({{"runs":{},"passed":{},"lost":{},"stuck":{},"faults":{}}})", runs, passed,
+                       runs - passed - stuck, stuck, faults)
+        << '\n';
+    return stuck == 0 && faults == 0;
+}
+
+}  // namespace dusk
