@@ -66,6 +66,18 @@ TEST_F(DriverTest, IsStoppedByWhatStopsAPlayer) {
     EXPECT_TRUE(mClicks.empty());
 }
 
+TEST_F(DriverTest, ListsWindowsLowestFirst) {
+    Template::Parse({"windows", R"(
+<Node name="Root">
+  <Camera name="Camera" overlay="true"/>
+  <Canvas name="Upper" camera="Camera" mode="Camera" order="600"><Canvas name="Inner" order="900"/></Canvas>
+  <Canvas name="Lower" camera="Camera" mode="Camera"/>
+  <Canvas name="Closed" camera="Camera" mode="Camera" active="false"/>
+</Node>)"})->Instantiate();
+    EXPECT_EQ(Play("until Upper\nclosed Closed\nwindows"), "Lower\nUpper\n");
+    EXPECT_THAT(Play("until Closed"), testing::HasSubstr("waited in vain for Closed (windows: Lower Upper)"));
+}
+
 TEST_F(DriverTest, WaitsForACoverToGo) {
     const Ref<Node> cover = mStage->Find("Cover");
     cover->SetActive(true);

@@ -1,6 +1,7 @@
 #include "playtest/Inspect.h"
 
 #include <charconv>
+#include <map>
 #include <ostream>
 
 #include "engine/core/Services.h"
@@ -36,6 +37,17 @@ Nodes ActiveNodes(const Test& wanted) {
     Nodes found;
     for (const auto& scene : Service<Scenes>().All()) Gather(*scene, wanted, found);
     return found;
+}
+
+/// A window is an outermost canvas that an overlay camera shows.
+void GatherWindows(const Node& node, std::multimap<int, std::string>& windows) {
+    if (!node.IsActiveSelf() || node.IsDoomed()) return;
+    if (const Ref<Canvas> canvas = node.GetComponent<Canvas>()) {
+        const Camera* camera = canvas->GetCamera();
+        if (canvas->IsEnabled() && camera && camera->overlay) windows.emplace(canvas->sortingOrder, node.Name());
+        return;
+    }
+    for (const auto& child : node.ChildList()) GatherWindows(*child, windows);
 }
 
 /// Takes a final "#2" off a step of a query; 0 if there is none.
@@ -145,14 +157,10 @@ Nodes TappableNodes() {
 }
 
 std::vector<std::string> OpenWindows() {
-    Nodes windows = ActiveNodes([](const Node& node) {
-        const Ref<Canvas> canvas = node.GetComponent<Canvas>();
-        return canvas && &canvas->Root() == canvas.Get() && canvas->Mode() == CanvasMode::Camera;
-    });
-    std::ranges::stable_sort(windows, {},
-                             [](const Ref<Node>& node) { return node->GetComponent<Canvas>()->sortingOrder; });
+    std::multimap<int, std::string> windows;
+    for (const auto& scene : Service<Scenes>().All()) GatherWindows(*scene, windows);
     std::vector<std::string> names;
-    std::ranges::transform(windows, std::back_inserter(names), [](const Ref<Node>& node) { return node->Name(); });
+    for (const auto& [order, name] : windows) names.push_back(name);
     return names;
 }
 
