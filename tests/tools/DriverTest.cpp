@@ -73,7 +73,8 @@ TEST_F(DriverTest, ListsWindowsLowestFirst) {
   <Canvas name="Upper" camera="Camera" mode="Camera" order="600"><Canvas name="Inner" order="900"/></Canvas>
   <Canvas name="Lower" camera="Camera" mode="Camera"/>
   <Canvas name="Closed" camera="Camera" mode="Camera" active="false"/>
-</Node>)"})->Instantiate();
+</Node>)"})
+        ->Instantiate();
     EXPECT_EQ(Play("until Upper\nclosed Closed\nwindows"), "Lower\nUpper\n");
     EXPECT_THAT(Play("until Closed"), testing::HasSubstr("waited in vain for Closed (windows: Lower Upper)"));
 }
