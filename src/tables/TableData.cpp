@@ -2,7 +2,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "framework/audio/SoundHooks.h"
 #include "framework/core/Localize.h"
+#include "framework/effects/UIEffectCtrl.h"
 #include "tables/AllTables.h"
 #include "tables/IRunContext.h"
 
@@ -22,6 +24,24 @@ TableLoadListener& Renew(TableData& data, std::string_view name) {
     DUSK_TABLES(DUSK_RENEW_TABLE)
 #undef DUSK_RENEW_TABLE
     throw std::invalid_argument(fmt::format("there is no table {}", name));
+}
+
+/// The framework lies below the tables, and reaches their rows through these.
+void InstallRowHooks() {
+    SoundHooks& sound = Service<SoundHooks>();
+    sound.musicLine = [](BGMType type, int param) -> std::optional<MusicInfo> {
+        const auto* line = Table<MusicTable>().GetLineByMusicType(static_cast<MusicTable::MusicType>(type), param);
+        return line ? std::optional(MusicInfo{line->musicName, line->volumn}) : std::nullopt;
+    };
+    sound.masterEffect = [](int cardID) {
+        const auto* line = Table<CardInfoTable>().GetLineByID(cardID);
+        return line ? std::optional(line->MasterEffect) : std::nullopt;
+    };
+    sound.duckFactor = [] { return Table<ConstantTable>().GetParam(ConstantTable::MusicFadeVolume) / 10000.f; };
+    Service<EffectHooks>().effectLine = [](int id) {
+        const auto* line = Table<EffectTable>().GetLineByID(id);
+        return line ? std::optional(EffectInfo{line->name, line->LifeTime}) : std::nullopt;
+    };
 }
 
 }  // namespace
@@ -60,6 +80,7 @@ void TableData::LoadTables() {
             Log::Error("table[TableData+{}] is missing from the package \"data\"", name);
         }
     }
+    InstallRowHooks();
 }
 
 bool TableData::LoadTable(std::string_view name, std::string_view text) {
