@@ -19,5 +19,5 @@ Tween DoDissolve(const Ref<testdissolve>& target, float endValue, float duration
 /// Takes the saturation to `endValue`, slowly at first; -100 is grey.
 Tween DoGrayScale(const Ref<Volume>& target, float endValue, float duration);
 
-} // namespace MyTweenExtends
-} // namespace dusk
+}  // namespace MyTweenExtends
+}  // namespace dusk

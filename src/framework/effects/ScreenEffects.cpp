@@ -81,4 +81,4 @@ void testdissolve::Load(Attributes& attributes) { attributes("cutoff", cutoff); 
 
 void testdissolve::Awake() { GetComponent<Graphic>()->material = mMaterial; }
 
-} // namespace dusk
+}  // namespace dusk

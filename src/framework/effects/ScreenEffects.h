@@ -104,4 +104,4 @@ private:
     MaterialPtr mMaterial = Material::Create(shaders::kDissolve);
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -13,7 +13,7 @@ Tween FadeGroup(const Ref<Node>& node, float alpha, float seconds) {
     return node->GetComponent<CanvasGroup>()->FadeTo(alpha, seconds);
 }
 
-} // namespace
+}  // namespace
 
 Sequence AwardCardWindowShowSequence(const std::vector<Ref<Node>>& images, const Ref<Node>& coverImage,
                                      const Ref<Node>& titleBar, const Ref<Node>& okButton, const Ref<Node>& grid) {
@@ -29,4 +29,4 @@ Sequence AwardCardWindowShowSequence(const std::vector<Ref<Node>>& images, const
     return sequence;
 }
 
-} // namespace dusk::WindowEffect
+}  // namespace dusk::WindowEffect

@@ -10,4 +10,4 @@ namespace dusk::WindowEffect {
 Sequence AwardCardWindowShowSequence(const std::vector<Ref<Node>>& images, const Ref<Node>& coverImage,
                                      const Ref<Node>& titleBar, const Ref<Node>& okButton, const Ref<Node>& grid);
 
-} // namespace dusk::WindowEffect
+}  // namespace dusk::WindowEffect

@@ -29,7 +29,7 @@ float SmoothDamp(float distance, float& velocity, float smoothTime, float second
     return distance + (push - distance) * decay;
 }
 
-} // namespace
+}  // namespace
 
 void BannerRect::Load(Attributes& attributes) {
     attributes("angle", BannerAngle);
@@ -40,7 +40,8 @@ void BannerRect::Load(Attributes& attributes) {
     attributes("elasticity", elasticity);
     attributes("inertia", inertia);
     attributes("decelerationRate", decelerationRate);
-    if (std::min({BannerAngle, BannerRadiusA, BannerRadiusB}) <= 0) attributes.Complain("angle and radii must be above 0");
+    if (std::min({BannerAngle, BannerRadiusA, BannerRadiusB}) <= 0)
+        attributes.Complain("angle and radii must be above 0");
 }
 
 void BannerRect::SetDataProvider(Ref<IBannerData> provider) {
@@ -55,7 +56,7 @@ void BannerRect::ChangeNormalizedPosition(float normalized) {
 }
 
 void BannerRect::DeleteItem(const Ref<IBannerItem>& item) {
-    const Ref<IBannerItem> deleted = item; // It may be one of our own fields.
+    const Ref<IBannerItem> deleted = item;  // It may be one of our own fields.
     std::erase(mSlots, deleted);
     if (mFocusedItem == deleted) mFocusedItem = nullptr;
     mStale = true;
@@ -178,4 +179,4 @@ void BannerRect::Focus(int index) {
     mFocusedItem->SetFocus(true);
 }
 
-} // namespace dusk
+}  // namespace dusk

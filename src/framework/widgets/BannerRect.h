@@ -104,4 +104,4 @@ private:
     float mDragStartRotation = 0;
 };
 
-} // namespace dusk
+}  // namespace dusk

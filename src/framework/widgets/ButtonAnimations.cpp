@@ -48,4 +48,4 @@ Tween ButtonScaleAnimation::ScaleTo(Vec2 scale) {
     return mScaleTarget->ScaleTo(scale, mScaleDuration);
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -53,4 +53,4 @@ private:
     Tween mRelease;
 };
 
-} // namespace dusk
+}  // namespace dusk

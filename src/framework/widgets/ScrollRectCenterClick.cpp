@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kGlideSeconds = 0.6f;
 
-} // namespace
+}  // namespace
 
 void ScrollRectCenterClick::Load(Attributes& attributes) {
     attributes("list", mList);
@@ -51,4 +51,4 @@ void ScrollRectCenterClick::CenterOnItem(const Ref<Node>& target) {
     OnItemCenter(target);
 }
 
-} // namespace dusk
+}  // namespace dusk

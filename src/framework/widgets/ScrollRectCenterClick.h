@@ -29,4 +29,4 @@ private:
     bool mIsEndDrag = false;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -30,7 +30,7 @@ private:
     Vec2 mOriScale{1};
 };
 
-} // namespace
+}  // namespace
 
 float ScreenFraction(const Node& node) {
     return Camera::WorldToScreen(CameraOf(node).Get(), node.Position()).x / ScreenSize().x;
@@ -48,4 +48,4 @@ void ScrollRectItemsScale::RefreshItems() {
     }
 }
 
-} // namespace dusk
+}  // namespace dusk

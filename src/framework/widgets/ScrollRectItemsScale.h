@@ -21,4 +21,4 @@ public:
     Curve<float> PosYCurve{0};
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -38,4 +38,4 @@ void Rotate::Update() {
     GetNode()->SetTilt(GetNode()->Tilt() + Vec2(0, kDegreesPerSecond * Time::Delta()));
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -31,4 +31,4 @@ public:
     void Update() override;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -14,4 +14,4 @@ private:
     void Init() override { ShowFPS(); }
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -52,4 +52,4 @@ void PassTrigger::OnTriggerEnter2D(BoxCollider2D& other) {
     if (other.GetNode()->Tag() == TargetTag) onMatch();
 }
 
-} // namespace dusk
+}  // namespace dusk

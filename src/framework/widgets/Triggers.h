@@ -73,4 +73,4 @@ public:
     Delegate<> onMatch;
 };
 
-} // namespace dusk
+}  // namespace dusk
