@@ -26,8 +26,19 @@ TableLoadListener& Renew(TableData& data, std::string_view name) {
     throw std::invalid_argument(fmt::format("there is no table {}", name));
 }
 
+}  // namespace
+
+#define DUSK_REACH_TABLE(Name)                 \
+    template <>                                \
+    const Name& Table<Name>() {                \
+        return *TableData::Instance().m##Name; \
+    }
+DUSK_TABLES(DUSK_REACH_TABLE)
+DUSK_REACH_TABLE(MapRelationTable)
+#undef DUSK_REACH_TABLE
+
 /// The framework lies below the tables, and reaches their rows through these.
-void InstallRowHooks() {
+static void InstallRowHooks() {
     SoundHooks& sound = Service<SoundHooks>();
     sound.musicLine = [](BGMType type, int param) -> std::optional<MusicInfo> {
         const auto* line = Table<MusicTable>().GetLineByMusicType(static_cast<MusicTable::MusicType>(type), param);
@@ -43,17 +54,6 @@ void InstallRowHooks() {
         return line ? std::optional(EffectInfo{line->name, line->LifeTime}) : std::nullopt;
     };
 }
-
-}  // namespace
-
-#define DUSK_REACH_TABLE(Name)                 \
-    template <>                                \
-    const Name& Table<Name>() {                \
-        return *TableData::Instance().m##Name; \
-    }
-DUSK_TABLES(DUSK_REACH_TABLE)
-DUSK_REACH_TABLE(MapRelationTable)
-#undef DUSK_REACH_TABLE
 
 IRunContext& RunContext() { return Service<IRunContext>(); }
 
