@@ -16,7 +16,7 @@ const kilt = (colour, half = 34) => repeat(6, (_, t) => {
 
 const goatLeg = { colour: '#6A4430', foot: 'hoof', cover: weave('fur') };
 export const satyr = {
-  id: 201, names: ['萨堤尔', 'Satyr'], rim, motion: 'warrior', scale: 0.94,
+  id: 201, names: ['萨堤尔', 'Satyr'], rim, motion: 'warrior', scale: 0.94, light: '#FFD84A',
   parts: [
     part('tail', [-30, 176], shape('-24,186 -50,200~ -74,214! -66,180~ -30,160', '#8A5E40')),
     arm('far', '26,272,22 62,240,18 88,272,14', { colour: TAN, holdsOver: false,
@@ -36,7 +36,7 @@ export const satyr = {
 const rust = '#B0603A';
 const harpyLeg = { colour: rust, lower: '#E0B050', foot: 'talon', cover: weave('scales') };
 export const harpy = {
-  id: 202, names: ['鹰身女妖', 'Harpy'], rim, motion: 'flier',
+  id: 202, names: ['鹰身女妖', 'Harpy'], rim, motion: 'flier', light: '#E8A040', skeletal: true,
   parts: [
     part('offWing<trunk', [24, 286], at([28, 272, -62, 0.98], featherWing('#8A482E', '#3A1C24'))),
     part('tail<trunk', [-24, 196], repeat(4, (i) => at([-20, 200, 200 + i * 15], shape('0,8 70,15 132,0! 70,-13 0,-8', i % 2 ? rust : '#7A3C2A', line('10,0 116,0'), band('96,16 90,-16', BONE, 6))))),
@@ -51,7 +51,7 @@ export const harpy = {
 
 const bones = { colour: BONE, lower: BRONZE, shoe: BONE, foot: 'bare' };
 export const sown_warrior = {
-  id: 203, names: ['龙牙兵', 'Sown Warrior'], rim, motion: 'lancer',
+  id: 203, names: ['龙牙兵', 'Sown Warrior'], rim, motion: 'lancer', light: '#B8F060',
   parts: [
     part('cloak<trunk', [-10, 288], shape('4,296 -38,290 -70,230 -118,150~ -60,120~ -14,150', WINE, line('-40,260 -66,200 -90,150'))),
     leg('offLeg', '12,176,16 50,104,19 48,22,13', bones), leg('leg', '-12,176,17 -28,98,20 -62,22,13', bones),
@@ -68,7 +68,7 @@ export const sown_warrior = {
 const SEA = '#2E9C9C';
 const sirenSkin = '#C4DCD4';
 export const siren = {
-  id: 204, names: ['塞壬', 'Siren'], rim, motion: 'caster',
+  id: 204, names: ['塞壬', 'Siren'], rim, motion: 'caster', light: '#60F0E0', skeletal: true,
   parts: [
     part('hair<head', [-6, 340], shape('20,372 -24,372 -52,326 -58,276 -96,236 -92,190! -72,222 -52,196 -54,166! -22,212 -6,280', ['#F08070', '#8A2C58'], line('-26,346 -40,280 -74,232|-20,290 -30,236 -44,200', INK, 2.4, 0.4))),
     part('tail', [-116, 84], shape('-108,72 -104,120 -78,160 -84,206! -116,176 -130,140! -158,166 -200,164! -172,124 -132,104', ['#F0A8A0', SEA], line('-116,100 -104,150 -88,190|-122,104 -150,134 -186,158|-118,104 -118,160'))),
@@ -86,7 +86,7 @@ export const siren = {
 const cyclopsSkin = '#C8845C';
 const sandals = { colour: cyclopsSkin, cuff: '#5E3D2E', foot: 'bare' };
 export const cyclops = {
-  id: 205, names: ['独眼巨人', 'Cyclops'], rim, motion: 'brute', scale: 1.06,
+  id: 205, names: ['独眼巨人', 'Cyclops'], rim, motion: 'brute', scale: 1.06, light: '#FFB040', skeletal: true,
   parts: [
     arm('far', '50,272,46 92,218,36 118,170,30', { colour: cyclopsSkin }),
     leg('offLeg', '22,144,58 58,88,42 52,26,32', sandals), leg('leg', '-28,144,62 -42,82,44 -72,26,33', sandals),
@@ -103,7 +103,7 @@ export const cyclops = {
 
 const bay = '#8A5434';
 export const centaur = {
-  id: 206, names: ['半人马', 'Centaur'], rim, motion: 'archer', scale: 0.98,
+  id: 206, names: ['半人马', 'Centaur'], rim, motion: 'archer', scale: 0.98, light: '#FFE890',
   parts: [
     horse({ coat: bay, tail: shape('-122,228 -166,226 -196,170~ -200,84! -166,116~ -150,180 -126,204', '#2E2024', line('-150,212 -176,170 -184,116', '#8A6A5A')),
       inside: [[-90, 214], [-70, 200], [-104, 196], [-56, 218], [-40, 202]].map(([x, y]) => dot(x, y, 5, BONE, 0.6)) }),
@@ -119,7 +119,7 @@ export const centaur = {
 const gorgonSkin = '#8CB888';
 const viper = (text, i) => snake(text, ['#4C9A58', '#86B84A', '#2E7A64'][i % 3], '#FFE040');
 export const medusa = {
-  id: 207, names: ['美杜莎', 'Medusa'], rim, motion: 'caster', scale: 1.06,
+  id: 207, names: ['美杜莎', 'Medusa'], rim, motion: 'caster', scale: 1.06, light: '#B8F060', skeletal: true,
   parts: [
     part('tail', [-100, 36], tube('-60,28,46 -140,36,36 -186,84,26 -164,136,16 -186,180,8 -210,186,0', '#3E7A54', weave('scales', '#D8F090', 0.5))),
     part('coil', [0, 0], tube('-90,56,40 -20,72,50 70,60,50', '#2E5A48', weave('scales', '#D8F090', 0.3))),
@@ -138,7 +138,7 @@ export const medusa = {
 const hide = '#6A4038';
 const bullLeg = { colour: '#4A2C2C', foot: 'hoof', cover: weave('fur', '#C08A68') };
 export const minotaur = {
-  id: 208, names: ['米诺陶', 'Minotaur'], rim, motion: 'brute', scale: 1.12,
+  id: 208, names: ['米诺陶', 'Minotaur'], rim, motion: 'brute', scale: 1.12, light: '#FF6040',
   parts: [
     part('tail', [-44, 164], tube('-40,166,10 -92,150,8 -116,108,6', hide), shape('-110,118 -132,104~ -132,66! -108,92', '#2A1C20')),
     arm('far', '56,274,48 94,220,36 124,180,29', { colour: hide, cuff: BRONZE, lowerMarks: chain([114, 180], [110, 110], 8) }),
@@ -158,7 +158,7 @@ const titanSkin = '#B8A088';
 const NIGHT = ['#3C2C78', '#16102E'];
 const SAND = '#FFD070';
 export const kronos = {
-  id: 209, names: ['克洛诺斯', 'Kronos'], rim, motion: 'brute', scale: 1.2,
+  id: 209, names: ['克洛诺斯', 'Kronos'], rim, motion: 'brute', scale: 1.2, light: SAND,
   parts: [
     part('wheel<trunk', [4, 322], at([4, 322], glow(0, 0, 130, SAND, 0.55), [92, 70].map((r) => band(repeat(25, (i) => polar(i * 15, r)).join(' '), GOLD, r / 18)),
       repeat(12, (i) => at([0, 0, i * 30], band('72,0 90,0', GOLD, 3), shape(`94,6! ${i % 3 ? 108 : 122},0! 94,-6!`, GOLD))))),

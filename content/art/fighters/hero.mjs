@@ -14,7 +14,7 @@ const boots = { colour: '#2A2A40', lower: LEATHER, cuff: '#9A7048' };
 const sleeves = { colour: COAT, lower: LEATHER, cuff: GOLD, skin: '#3C2E40' };
 
 export const duskwalker = {
-  id: 1, names: ['暮行者', 'Duskwalker'], rim: '#FFE2A0',
+  id: 1, names: ['暮行者', 'Duskwalker'], rim: '#FFE2A0', light: LIGHT, motion: 'hero',
   parts: [
     part('cloakTip<cloak', [-70, 190],
       shape('-50,230 -104,200 -156,150 -204,128! -176,112 -190,82! -154,88 -150,52! -120,72 -98,44! -78,74 -40,70! -20,160', ['#7A2430', '#3A1428'],

@@ -19,31 +19,31 @@ const chitin = '#8A7A3C';
 const insectLeg = (name, x, reach) => leg(name, `${x},160,16 ${x + reach},${reach < 0 ? 196 : 140},11 ${x + reach * 1.3},96,6`, { colour: '#5E5230', foot: 'talon' });
 const glassWing = (turn, size) => at([0, 212, turn, size], shape('0,0! 70,30 170,34 214,8 160,-18 60,-14', ['#FFE8C0', '#B87848'], line('4,0 100,18 200,12|4,0 100,0 180,-6|60,10 70,-12|110,28 118,-14|156,30 160,-12', INK, 1.6, 0.5)));
 export const locust = {
-  id: 301, names: ['深渊蝗', 'Abyss Locust'], rim, motion: 'flier',
+  id: 301, names: ['深渊蝗', 'Abyss Locust'], rim, motion: 'flier', light: BILE, skeletal: true,
   parts: [
-    part('offWing<trunk', [0, 212], glassWing(104, 0.9)),
+    part('offWing<trunk', [0, 212], glassWing(92, 0.95)),
     insectLeg('offLeg', 56, 50), insectLeg('offHind', 16, 26),
-    part('tail<trunk', [-110, 160], stingTail([[-128, 160], [-160, 176], [-184, 204], [-194, 238], [-188, 270], [-168, 294]], 23, '#6E5E34', BILE)),
+    part('tail<trunk', [-110, 160], stingTail([[-132, 162], [-168, 176], [-198, 200], [-218, 232], [-224, 268], [-214, 300], [-192, 322]], 25, '#6E5E34', BILE)),
     part('trunk', [0, 180], shape('-130,160 -90,196 -20,206 0,160 -30,128 -96,130', chitin, line('-100,196 -108,160 -98,130|-74,202 -82,160 -72,126|-46,206 -54,164 -44,126', INK, 3)),
       shape('-30,190 -10,228 50,236 84,200 70,152 0,140', IRON, band('-10,228 -2,186 4,142|30,238 40,190 36,144', '#8A7A3C', 4), dot(18, 200, 3, GOLD), dot(20, 172, 3, GOLD))),
     insectLeg('leg', 36, 38), leg('hind', '-6,156,36 -84,214,14 -62,76,7', { colour: '#A89848', foot: 'talon', cover: weave('quilt') }),
     part('hair<head', [80, 260], shape('96,284 56,286~ 8,268~ 30,226~ 76,206', ['#4A2C30', '#1B1420'])),
     part('head<trunk', [80, 206], at([92, 200, -10, 1.05], tube('14,70,4 40,120,3 84,134,1', '#5E5230'), tube('0,70,4 10,128,3 48,156,1', '#5E5230'),
       face('#C0B080', EMBER, { mouth: [flat('8,22 36,21 34,2 14,2', INK), fangs('10,21 36,21', 4, -12)] }), tube('4,12,10 12,-14,8 32,-20,0', '#5E5230'), tube('36,12,8 48,-4,6 42,-22,0', '#5E5230'), at([4, 58, 4], crown()))),
-    part('wing<trunk', [0, 212], glassWing(146, 0.8), glassWing(124, 1.05)),
+    part('wing<trunk', [0, 212], glassWing(136, 0.72), glassWing(114, 1.05)),
   ],
 };
 
 const pallor = '#D0A890';
 const barefoot = { colour: pallor, foot: 'bare' };
 export const flagellant = {
-  id: 302, names: ['苦鞭者', 'Flagellant'], rim, motion: 'warrior',
+  id: 302, names: ['苦鞭者', 'Flagellant'], rim, motion: 'warrior', light: '#FF5A48',
   parts: [
     arm('far', '26,268,20 58,226,16 92,246,13', { colour: pallor, cuff: IRON, holdsOver: true, holds: [tube('8,12,13 8,50,12', BONE, line('3,50 3,32|12,50 12,40', '#FFFFFF', 3)), at([8, 58, 0, 0.36], flame('#FFB040')), chain([-8, -10], [-2, -76], 8)] }),
     leg('offLeg', '12,172,32 48,100,22 42,22,16', barefoot), leg('leg', '-12,172,34 -22,96,23 -58,22,16', { ...barefoot, cuff: IRON }),
-    part('skirt<trunk', [0, 186], shape('-30,190 30,190 52,130 58,84~ -4,70~ -62,80 -44,140', '#8A7458', weave('quilt', INK, 0.2, 0.5), line('-14,170 -24,120 -30,84|16,170 22,120 26,84'), flat('-30,110 -10,126 4,100 -14,74', BLOOD, 0.5)), tube('14,184,6 22,150,5 16,116,6', '#C8B080')),
+    part('skirt<trunk', [0, 186], shape('-30,190 30,190 52,130 58,84~ -4,70~ -62,80 -44,140', '#8A2830', weave('quilt', INK, 0.2, 0.5), line('-14,170 -24,120 -30,84|16,170 22,120 26,84')), tube('14,184,6 22,150,5 16,116,6', '#C8B080')),
     part('trunk', [0, 182], at([-10, 0, -4, 0.86, 0.98], chest(pallor, line('-24,270 10,226|-28,246 0,210|2,282 36,240|-10,234 30,214', BLOOD, 3.4))), tube('-28,186,9 0,180,9 32,184,9', '#C8B080', weave('quilt', INK, 0.6, 0.5))),
-    part('head<trunk', [12, 292], at([12, 290, -7], shape('-40,-12! -24,24 -22,66 -22,150! 18,84 38,48 40,10 34,-40! 8,-14', ['#C03034', '#5A1420'], line('-14,110 -8,60 -14,10|24,20 26,-10', INK, 3, 0.4), flat('2,48 22,44 20,32 4,34', INK), flat('28,44 38,47 38,34 29,33', INK)),
+    part('head<trunk', [12, 292], at([12, 290, -7], shape('-38,-14^ -22,10! -28,50 -22,80 -44,96! -6,94 28,82 40,48 34,10! 42,-18^ 6,-22^', ['#A88C64', '#54402E'], weave('quilt', INK, 0.2, 0.5), band('-24,10 6,4 36,10', '#C8B080', 4), line('12,22 34,22|16,27 16,17|23,27 23,17|30,27 30,17', INK, 2, 1), line('12,34 10,14|33,34 35,24', BLOOD, 3), flat('2,48 22,44 20,32 4,34', INK), flat('28,44 38,47 38,34 29,33', INK)),
       eye(12, 40, 6, '#FFD890', 8), eye(33, 40, 3.4, '#FFD890', -8), repeat(7, (i, t) => at([-24 + 56 * t, 66 + (i % 2) * 3, i % 2 ? 200 : -14], shape('-3,0! 0,15! 3,0!', '#4A3830'))), tube('-26,64,6 -6,70,6 14,63,6 32,68,6', '#4A3830'))),
     arm('near', '-18,270,24 -52,226,18 -22,192,14', { colour: pallor, cuff: IRON, holds: [at([0, 0, 10], shaft(-16, 60, '#3A2A26', 9)),
       ['60,10,4 110,20,4 150,-14,3 160,-70,3', '60,10,4 100,0,4 120,-44,3 116,-96,3', '60,10,4 82,-14,4 84,-56,3 72,-90,3'].map((cord) => tube(cord, '#7A3428')),
@@ -54,7 +54,7 @@ export const flagellant = {
 const waxed = '#44483C';
 const fumes = (x, y, count) => repeat(count, (i) => glow(x - i * 13 + 30 * scatter(i), y + i * 17, 26 + i * 4, BILE, 0.34));
 export const plague_bearer = {
-  id: 303, names: ['携疫者', 'Plague Bearer'], rim, motion: 'caster',
+  id: 303, names: ['携疫者', 'Plague Bearer'], rim, motion: 'caster', light: BILE, skeletal: true,
   parts: [
     part('cloak<trunk', [-30, 250], fumes(-86, 336, 4), shape('-50,190 -110,186 -134,250 -108,304 -104,326! -60,330! -56,306 -30,270', '#8A6444', band('-136,236 -30,246', IRON, 7), flat('-104,328 -60,330 -64,296! -74,310 -84,272! -94,306', BILE), at([-92, 192, 0, 0.48], skull(BILE).slice(1, 2))), oval(-82, 328, 27, 7, [BILE, '#5A8A28'])),
     arm('far', '28,262,26 66,232,20 110,252,15', { colour: waxed, skin: '#8A7458', holdsOver: true, holds: [fumes(14, -96, 3), chain([6, -4], [8, -70], 9, 0, IRON, 4.5), disc(8, -96, 24, '#A8884C', [-12, 0, 12].map((x) => dot(8 + x, -88, 4, BILE)), band('-18,-100 34,-100', IRON, 5)), shape('0,-118! 16,-118! 8,-134!', '#A8884C')] }),
@@ -70,7 +70,7 @@ export const plague_bearer = {
 
 const ivory = '#EEE2C8';
 export const false_prophet = {
-  id: 304, names: ['假先知', 'False Prophet'], rim, motion: 'caster', scale: 1.04,
+  id: 304, names: ['假先知', 'False Prophet'], rim, motion: 'caster', scale: 1.04, light: '#FFD060',
   parts: [
     part('wheel<head', [6, 346], at([6, 346], glow(0, 0, 104, '#FFD060', 0.6), repeat(16, (i) => i % 7 !== 3 && at([0, 0, i * 22.5], shape(`56,7! ${i % 2 ? 76 : 94},0! 56,-7!`, GOLD))), band(repeat(22, (i) => polar(90 + i * 15, 56)).join(' '), GOLD, 5))),
     part('tail', [-60, 24], tube('-40,22,30 -110,18,22 -156,40,14 -150,80,8 -172,104,0', '#7A1C24', weave('scales'))),
@@ -89,7 +89,7 @@ export const false_prophet = {
 const coal = '#3A2A2E';
 const [houndFar, houndNear] = beastLegs({ front: 50, back: -96, height: 168, width: 23 }, { colour: coal, foot: 'paw', cover: weave('stone', EMBER, 0.9, 0.8) });
 export const ember_hound = {
-  id: 305, names: ['余烬猎犬', 'Ember Hound'], rim, motion: 'beast',
+  id: 305, names: ['余烬猎犬', 'Ember Hound'], rim, motion: 'beast', light: EMBER,
   parts: [
     part('tail<trunk', [-122, 190], at([-186, 254, 16, 0.8], flame(EMBER, '#FFE070')), tube('-118,188,16 -162,194,10 -184,224,7 -186,258,5', coal)),
     houndFar,
@@ -104,7 +104,7 @@ export const ember_hound = {
 
 const BITTER = '#A8F070';
 export const wormwood = {
-  id: 306, names: ['苦艾星', 'Wormwood'], rim: '#E8FFC0', motion: 'spirit',
+  id: 306, names: ['苦艾星', 'Wormwood'], rim: '#E8FFC0', motion: 'spirit', light: BITTER, skeletal: true,
   parts: [
     part('mane<trunk', [0, 230], at([-20, 250, 44, 2.7], flame('#48A860', BITTER)), at([-50, 200, 78, 1.7], flame('#48A860', BITTER))),
     part('wheel<trunk', [0, 220], at([0, 220], repeat(14, (i) => at([0, 0, (i * 360) / 14], facet(`70,20 ${i % 2 ? 122 : 158},0 70,-20`, i % 2 ? '#4A6A48' : ['#F0FFC0', '#7AA848'], flat('60,0! 170,0! 60,-30!', INK, 0.25)))))),
@@ -118,7 +118,7 @@ export const wormwood = {
 const rider = (...marks) => at([-8, 74, 0, 0.92], marks);
 const warPlate = '#8A2428';
 export const red_rider = {
-  id: 307, names: ['红马骑士', 'Red Rider'], rim, motion: 'rider', scale: 1.02,
+  id: 307, names: ['红马骑士', 'Red Rider'], rim, motion: 'rider', scale: 1.02, light: EMBER,
   parts: [
     part('cloak<trunk', [-20, 336], shape('-8,346 -60,344 -120,316 -190,310~ -160,250~ -90,232 -30,250', ['#3A2430', '#1B1420'], line('-50,326 -110,290 -164,280', BLOOD, 3))),
     horse({ coat: '#C03C2C', tail: at([-126, 216, 104, 1.25], flame(EMBER, '#FFE070')), width: 27,
@@ -138,7 +138,7 @@ const ashen = '#B4C0AC';
 const GHOST = '#A8F0D0';
 const shroud = ['#4A5058', '#1E2028'];
 export const pale_rider = {
-  id: 308, names: ['灰马骑士', 'Pale Rider'], rim: '#E0FFF0', motion: 'rider', scale: 1.02,
+  id: 308, names: ['灰马骑士', 'Pale Rider'], rim: '#E0FFF0', motion: 'rider', scale: 1.02, light: GHOST,
   parts: [
     part('cloak<trunk', [-20, 336], shape('-6,350 -50,346 -100,300~ -196,290~ -150,236~ -80,214 -20,240', shroud, line('-44,320 -96,270 -150,256'))),
     horse({ coat: ashen, width: 19, tail: shape('-124,226 -160,214~ -196,150~ -186,80! -156,140~ -128,200', ['#DCF0E4', '#5A8078']),
@@ -156,7 +156,7 @@ const abyss = '#3C3048';
 const demonLeg = { colour: abyss, lower: '#54445C', foot: 'paw', cuff: GOLD, cover: weave('scales', EMBER, 0.3) };
 const abyssWing = (membrane) => batWing('#2A2030', membrane, vein('-20,120 -60,150 -110,180|-30,104 -80,110 -130,112|-20,80 -60,60 -100,50', EMBER, 1.6));
 export const abaddon = {
-  id: 309, names: ['亚巴顿', 'Abaddon'], rim, motion: 'warrior', scale: 1.16,
+  id: 309, names: ['亚巴顿', 'Abaddon'], rim, motion: 'warrior', scale: 1.16, light: EMBER,
   parts: [
     part('offWing<trunk', [30, 270], at([36, 250, -8, -0.92, 0.86], abyssWing(['#8A2428', '#34121E']))),
     part('wing<trunk', [-30, 266], at([-34, 244, 14, 1.06, 1], abyssWing(['#C0402C', '#4A1424']))),

@@ -12,7 +12,7 @@ const shard = (x, y, turn, size) => at([x, y, turn, size], facet('-11,0 -13,36 0
 const wolfCoat = '#B4CADC';
 const [wolfFar, wolfNear] = beastLegs({ front: 52, back: -100, height: 150, width: 27 }, { colour: '#93AEC8', foot: 'paw', cover: weave('fur') });
 export const frost_wolf = {
-  id: 101, names: ['霜狼', 'Frost Wolf'], rim, motion: 'beast',
+  id: 101, names: ['霜狼', 'Frost Wolf'], rim, motion: 'beast', light: FROST,
   parts: [
     part('tail<trunk', [-128, 172], shape('-120,186 -170,196~ -222,176~ -256,122!  -214,132~ -170,144~ -126,156', ['#F0F8FF', '#7C9CC0'], weave('fur'))),
     wolfFar,
@@ -27,7 +27,7 @@ export const frost_wolf = {
 const deadFlesh = '#7C9C94';
 const wrapped = { colour: '#3E4A48', lower: '#6A6A58', cuff: '#9A9478' };
 export const draugr = {
-  id: 102, names: ['冢中尸', 'Draugr'], rim, motion: 'warrior',
+  id: 102, names: ['冢中尸', 'Draugr'], rim, motion: 'warrior', light: FROST,
   parts: [
     part('cloak<trunk', [-10, 286], shape('6,296 -44,290 -74,230 -112,110~ -60,84~ -10,120', '#2E4444', line('-44,260 -66,180 -86,116|-30,220 -40,160 -46,104'))),
     leg('offLeg', '14,172,36 48,102,24 46,22,19', wrapped), leg('leg', '-12,172,38 -24,96,24 -58,22,19', { colour: '#3E4A48', lower: BONE, foot: 'bare' }),
@@ -49,7 +49,7 @@ export const draugr = {
 
 const plumage = '#34385C';
 export const raven = {
-  id: 103, names: ['食腐鸦', 'Carrion Raven'], rim, motion: 'flier',
+  id: 103, names: ['食腐鸦', 'Carrion Raven'], rim, motion: 'flier', light: '#FF5A48', skeletal: true,
   parts: [
     part('offWing<trunk', [26, 246], at([26, 236, -42, 0.92], featherWing('#262844', '#14142A'))),
     part('tail<trunk', [-56, 170], repeat(5, (i) => at([-50, 176, 196 + i * 11], shape('0,8 70,15 128,0! 70,-13 0,-8', i % 2 ? plumage : '#262844', line('10,0 116,0'))))),
@@ -68,7 +68,7 @@ const MOSS = ['#9CC060', '#3E6A3A'];
 const toadstool = (x, y, turn, size) => at([x, y, turn, size], tube('0,0,8 0,18,6', BONE), shape('-16,16! -9,29 9,29 16,16!', '#D0583E', dot(-5, 23, 2.5, BONE), dot(6, 22, 2, BONE)));
 const trollLimb = { colour: stone, cover: weave('stone', INK, 0.5), foot: 'bare' };
 export const troll = {
-  id: 104, names: ['苔岩巨魔', 'Moss Troll'], rim, motion: 'brute',
+  id: 104, names: ['苔岩巨魔', 'Moss Troll'], rim, motion: 'brute', light: '#C8F078', skeletal: true,
   parts: [
     arm('far', '56,268,58 108,190,44 124,104,40', trollLimb),
     leg('offLeg', '14,128,66 52,80,48 42,30,40', trollLimb), leg('leg', '-42,128,72 -44,76,52 -76,30,42', trollLimb),
@@ -88,7 +88,7 @@ export const troll = {
 const coin = (x, y) => disc(x, y, 8, ['#FFF0B0', GOLD], line(`${x},${y - 4} ${x},${y + 4}`, INK, 2));
 const dwarfLeg = { colour: '#4A3C54', lower: '#5E3D2E', cuff: '#9A7048' };
 export const dwarf_thief = {
-  id: 105, names: ['窃金矮人', 'Dwarf Thief'], rim, motion: 'warrior',
+  id: 105, names: ['窃金矮人', 'Dwarf Thief'], rim, motion: 'warrior', light: '#FFD060',
   parts: [
     part('cloak<trunk', [-20, 196], glow(-80, 250, 80, '#FFD060', 0.5), [[-104, 250], [-88, 260], [-70, 256], [-96, 272], [-78, 274]].map(([x, y]) => coin(x, y)),
       at([-54, 250, -24], shape('-14,30! 14,30! 9,12 2,6! 2,-10! -2,-10! -2,6! -9,12', GOLD)),
@@ -108,7 +108,7 @@ export const dwarf_thief = {
 const WISP = '#8CFFB8';
 const hagSkin = '#9CB49C';
 export const fen_witch = {
-  id: 106, names: ['冰沼女巫', 'Fen Witch'], rim, motion: 'caster',
+  id: 106, names: ['冰沼女巫', 'Fen Witch'], rim, motion: 'caster', light: WISP, skeletal: true,
   parts: [
     part('cloak<trunk', [-10, 260], shape('10,280 -56,270 -92,190 -140,50~ -70,20~ 0,60', '#24343C', line('-60,220 -90,130 -112,60'))),
     arm('far', '34,244,26 72,204,19 116,222,13', { colour: '#34484C', lower: hagSkin, holds: [
@@ -132,7 +132,7 @@ export const fen_witch = {
 const blackSteel = '#4C4C68';
 const greaves = { colour: '#2A2438', lower: blackSteel, cuff: GOLD };
 export const valkyrie = {
-  id: 107, names: ['堕落女武神', 'Fallen Valkyrie'], rim, motion: 'lancer', scale: 1.08,
+  id: 107, names: ['堕落女武神', 'Fallen Valkyrie'], rim, motion: 'lancer', scale: 1.08, light: '#D080FF',
   parts: [
     part('offWing<trunk', [6, 272], at([6, 256, -30, 0.86], featherWing('#3A3050', '#181228'))),
     part('wing<trunk', [-20, 264], at([-20, 250, 22, 1.02], featherWing('#C8C4D8', '#2A1C40'))),
@@ -144,7 +144,7 @@ export const valkyrie = {
     part('head<trunk', [4, 298], at([2, 300, -3, 0.88], at([14, 56, -30, 0.26], featherWing('#8C88A8')), face('#D8D0DC', '#E090FF', { soft: true, mouth: line('19,14 26,14 31,15', '#5A2A64', 4) }), line('12,32 13,16', '#5A2A64', 3),
       shape('-26,20! -28,58 -6,82 24,76 40,48! 27,52! 25,40! 20,52! 0,50! -4,18!', '#8C90AC', band('-28,54 0,56 40,54', GOLD, 4)), at([-12, 44, 14, 0.36], featherWing('#F0ECF8', '#8C88A8')))),
     arm('far', '20,276,20 46,234,16 78,232,14', { colour: '#D8D0DC', lower: blackSteel, holdsOver: true,
-      holds: [roundShield(50, '#3A2450', GOLD, vein('12,26 -14,18 -20,-6 -2,-26 18,-20|6,-10 6,12|-4,1 16,1', '#D080FF', 3))] }),
+      holds: [roundShield(50, '#3A2450', GOLD, vein('12,26 -14,18 -20,-6 -2,-26 18,-20', '#D080FF', 3))] }),
     arm('near', '-18,276,22 -52,232,17 -24,196,14', { colour: '#D8D0DC', lower: blackSteel, cuff: GOLD, holds: at([0, 0, -7], spear(110, 170, '#D8B8FF', '#2A2438'), glow(196, 0, 54, '#D080FF', 0.5)),
       upperMarks: shape('-48,286! -22,296 0,284 -4,264! -24,256! -42,262!', '#8C90AC', band('-44,265 -24,259 -2,267', GOLD, 3)) }),
   ],
@@ -153,7 +153,7 @@ export const valkyrie = {
 const giantSkin = '#6E9EC8';
 const giantLeg = { colour: '#3A4460', lower: '#8A8C98', cuff: '#4A3830' };
 export const frost_giant = {
-  id: 108, names: ['霜巨人', 'Frost Giant'], rim, motion: 'brute', scale: 1.14,
+  id: 108, names: ['霜巨人', 'Frost Giant'], rim, motion: 'brute', scale: 1.14, light: FROST,
   parts: [
     arm('far', '54,272,48 92,216,36 122,172,30', { colour: giantSkin, cuff: IRON, upperMarks: [shard(64, 286, -28, 0.7)] }),
     leg('offLeg', '22,160,58 60,98,42 56,26,34', giantLeg), leg('leg', '-26,160,62 -44,92,44 -76,26,35', giantLeg),
@@ -172,7 +172,7 @@ const fenrirCoat = '#3A3C58';
 const FETTER = '#F0C060';
 const [fenrirFar, fenrirNear] = beastLegs({ front: 56, back: -150, height: 214, width: 48 }, { colour: fenrirCoat, foot: 'paw', cuff: GOLD, cover: weave('fur', '#9CA4D8', 0.4, 1.2) });
 export const fenrir = {
-  id: 109, names: ['芬里尔', 'Fenrir'], rim, motion: 'beast', scale: 1.04,
+  id: 109, names: ['芬里尔', 'Fenrir'], rim, motion: 'beast', scale: 1.04, light: FROST,
   parts: [
     part('tail<trunk', [-186, 250], shape('-170,262 -206,306~ -214,370~ -190,432! -254,400~ -284,330~ -256,258~ -196,222', ['#8C94C0', '#24243C'], weave('fur', '#C8D0F8', 0.4, 1.2))),
     fenrirFar,

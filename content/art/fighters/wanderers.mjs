@@ -8,7 +8,7 @@ const rim = '#FFE8C0';
 const oak = '#8A5630';
 const mimicLeg = (name, x, reach) => leg(name, `${x},64,24 ${x + reach},70,17 ${x + reach * 1.2},20,12`, { colour: '#6A3458', foot: 'talon' });
 export const mimic = {
-  id: 401, names: ['宝箱怪', 'Mimic'], rim, motion: 'beast', scale: 1.1,
+  id: 401, names: ['宝箱怪', 'Mimic'], rim, motion: 'beast', scale: 1.2, light: '#FFE040',
   parts: [
     mimicLeg('offLeg', 70, 52), mimicLeg('offHind', -50, -30),
     part('maw<trunk', [-90, 140], flat('-96,140! 60,250! 50,190 92,136!', '#3A0C20'), glow(10, 160, 80, '#FF5070', 0.5), [[-30, 146], [-12, 152], [8, 146], [-48, 142]].map(([x, y]) => disc(x, y, 10, ['#FFF0B0', GOLD]))),
@@ -26,12 +26,12 @@ const LAPIS = '#2E58A8';
 const WARD = '#70E0FF';
 const pillar = { colour: clay, cuff: LAPIS, cover: weave('stone', INK, 0.45), foot: 'bare' };
 export const sentinel = {
-  id: 402, names: ['巴别守卫', 'Tower Sentinel'], rim, motion: 'brute', scale: 1.06,
+  id: 402, names: ['巴别守卫', 'Tower Sentinel'], rim, motion: 'brute', scale: 1.06, light: WARD, skeletal: true,
   parts: [
     leg('offLeg', '22,160,52 52,94,42 50,26,36', pillar), leg('leg', '-24,160,54 -38,92,44 -60,26,37', pillar),
     part('trunk', [0, 170], facet('-46,180 46,180 66,92 -66,92', clay, weave('meander', INK, 0.3, 1.2), band('-66,102 66,102', LAPIS, 14), band('-58,136 58,136', GOLD, 5)),
       facet('-42,176 -72,280 -48,306 50,306 72,280 44,176', clay, line('-60,250 66,250|-52,222 58,222|-46,198 50,198|-20,250 -20,222|30,222 30,198|-8,198 -8,178'), band('-64,292 0,278 66,292', LAPIS, 16)),
-      tube('-46,180,18 46,180,18', GOLD), at([16, 242], glow(0, 0, 54, WARD, 0.6), facet('0,26 6,8 24,12 12,0 24,-12 6,-8 0,-26 -6,-8 -24,-12 -12,0 -24,12 -6,8', ['#FFFFFF', WARD]))),
+      tube('-46,180,18 46,180,18', GOLD), at([16, 242], glow(0, 0, 54, WARD, 0.6), [45, 0].map((turn) => at([0, 0, turn, turn ? 0.75 : 1], facet('0,30 7,7 30,0 7,-7 0,-30 -7,-7 -30,0 -7,7', ['#FFFFFF', WARD]))))),
     part('head<trunk', [12, 304], at([12, 300], facet('-34,60 -44,0 -10,-4 0,60', '#24407C', weave('scales', GOLD, 0.6, 0.7)), face(clay, WARD), facet('-6,28 10,20 40,22 42,-36 2,-36', '#24407C', weave('scales', GOLD, 0.8, 0.7), band('0,-28 44,-28', GOLD, 4), line('14,13 34,13', INK, 4, 1)),
       [[34, 54], [26, 74], [17, 94]].map(([half, y]) => facet(`${6 - half},${y} ${6 + half},${y} ${4 + half},${y + 20} ${8 - half},${y + 20}`, GOLD, [-0.5, 0, 0.5].map((t) => line(`${6 + half * t},${y + 2} ${6 + half * t},${y + 14}`, INK, 5, 1)))))),
     arm('far', '56,276,42 86,224,34 106,196,28', { ...pillar, holdsOver: true,
@@ -45,7 +45,7 @@ const gloom = '#30284C';
 const MOON = '#E8D0FF';
 const talons = [-16, 0, 16].map((turn) => at([4, 0, turn - 24], tube('0,0,8 44,8,7 84,-4,4 104,-24,0', ['#FFFFFF', '#9080C8'])));
 export const night_stalker = {
-  id: 403, names: ['夜行者', 'Night Stalker'], rim: '#D8C0FF', motion: 'warrior',
+  id: 403, names: ['夜行者', 'Night Stalker'], rim: '#D8C0FF', motion: 'warrior', light: '#B898FF',
   parts: [
     part('cloak<trunk', [0, 270], shape('30,292 -30,300 -96,262~ -190,232~ -140,170~ -130,96~ -40,130', ['#4A3880', '#140E24'], weave('stars', MOON, 0.7), line('-30,270 -90,220 -140,200|-30,230 -70,170 -104,124'))),
     arm('far', '46,256,20 92,226,14 134,240,12', { colour: gloom, holds: at([0, 0, 24, 0.85], talons) }),
@@ -61,7 +61,7 @@ const drownedSkin = '#9CC8D0';
 const WATER = ['#B8F0F0', '#2A6A94'];
 const bubble = ([x, y, r]) => [dot(x, y, r, '#D8FFFF', 0.35), dot(x + r / 3, y + r / 3, r / 4, '#FFFFFF')];
 export const drowned = {
-  id: 404, names: ['溺泉之灵', 'Drowned Spirit'], rim: '#E0FFFF', motion: 'spirit',
+  id: 404, names: ['溺泉之灵', 'Drowned Spirit'], rim: '#E0FFFF', motion: 'spirit', light: '#70E0FF', skeletal: true,
   parts: [
     part('hair<head', [0, 346], shape('30,372 -20,386 -70,366 -110,384 -150,360! -108,356 -84,330 -132,306 -146,270! -104,292 -66,282 -74,236! -30,270 0,300', ['#28586A', '#122434'], line('-20,366 -70,346 -116,368|-24,330 -70,310 -116,298', '#68B8B0', 2.4)), [[-90, 412, 9], [-60, 404, 5], [70, 390, 7], [84, 414, 4]].map(bubble)),
     arm('far', '22,274,17 66,258,14 112,270,11', { colour: drownedSkin, hand: 'claw', lowerMarks: line('86,262 82,230 88,200', '#3E8A5A', 6) }),

@@ -90,9 +90,3 @@ export function boxOf(marks) {
   const [x, y] = [Math.floor(left - margin), Math.floor(bottom - margin)];
   return { x, y, width: Math.ceil(right + margin) - x, height: Math.ceil(top + margin) - y };
 }
-
-/** An SVG document that shows `box` of a y-up drawing. */
-export function picture({ x, y, width, height }, body) {
-  return `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="${x} ${-y - height} ${width} ${height}">` +
-    `<g transform="scale(1,-1)">${body}</g></svg>`;
-}

@@ -1,0 +1,3 @@
+import { partSprites, troupes } from '../fighters/cast.mjs';
+
+export default partSprites(troupes.hero);
