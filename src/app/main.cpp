@@ -20,7 +20,7 @@ int main(int argc, char** argv) try {
     command.add_flag("--verbose", verbose, "Print the whole log");
     CLI11_PARSE(command, argc, argv);
     std::tie(window.width, window.height) = size;
-    Log::SetPrintLevel(verbose ? Log::Level::Debug : Log::Level::Error);
+    Log::SetPrintLevel(verbose ? Log::Level::Debug : Log::Level::Fault);
 
     DesktopPlatform platform(window, dataFolder);
     Application application(platform);

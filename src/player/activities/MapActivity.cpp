@@ -1,0 +1,42 @@
+#include "framework/audio/SoundManager.h"
+#include "framework/windows/BaseUI.h"
+#include "framework/windows/SceneController.h"
+#include "map/model/MapController.h"
+#include "player/activities/Activities.h"
+#include "player/state/GamePlayer.h"
+#include "player/windows/home/TipsUICtrl.h"
+
+namespace dusk {
+
+void MapActivity::Setup(const IActivity* pre) {
+    IActivity::Setup(pre);
+    const bool runEnded = std::exchange(GamePlayer::Instance().IsCleanOldMapWindow, false);
+    if (runEnded || dynamic_cast<const LoginActivity*>(pre)) mWindows.Clear();
+}
+
+void MapActivity::OnEnter(const IActivity*) { LoadScene(); }
+
+void MapActivity::OnLeave(const IActivity&) {}
+
+void MapActivity::LoadScene() {
+    GamePlayer& player = GamePlayer::Instance();
+    SceneController::Instance().LoadScene(player.CurMapScene(), true);
+    UIMsgMgr::Instance().DispatchMessage(MsgDef::RESET_MAP_POINT);
+    BaseUI::ShowPage<TipsUICtrl>();
+
+    BaseUI::ResumeWindow();
+    ShowMapSwtich();
+
+    player.IsFirstGame = false;
+    if (MapController::IsValid()) MapController::Instance().LastMonseterID = 0;
+}
+
+void MapActivity::ShowMapSwtich() {
+    GamePlayer& player = GamePlayer::Instance();
+    if (player.MapSwitchIndex() < player.GameLevel()) {
+        player.SetMapSwitchIndex(player.GameLevel());
+    }
+    SoundManager::Instance().PlayMapBGM(player.GameLevel(), true);
+}
+
+} // namespace dusk

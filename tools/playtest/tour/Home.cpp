@@ -1,0 +1,72 @@
+#include "playtest/Home.h"
+
+#include "framework/core/Localize.h"
+#include "player/windows/services/AnnouncementUICtrl.h"
+#include "player/windows/services/CommonCheckUICtrl.h"
+#include "player/windows/services/LoadingUICtrl.h"
+#include "player/windows/services/RechargeShopUICtrl.h"
+#include "playtest/Tour.h"
+
+namespace dusk {
+
+DUSK_TOUR_STOP(Home) {
+    tour.UntilWindow("MainUI");
+    tour.Picture("Title", 2);
+    EnterHome(tour);
+    tour.Picture("MainUI");
+    tour.Tap("BtnAward");
+    tour.Visit("HomePageGiftUI");
+    tour.Tap("BtnOpen");
+    tour.Picture("TipsUI", 0.3f);
+}
+
+DUSK_TOUR_STOP(Settings) {
+    EnterHome(tour);
+    tour.Tap("BtnSetting");
+    tour.Visit("SystemSettingUI");
+    const std::array<std::array<const char*, 3>, 4> visits = {{
+        {"Rename_Button", "ChangenameUI", "AbandonBtn_Award"},
+        {"Language", "ManuallyChangeLanguageUI", "AbandonBtn_Award"},
+        {"Contact_official", "ContactTheOfficialUI", "closeBtn"},
+        {"CDKEY", "CDKEYUI", "CDKEYUI/BtnClose"},
+    }};
+    for (const auto& [opener, window, closer] : visits) {
+        tour.Tap(opener);
+        tour.Visit(window);
+        tour.Tap(closer);
+    }
+}
+
+DUSK_TOUR_STOP(HourglassShop) {
+    EnterHome(tour);
+    BaseUI::ShowPage<RechargeShopUICtrl>();
+    tour.Visit("RechargeShopUI");
+    tour.Tap("BtnAddHourglass");
+    tour.Picture("StandInVideo", 1.5f);
+}
+
+// Only the back end opens these.
+DUSK_TOUR_STOP(Services) {
+    EnterHome(tour);
+    const std::string link = "<link=\"https://example.org\"><color=#6FE0E8>example.org</color></link>";
+    BaseUI::ShowPage<AnnouncementUICtrl>({
+        {"1", "0", Localize("homePageGiftUI_title"), Localize("homePageGiftUI_desc") + "\n" + link, "2025-06-01", "", true},
+        {"2", "1", Localize("contact_feedback_title"), Localize("contact_feedback_content"), "2025-05-20"},
+    });
+    tour.Visit("AnnouncementUI");
+    tour.Tap("TrsfADItem");
+    tour.Visit("AnnouncementDetailUI");
+    tour.Tap("AnnouncementDetailUI/BtnClose");
+    tour.Tap("AnnouncementUI/BtnClose");
+    tour.UntilClosed("AnnouncementUI");
+
+    BaseUI::ShowPage<LoadingUICtrl>(Localize("recharge_shop_ui_ad_free_cd"));
+    tour.Visit("LoadingUI");
+    BaseUI::ClosePage<LoadingUICtrl>();
+    tour.UntilClosed("LoadingUI");
+
+    BaseUI::ShowPage<CommonCheckUICtrl>("当前版本过低，请点击确定重新下载");
+    tour.Visit("CommonCheckUI");
+}
+
+} // namespace dusk
