@@ -28,4 +28,4 @@ void WirePlayer() {
     net.showUpdateGate = [](const std::string& message) { BaseUI::ShowPage<CommonCheckUICtrl>(message); };
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -6,4 +6,4 @@ namespace dusk {
 
 void WirePlayer();
 
-} // namespace dusk
+}  // namespace dusk

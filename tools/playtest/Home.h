@@ -10,4 +10,4 @@ inline void EnterHome(Driver& driver) {
     driver.Reach("BtnStartAdventure");
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -10,7 +10,7 @@ const showpiece = (name, tone, light) => svg(440, 440, [
     sparkle({ x: 96, y: 116, radius: 20 }),
     sparkle({ x: 350, y: 300, radius: 14 })]);
 
-const title = text => svg(620, 110, lettering(text, { x: 310, y: 78, size: 64 }));
+const title = text => svg(620, 110, lettering(text, { x: 310, y: 76, size: 62, tone: 'ivory', line: 3 }));
 
 const bead = (i, t) => circle(...polar(80, 80, 62, i * 30), 4 + 6 * t, { fill: linear('gold'), opacity: 0.15 + 0.85 * t });
 

@@ -61,4 +61,4 @@ public:
     void OnEnter(const IActivity* pre) override;
 };
 
-} // namespace dusk
+}  // namespace dusk

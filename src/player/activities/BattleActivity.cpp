@@ -6,4 +6,4 @@ void BattleActivity::OnEnter(const IActivity*) {}
 
 void BattleActivity::OnLeave(const IActivity&) {}
 
-} // namespace dusk
+}  // namespace dusk

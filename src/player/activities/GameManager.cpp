@@ -14,7 +14,7 @@ namespace {
 
 constexpr char QualityKey[] = "Quality";
 
-} // namespace
+}  // namespace
 
 /// The start scene's one component: the first of the game's own code to run.
 class Initializer : public Component {
@@ -36,7 +36,8 @@ void GameManager::InternalChangeActivity(IActivity* activity, bool instant) {
     mPreActivity = std::exchange(mCurActivity, activity);
     if (mPreActivity) mPreActivity->OnLeave(*activity);
     ResMgr::Instance().ClearAllCached();
-    BaseUI::Transition(instant ? BaseUI::TransitionType::Fade : BaseUI::TransitionType::LowerCurtain, GoToNextActivity());
+    BaseUI::Transition(instant ? BaseUI::TransitionType::Fade : BaseUI::TransitionType::LowerCurtain,
+                       GoToNextActivity());
 }
 
 // Reads the activities as each step runs, so two changes asked for in a row both end at the later one.
@@ -45,7 +46,7 @@ Routine GameManager::GoToNextActivity() {
     const IActivity* loaded = mCurActivity;
     SceneController::Instance().LoadScene(loaded->SceneName());
     co_await NextFrame();
-    if (mCurActivity != loaded) co_return; // Its scene is not there yet; its own change comes next.
+    if (mCurActivity != loaded) co_return;  // Its scene is not there yet; its own change comes next.
     BaseUI::RebuildPages();
     mCurActivity->OnEnter(mPreActivity);
 }
@@ -55,6 +56,8 @@ void GameManager::SetQuality(int quality) {
     RefreshQuality();
 }
 
-void GameManager::RefreshQuality() { Platform::Current().SetQualityLevel(Service<Preferences>().GetInt(QualityKey, 1) == 2 ? 2 : 1); }
+void GameManager::RefreshQuality() {
+    Platform::Current().SetQualityLevel(Service<Preferences>().GetInt(QualityKey, 1) == 2 ? 2 : 1);
+}
 
-} // namespace dusk
+}  // namespace dusk

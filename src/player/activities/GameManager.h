@@ -20,7 +20,8 @@ public:
 
     /// Leaves the current activity at once, and enters the new one under a fade (`instant`) or the curtain.
     /// Changing to the activity that is shown enters it anew.
-    template <class Activity> void ChangeActivity(bool instant = false) {
+    template <class Activity>
+    void ChangeActivity(bool instant = false) {
         std::unique_ptr<IActivity>& held = mHoldActivity[typeid(Activity)];
         if (!held) held = std::make_unique<Activity>();
         InternalChangeActivity(held.get(), instant);
@@ -28,7 +29,10 @@ public:
     /// Changes to the activity before this one, if there was one.
     void RevertActivity() { InternalChangeActivity(mPreActivity, false); }
     /// Whether the activity last asked for is of this class.
-    template <class Activity> bool IsCurrent() const { return dynamic_cast<const Activity*>(mCurActivity) != nullptr; }
+    template <class Activity>
+    bool IsCurrent() const {
+        return dynamic_cast<const Activity*>(mCurActivity) != nullptr;
+    }
 
     /// Stores the level and applies it: 2 is high, and anything else middle.
     static void SetQuality(int quality);
@@ -43,4 +47,4 @@ private:
     IActivity* mPreActivity = nullptr;
 };
 
-} // namespace dusk
+}  // namespace dusk

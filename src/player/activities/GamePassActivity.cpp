@@ -7,4 +7,4 @@ void GamePassActivity::OnEnter(const IActivity*) { GamePlayer::Instance().IsRunP
 
 void GamePassActivity::OnLeave(const IActivity&) {}
 
-} // namespace dusk
+}  // namespace dusk

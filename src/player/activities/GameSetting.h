@@ -15,4 +15,4 @@ struct GameSetting {
     int GameVersionCode = 1;
 };
 
-} // namespace dusk
+}  // namespace dusk

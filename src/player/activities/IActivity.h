@@ -27,7 +27,8 @@ protected:
     /// What becomes of the windows that were open when the activity was last left.
     enum class OldWindows { Dropped, Rebuilt };
 
-    IActivity(std::string sceneName, OldWindows oldWindows) : mSceneName(std::move(sceneName)), mOldWindows(oldWindows) {}
+    IActivity(std::string sceneName, OldWindows oldWindows)
+        : mSceneName(std::move(sceneName)), mOldWindows(oldWindows) {}
 
     WindowStack mWindows;
 
@@ -36,4 +37,4 @@ private:
     OldWindows mOldWindows;
 };
 
-} // namespace dusk
+}  // namespace dusk

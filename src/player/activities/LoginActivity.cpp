@@ -27,4 +27,4 @@ void LoginActivity::OnEnter(const IActivity*) {
     if (!player.IsFirstGame) scene->PlayEnterGameEnd();
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -39,4 +39,4 @@ void MapActivity::ShowMapSwtich() {
     SoundManager::Instance().PlayMapBGM(player.GameLevel(), true);
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -6,4 +6,4 @@ void SelectOccupationActivity::OnEnter(const IActivity*) {}
 
 void SelectOccupationActivity::OnLeave(const IActivity&) {}
 
-} // namespace dusk
+}  // namespace dusk

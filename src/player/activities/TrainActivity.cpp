@@ -5,4 +5,4 @@ namespace dusk {
 
 void TrainActivity::OnEnter(const IActivity*) { BaseUI::ResumeWindow(); }
 
-} // namespace dusk
+}  // namespace dusk

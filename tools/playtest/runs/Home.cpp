@@ -13,4 +13,4 @@ DUSK_BOT_MOVE(CDKEYUI) { return bot.TryTap("CDKEYUI/BtnClose"); }
 DUSK_BOT_MOVE(HomePageGiftUI) { return bot.TryTap("HomePageGiftUI/BtnClose"); }
 DUSK_BOT_MOVE(RechargeShopUI) { return bot.TryTap("RechargeShopUI/BtnClose"); }
 
-} // namespace dusk
+}  // namespace dusk

@@ -50,7 +50,8 @@ DUSK_TOUR_STOP(Services) {
     EnterHome(tour);
     const std::string link = "<link=\"https://example.org\"><color=#6FE0E8>example.org</color></link>";
     BaseUI::ShowPage<AnnouncementUICtrl>({
-        {"1", "0", Localize("homePageGiftUI_title"), Localize("homePageGiftUI_desc") + "\n" + link, "2025-06-01", "", true},
+        {"1", "0", Localize("homePageGiftUI_title"), Localize("homePageGiftUI_desc") + "\n" + link, "2025-06-01", "",
+         true},
         {"2", "1", Localize("contact_feedback_title"), Localize("contact_feedback_content"), "2025-05-20"},
     });
     tour.Visit("AnnouncementUI");
@@ -69,4 +70,4 @@ DUSK_TOUR_STOP(Services) {
     tour.Visit("CommonCheckUI");
 }
 
-} // namespace dusk
+}  // namespace dusk

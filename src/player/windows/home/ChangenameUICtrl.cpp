@@ -30,4 +30,4 @@ void ChangenameUICtrl::OkBtnCall() {
     Close();
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -22,4 +22,4 @@ private:
     std::optional<std::string> mNameData;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -32,7 +32,7 @@ private:
     Tween mBounce;
 };
 
-} // namespace
+}  // namespace
 
 DUSK_COMPONENT(MainManager);
 
@@ -115,4 +115,4 @@ void MainManager::ShowSettings() {
     BaseUI::ShowPage<SystemSettingUICtrl>();
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -43,4 +43,4 @@ private:
     Ref<Node> mObjLogo;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -88,4 +88,4 @@ void MainUICtrl::UpdateTarotValue() {
     mTxtAddHourglass->SetText(fmt::format("+10沙漏({})", player.Hourglass.Value()));
 }
 
-} // namespace dusk
+}  // namespace dusk

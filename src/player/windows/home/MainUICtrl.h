@@ -32,4 +32,4 @@ private:
     Ref<Text> mTxtAddHourglass;
 };
 
-} // namespace dusk
+}  // namespace dusk

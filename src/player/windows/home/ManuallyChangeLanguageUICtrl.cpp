@@ -26,7 +26,7 @@ void ManuallyChangeLanguageUICtrl::HighlightChoice() {
     for (const Ref<Toggle>& toggle : {mToggleCN, mToggleEN}) {
         const Ref<Node> node = toggle->GetNode();
         node->GetComponentInChildren<Text>()->color = Color::Rgb(toggle->IsOn() ? 0xEBA732 : 0xFFFFFF);
-        node->Parent()->SetScale(toggle->IsOn() ? 1.1f : 1); // The toggle's own scale belongs to its press.
+        node->Parent()->SetScale(toggle->IsOn() ? 1.1f : 1);  // The toggle's own scale belongs to its press.
     }
 }
 
@@ -37,4 +37,4 @@ void ManuallyChangeLanguageUICtrl::OnConfirm() {
     GameManager::Instance().ChangeActivity<LoginActivity>();
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -22,4 +22,4 @@ private:
     Ref<Toggle> mToggleEN;
 };
 
-} // namespace dusk
+}  // namespace dusk

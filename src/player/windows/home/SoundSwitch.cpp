@@ -17,4 +17,4 @@ void ShowSoundSwitch(Image& icon, Text& label) {
     label.SetText(Localize("Localization_16") + " > " + Localize(on ? "Localization_17" : "Localization_18"));
 }
 
-} // namespace dusk
+}  // namespace dusk

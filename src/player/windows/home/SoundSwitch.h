@@ -8,4 +8,4 @@ class Text;
 /// Shows on a sound button whether sound is on.
 void ShowSoundSwitch(Image& icon, Text& label);
 
-} // namespace dusk
+}  // namespace dusk

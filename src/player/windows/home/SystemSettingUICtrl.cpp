@@ -75,4 +75,4 @@ void SystemSettingUICtrl::OnSoundOnOrOffCall() {
         BGMMgr::Instance().StopBGM();
 }
 
-} // namespace dusk
+}  // namespace dusk

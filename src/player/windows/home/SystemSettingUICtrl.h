@@ -31,4 +31,4 @@ private:
     Ref<Text> mSoundText;
 };
 
-} // namespace dusk
+}  // namespace dusk

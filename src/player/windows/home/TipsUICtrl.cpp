@@ -11,7 +11,7 @@ constexpr float kStandSeconds = 0.7f;
 constexpr float kRise = 100;
 constexpr float kBackingHeight = 100;
 
-} // namespace
+}  // namespace
 
 TipsUICtrl::TipsUICtrl() : BaseUI(WindowDef::TipsUI, PanelType::PanelTips) {
     mInStack = false;
@@ -44,4 +44,4 @@ void TipsUICtrl::ShowTips(const std::string& content, float flyTime) {
         .AppendCallback([tip] { tip->SetActive(false); });
 }
 
-} // namespace dusk
+}  // namespace dusk

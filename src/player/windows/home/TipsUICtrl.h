@@ -20,4 +20,4 @@ private:
     Ref<Node> mLastTip;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -14,7 +14,7 @@ void OpenLink(const std::string& id, const std::string&) {
     Platform::Current().OpenUrl(id);
 }
 
-} // namespace
+}  // namespace
 
 AnnouncementDetailUICtrl::AnnouncementDetailUICtrl() : BaseUI(WindowDef::AnnouncementDetailUI, PanelType::PanelPopUp) {
     mEnterAnimation = TransitionType::Fade;
@@ -43,4 +43,4 @@ Routine AnnouncementDetailUICtrl::Active(Any data) {
     NetManager::Instance().RequestEMailReaded(mEmailID);
 }
 
-} // namespace dusk
+}  // namespace dusk

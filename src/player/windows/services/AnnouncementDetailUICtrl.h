@@ -27,4 +27,4 @@ private:
     std::string mEmailID;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -38,7 +38,7 @@ private:
     Ref<Image> mImgRes;
 };
 
-} // namespace
+}  // namespace
 
 AnnouncementUICtrl::AnnouncementUICtrl() : BaseUI(WindowDef::AnnouncementUI, PanelType::PanelPopUp) {
     mEnterAnimation = TransitionType::Fade;
@@ -62,4 +62,4 @@ Routine AnnouncementUICtrl::Active(Any data) {
     }
 }
 
-} // namespace dusk
+}  // namespace dusk

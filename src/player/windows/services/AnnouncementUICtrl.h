@@ -20,4 +20,4 @@ private:
     Ref<Node> mGrid;
 };
 
-} // namespace dusk
+}  // namespace dusk

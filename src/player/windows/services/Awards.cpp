@@ -10,4 +10,4 @@ void AwardHourglasses(int count, Delegate<> onClosed) {
     onClosed();
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -7,4 +7,4 @@ namespace dusk {
 /// Pays hourglasses and saves; `onClosed` follows.
 void AwardHourglasses(int count, Delegate<> onClosed = {});
 
-} // namespace dusk
+}  // namespace dusk

@@ -29,4 +29,4 @@ void CDKEYUICtrl::OnCDKAwardCall() {
         ShowToast(Localize("CDK_does_not_exist"));
 }
 
-} // namespace dusk
+}  // namespace dusk

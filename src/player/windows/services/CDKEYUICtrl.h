@@ -21,4 +21,4 @@ private:
     Ref<CanvasGroup> mMakeCG;
 };
 
-} // namespace dusk
+}  // namespace dusk

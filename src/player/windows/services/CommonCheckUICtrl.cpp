@@ -29,4 +29,4 @@ void CommonCheckUICtrl::OnBtnConfirmClick() {
     Platform::Current().OpenUrl(url);
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -22,4 +22,4 @@ private:
     Ref<Text> mTxtTitle;
 };
 
-} // namespace dusk
+}  // namespace dusk

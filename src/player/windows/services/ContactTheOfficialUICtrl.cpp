@@ -40,7 +40,7 @@ private:
     std::string mUrl;
 };
 
-} // namespace
+}  // namespace
 
 void ContactTheOfficialUICtrl::Bind(Binder& bind) {
     bind(mSelectItem, "SelectItem");
@@ -60,4 +60,4 @@ void ContactTheOfficialUICtrl::OnUIInit() {
     }
 }
 
-} // namespace dusk
+}  // namespace dusk

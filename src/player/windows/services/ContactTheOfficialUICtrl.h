@@ -20,4 +20,4 @@ private:
     Ref<Text> mVersion;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -23,7 +23,8 @@ bool IsClaimed() { return GamePlayer::Instance().IsHomePageGift() != 1; }
 
 double SecondsToWait() {
     const double age = WallClock::UnixSeconds() - GamePlayer::Instance().CreateAccountTime();
-    return std::clamp<double>(Constant(ConstantTable::GiftHours) * double{kHour} - age, 0, std::numeric_limits<int>::max());
+    return std::clamp<double>(Constant(ConstantTable::GiftHours) * double{kHour} - age, 0,
+                              std::numeric_limits<int>::max());
 }
 
 std::string CountDownText(int seconds) {
@@ -31,7 +32,7 @@ std::string CountDownText(int seconds) {
     return seconds < kDay ? clock : fmt::format("{}D {}", seconds / kDay, clock);
 }
 
-} // namespace
+}  // namespace
 
 HomePageGiftUICtrl::HomePageGiftUICtrl() : BaseUI(WindowDef::HomePageGiftUI, PanelType::PanelNormal) {
     mEnterAnimation = TransitionType::Fade;
@@ -107,7 +108,8 @@ void HomePageGiftUICtrl::OnAwardsShown() {
 }
 
 void HomePageGiftUICtrl::OnBtnJoinQQClick() {
-    if (const auto* group = Table<SystemContactTheOfficialTable>().GetLineByID(1)) Platform::Current().OpenUrl(group->skipUrl);
+    if (const auto* group = Table<SystemContactTheOfficialTable>().GetLineByID(1))
+        Platform::Current().OpenUrl(group->skipUrl);
 }
 
-} // namespace dusk
+}  // namespace dusk

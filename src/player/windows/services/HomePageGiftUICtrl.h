@@ -32,4 +32,4 @@ private:
     Ref<Text> mTxtQQ;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -14,4 +14,4 @@ void LinkOpener::OnPointerClick(const PointerEvent& event) {
         Log::Debug("LinkOpener-linkIndex:-1");
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -14,4 +14,4 @@ public:
     Delegate<const std::string&, const std::string&> OnClickCallBack;
 };
 
-} // namespace dusk
+}  // namespace dusk

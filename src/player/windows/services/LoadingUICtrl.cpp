@@ -16,4 +16,4 @@ Routine LoadingUICtrl::Active(Any data) {
     mImgLoading->SetLocalPosition({0, data.Is<std::string>() ? kAboveTheTip : 0});
 }
 
-} // namespace dusk
+}  // namespace dusk

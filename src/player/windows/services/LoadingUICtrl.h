@@ -19,4 +19,4 @@ private:
     Ref<Node> mImgLoading;
 };
 
-} // namespace dusk
+}  // namespace dusk

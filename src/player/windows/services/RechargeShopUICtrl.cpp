@@ -24,7 +24,7 @@ int NextPayout() {
     return digits[std::max(0, std::min({used, views - 1, static_cast<int>(digits.size()) - 1}))] - '0';
 }
 
-} // namespace
+}  // namespace
 
 RechargeShopUICtrl::RechargeShopUICtrl() : BaseUI(WindowDef::RechargeShopUI, PanelType::PanelPopUp) {
     mEnterAnimation = TransitionType::Fade;
@@ -104,4 +104,4 @@ void RechargeShopUICtrl::OnPurchaseResult(bool succeeded, const std::string& tex
 
 void RechargeShopUICtrl::UpdateBtnAddHourglassStatus(bool enable) { mImgAddHourglass->color.a = enable ? 1 : 0.3f; }
 
-} // namespace dusk
+}  // namespace dusk

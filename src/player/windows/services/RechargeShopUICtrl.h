@@ -34,4 +34,4 @@ private:
     std::optional<int> mPromised;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -42,7 +42,7 @@ private:
     bool mShown = false;
 };
 
-} // namespace
+}  // namespace
 
 void StandInAdNetwork::LoadRewardVideoAd(const AdSlot& slot, LoadListener listener) {
     After(this, 0, [slot, listener] {
@@ -51,4 +51,4 @@ void StandInAdNetwork::LoadRewardVideoAd(const AdSlot& slot, LoadListener listen
     });
 }
 
-} // namespace dusk
+}  // namespace dusk

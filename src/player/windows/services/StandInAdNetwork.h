@@ -10,4 +10,4 @@ public:
     void LoadRewardVideoAd(const AdSlot& slot, LoadListener listener) override;
 };
 
-} // namespace dusk
+}  // namespace dusk
