@@ -18,7 +18,7 @@ const MOTIONS = {
 
 const pair = (values) => values.map((value) => +value.toFixed(2)).join(',');
 
-function model(fighter) {
+function model(fighter, standing = false) {
   const { name, whole, light } = fighter;
   const isHero = fighter.motion === 'hero';
   const inWorld = ([x, y]) => pair([(isHero ? x : -x) / 100, y / 100]);
@@ -26,9 +26,9 @@ function model(fighter) {
   const airborne = whole.bottom > 15;
   const bones = fighter.parts.map((part) =>
     el('bone', { name: part.name, parent: part.parent, at: pair(part.pivot), sprite: spriteName(fighter, part) }));
-  const motion = { idle, attack, skill, death };
+  const motion = standing ? { idle } : { idle, attack, skill, death };
   return el('Use', {
-    template: fighter.skeletal ? 'SkeletalFighter' : 'AnimatedFighter',
+    template: standing ? 'StandingFighter' : fighter.skeletal ? 'SkeletalFighter' : 'AnimatedFighter',
     name,
     ...motion,
     flip: !isHero,
@@ -41,4 +41,7 @@ function model(fighter) {
   }, bones);
 }
 
-export default Object.fromEntries(cast.map((fighter) => [fighter.name, model(fighter)]));
+export default {
+  ...Object.fromEntries(cast.map((fighter) => [fighter.name, model(fighter)])),
+  duskwalker_standing: model(cast.find((fighter) => fighter.motion === 'hero'), true),
+};

@@ -31,25 +31,6 @@ function gate() {
         steps([270, 226, 182], 22));
 }
 
-const wanderer = () => standing(300, 340,
-    path('M-30-200L-66-268M-66-236L-34-253', stroked(palette.ink, 13)), path('M-30-200L-66-268M-66-236L-34-253', stroked(palette.gold, 6)),
-    path('M-16-80L-22-4H2L6-80ZM14-80L22-4H50L38-16L36-80Z', inked(['#3A2618', '#24161A', '#120E16'], 3)),
-    group({ filter: relief({ dx: 4, dy: -2, light: '#FFD890', strength: 0.95 }) },
-        path('M-14-236C-44-214-52-170-74-128C-92-96-116-78-138-70L-108-62L-116-42L-82-50L-78-28L-48-44L-30-28L-8-46' +
-            'L16-34L30-50L48-44C52-110 50-180 34-228Z', inked(['#B4483C', '#6E2232', '#2C1220'], 3.5)),
-        path('M24-214C44-200 62-196 86-206L92-188C64-170 36-172 12-186Z', inked(['#A03C38', '#6E2232', '#4A1A2A'], 3)),
-        path('M-26-222C-30-250-24-276-34-292C-8-298 30-296 44-262C48-248 42-232 36-222C18-208-8-208-26-222Z',
-            inked(['#C45844', '#8A2E36', '#4A1A2A'], 3.5))),
-    path('M22-272C36-270 42-256 36-234C24-236 16-252 22-272Z', { fill: palette.ink }),
-    circle(31, -254, 2.4, { fill: palette.goldLight }),
-    path('M-18-206C-26-160-44-110-72-62M4-184C2-140-6-96-22-52', stroked(palette.ink, 3, 0.45)),
-    path('M-24-222C-6-208 18-208 36-222', stroked(metal(), 4)),
-    circle(94, -198, 8, inked('bronze', 2.5)),
-    path('M96-194V-176', stroked(palette.gold, 2.5)),
-    haze({ x: 96, y: -150, radius: 54, color: '#FFD080', opacity: 0.9 }),
-    path('M84-168H108L112-134H80Z', { fill: radial(['#FFFFF0', '#FFD070', '#F0822C']), stroke: palette.ink, strokeWidth: 3 }),
-    path('M80-167L96-180L112-167ZM77-135H115V-129H77Z', inked('gold', 1.5)));
-
 const plinth = () => standing(240, 150, steps([100, 80], 16),
     sunlit(rect(-50, -108, 100, 76, inked(STONE, 2.5))),
     repeat(4, i => path(`M${-33 + 22 * i} -100v60`, stroked(palette.ink, 4, 0.5))),
@@ -102,7 +83,6 @@ export default {
     home_gate_dial: svg(360, 360, dial({ x: 180, y: 180, radius: 150, opacity: 0.75, line: 2 }) +
         repeat(4, i => { const [x, y] = polar(180, 180, 150, i * 90); return lozenge({ x, y }); })),
     home_glow: svg(400, 400, haze({ x: 200, y: 200, radius: 200, color: '#FFD890', opacity: 1 }), { density: 0.25 }),
-    home_wanderer: wanderer(),
     home_plinth: plinth(),
     home_cards: cards(),
     home_chest: chest(),

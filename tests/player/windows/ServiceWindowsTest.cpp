@@ -1,0 +1,167 @@
+#include "player/ads/ADManager.h"
+#include "player/backend/NetManager.h"
+#include "player/windows/services/AnnouncementDetailUICtrl.h"
+#include "player/windows/services/RechargeShopUICtrl.h"
+#include "support/driver/HomeTest.h"
+#include "support/models/LoopbackBackEnd.h"
+#include "tables/ConstantTable.h"
+
+namespace dusk {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class ServiceWindowsTest : public HomeTest {
+protected:
+    static int Constant(ConstantTable::Id id) { return Table<ConstantTable>().GetParam(id); }
+    static int Payout(int view) { return std::to_string(Constant(ConstantTable::AdHourglasses))[view] - '0'; }
+    static int Hourglasses() { return Player().GameData().Hourglass; }
+
+    /// The back end answers in real time, which the game's clock outruns.
+    void UntilSent() {
+        const auto sent = [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return NetManager::Instance().PendingCount() == 0;
+        };
+        Until(sent, "an empty queue", 600);
+    }
+    /// Waits for a payment, and then until `node` can be tapped again.
+    void Collect(std::string_view node) {
+        const int before = Hourglasses();
+        Until([before] { return Hourglasses() > before; }, "a payment");
+        Reach(node);
+    }
+};
+
+TEST_F(ServiceWindowsTest, AVideoPaysOnceAndStartsTheCoolDown) {
+    Launch();
+    BaseUI::ShowPage<RechargeShopUICtrl>();
+    Tap("BtnAddHourglass");
+    Collect("BtnAddHourglass");
+    Tap("BtnAddHourglass");
+    UntilText("still running");
+    EXPECT_THAT(TextOf("TxtFreeTimeDown"), HasSubstr(" : "));
+    Wait(10);
+    EXPECT_EQ(Hourglasses(), Payout(0));
+
+    Machine().now += std::chrono::hours(1);
+    Wait(1.1f);
+    EXPECT_EQ(TextOf("TxtFreeTimeDown"), "");
+    ADManager::Instance().LoadAd(ADType::Hourglass);
+    Wait(1);
+    Tap("BtnAddHourglass"); // Shows the video that is loaded already.
+    Collect("BtnAddHourglass");
+    Launch();
+    EXPECT_EQ(Hourglasses(), 2 * Payout(0));
+}
+
+TEST_F(ServiceWindowsTest, AVideoPaysWhatWasShownThoughTheViewsLeftFall) {
+    LoopbackBackEnd server(Machine());
+    Launch();
+    UntilSent();
+    BaseUI::ShowPage<RechargeShopUICtrl>();
+    Reach("BtnAddHourglass");
+    const std::string shown = TextOf("TxtHourglassCount");
+    Tap("BtnAddHourglass");
+    Until([] { return std::this_thread::sleep_for(std::chrono::milliseconds(5)), Player().AdRemainTimes() == 3; }, "the click's reply");
+    Until([] { return Hourglasses() > 0; }, "a payment");
+    UntilSent();
+
+    EXPECT_EQ(std::to_string(Hourglasses()), shown);
+    EXPECT_THAT(server.Bodies("ad/click"), ElementsAre(R"({"ad_type":1,"cur_progress":0,"cur_gold":0,"cur_hourglass":0,"ad_req_id":1})"));
+    const auto finished = HasSubstr(R"("ad_return":1,"ad_show":1,"ad_time":5,"ad_click":0,"step":3,"req_id":1})");
+    EXPECT_THAT(server.Bodies("ad/analyze"), ElementsAre(HasSubstr(R"("ad_return":0,"ad_show":0)"), HasSubstr(R"("ad_return":1,"ad_show":0)"), finished, finished));
+}
+
+TEST_F(ServiceWindowsTest, TheGiftCountsDownAndPaysOnce) {
+    Launch();
+    const int souls = Player().NewSoulAwardNum();
+    EXPECT_TRUE(FindNode("ObjAwardRedPoint"));
+    Machine().now += std::chrono::hours(Constant(ConstantTable::GiftHours) - 2);
+    Tap("BtnAward");
+    Tap("BtnOpen");
+    UntilText("not faded");
+    EXPECT_THAT(TextOf("TxtTime"), testing::StartsWith("01:59:"));
+
+    Machine().now += std::chrono::hours(2);
+    UntilText("00:00:00");
+    Tap("BtnOpen");
+    Collect("BtnOpen");
+
+    Launch();
+    EXPECT_FALSE(FindNode("ObjAwardRedPoint"));
+    Tap("BtnAward");
+    Tap("BtnOpen");
+    UntilText("already taken");
+    EXPECT_EQ(Hourglasses(), Constant(ConstantTable::GiftHourglasses));
+    EXPECT_EQ(Player().NewSoulAwardNum(), souls + Constant(ConstantTable::GiftSoulAwards));
+}
+
+TEST_F(ServiceWindowsTest, OnlyTheCodeThatIsSetPays) {
+    Launch();
+    Tap("BtnSetting");
+    Tap("CDKEY");
+    Tap("OKBtn_Award");
+    UntilText("no such code");
+
+    Machine().settings["THREEFOLD_REDEEM_CODE"] = "314";
+    Tap("InputFieldname");
+    Type("31");
+    Tap("OKBtn_Award");
+    Tap("InputFieldname");
+    PressKey(Key::End);
+    Type("4");
+    Tap("OKBtn_Award");
+    Collect("OKBtn_Award");
+    EXPECT_EQ(Hourglasses(), 10);
+}
+
+TEST_F(ServiceWindowsTest, TheGameSignsOnAndItsMailIsReadAndClaimedByTaps) {
+    LoopbackBackEnd server(Machine());
+    Launch();
+    UntilSent();
+    Tap("BtnSetting");
+    UntilText("123456789012345");
+
+    NetManager::Instance().RequestEMailList(false);
+    UntilSent();
+    Reach("TrsfADItem#2");
+    EXPECT_THAT(FindNodes("ImgReward"), SizeIs(1));
+    Tap("TrsfADItem#1");
+    Tap("BtnGainAward");
+    Tap("AnnouncementDetailUI/BtnClose");
+    Tap("TrsfADItem#2");
+    Reach("AnnouncementDetailUI/BtnClose");
+    EXPECT_FALSE(FindNode("BtnGainAward"));
+    UntilSent();
+    EXPECT_THAT(server.Bodies("mail/read-sys-mail"), ElementsAre(HasSubstr("m9"), HasSubstr("m2")));
+    EXPECT_THAT(server.Bodies("mail/claim-sys-mail"), ElementsAre(HasSubstr("m9")));
+}
+
+TEST_F(ServiceWindowsTest, OnlyWebLinksInMailAreOpened) {
+    Launch();
+    for (const char* link : {"file:///etc/passwd", "https://example.org/news"}) {
+        BaseUI::ShowPage<AnnouncementDetailUICtrl>({.content = fmt::format("<link=\"{}\">{}</link>", link, std::string(60, 'w'))});
+        Tap("TxtContent");
+        Tap("AnnouncementDetailUI/BtnClose");
+        UntilClosed("AnnouncementDetailUI");
+    }
+    EXPECT_THAT(Machine().openedUrls, ElementsAre("https://example.org/news"));
+}
+
+TEST_F(ServiceWindowsTest, TheUpdateGateOffersTheDownloadOrQuits) {
+    LoopbackBackEnd server(Machine());
+    server.AnswerNext("sso/do", {R"({"errcode":0,"val":{"pre_cond":{"errcode":1},"udcfg":{"jump_url":"https://example.org/new"}}})"});
+    Launch();
+    UntilSent();
+    ASSERT_TRUE(NetManager::Instance().CheckNetStatus());
+    Tap("BtnConfirm");
+    EXPECT_THAT(Machine().openedUrls, ElementsAre("https://example.org/new"));
+    Tap("BtnCancle");
+    EXPECT_TRUE(Machine().QuitRequested());
+}
+
+} // namespace
+} // namespace dusk
