@@ -16,5 +16,5 @@ void BM_Launch(benchmark::State& state) {
 }
 BENCHMARK(BM_Launch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

@@ -39,5 +39,5 @@ TEST(LoopGestureTest, EightLoopsCountOnlyInOneSmoothStroke) {
     EXPECT_TRUE(circle(2));
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

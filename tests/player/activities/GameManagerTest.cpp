@@ -7,7 +7,8 @@ namespace dusk {
 namespace {
 
 /// An activity on the home scene that keeps its windows and logs its calls.
-template <char Name> class Probe : public IActivity {
+template <char Name>
+class Probe : public IActivity {
 public:
     Probe() : IActivity(SceneDef::MainScene, OldWindows::Rebuilt) {}
     void OnEnter(const IActivity*) override { Log::Debug("probe +{}", Name); }
@@ -63,5 +64,5 @@ TEST_F(GameManagerTest, OnlyQualityTwoIsHighAndItIsKept) {
     EXPECT_EQ(Machine().QualityLevel(), 2);
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

@@ -15,7 +15,7 @@ TEST_F(HomeTest, TheIntroPlaysAndATapSkipsIt) {
     Wait(0.3f);
     EXPECT_FALSE(CanTap("BtnSetting"));
 
-    TapAt({1720, 300}); // Where the settings will stand.
+    TapAt({1720, 300});  // Where the settings will stand.
     EXPECT_TRUE(CanTap("BtnSetting"));
     EXPECT_FALSE(FindNode("EnglishLogo"));
     Wait(1);
@@ -91,5 +91,5 @@ TEST_F(HomeTest, AToastReplacesTheLastAndThenFliesAway) {
     EXPECT_FALSE(FindNode("TipsItem"));
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

@@ -27,10 +27,9 @@ protected:
         };
         Until(sent, "an empty queue", 600);
     }
-    /// Waits for a payment, and then until `node` can be tapped again.
-    void Collect(std::string_view node) {
-        const int before = Hourglasses();
-        Until([before] { return Hourglasses() > before; }, "a payment");
+    /// Waits until the player has so many hourglasses and `node` can be tapped again.
+    void Collect(int total, std::string_view node) {
+        Until([total] { return Hourglasses() == total; }, "the payment");
         Reach(node);
     }
 };
@@ -39,7 +38,7 @@ TEST_F(ServiceWindowsTest, AVideoPaysOnceAndStartsTheCoolDown) {
     Launch();
     BaseUI::ShowPage<RechargeShopUICtrl>();
     Tap("BtnAddHourglass");
-    Collect("BtnAddHourglass");
+    Collect(Payout(0), "BtnAddHourglass");
     Tap("BtnAddHourglass");
     UntilText("still running");
     EXPECT_THAT(TextOf("TxtFreeTimeDown"), HasSubstr(" : "));
@@ -51,8 +50,8 @@ TEST_F(ServiceWindowsTest, AVideoPaysOnceAndStartsTheCoolDown) {
     EXPECT_EQ(TextOf("TxtFreeTimeDown"), "");
     ADManager::Instance().LoadAd(ADType::Hourglass);
     Wait(1);
-    Tap("BtnAddHourglass"); // Shows the video that is loaded already.
-    Collect("BtnAddHourglass");
+    Tap("BtnAddHourglass");  // Shows the video that is loaded already.
+    Collect(2 * Payout(0), "BtnAddHourglass");
     Launch();
     EXPECT_EQ(Hourglasses(), 2 * Payout(0));
 }
@@ -65,14 +64,19 @@ TEST_F(ServiceWindowsTest, AVideoPaysWhatWasShownThoughTheViewsLeftFall) {
     Reach("BtnAddHourglass");
     const std::string shown = TextOf("TxtHourglassCount");
     Tap("BtnAddHourglass");
-    Until([] { return std::this_thread::sleep_for(std::chrono::milliseconds(5)), Player().AdRemainTimes() == 3; }, "the click's reply");
+    UntilText("stands in");
+    UntilSent();
+    EXPECT_EQ(Player().AdRemainTimes(), 3);
     Until([] { return Hourglasses() > 0; }, "a payment");
     UntilSent();
 
     EXPECT_EQ(std::to_string(Hourglasses()), shown);
-    EXPECT_THAT(server.Bodies("ad/click"), ElementsAre(R"({"ad_type":1,"cur_progress":0,"cur_gold":0,"cur_hourglass":0,"ad_req_id":1})"));
+    EXPECT_THAT(server.Bodies("ad/click"),
+                ElementsAre(R"({"ad_type":1,"cur_progress":0,"cur_gold":0,"cur_hourglass":0,"ad_req_id":1})"));
     const auto finished = HasSubstr(R"("ad_return":1,"ad_show":1,"ad_time":5,"ad_click":0,"step":3,"req_id":1})");
-    EXPECT_THAT(server.Bodies("ad/analyze"), ElementsAre(HasSubstr(R"("ad_return":0,"ad_show":0)"), HasSubstr(R"("ad_return":1,"ad_show":0)"), finished, finished));
+    EXPECT_THAT(server.Bodies("ad/analyze"),
+                ElementsAre(HasSubstr(R"("ad_return":0,"ad_show":0)"), HasSubstr(R"("ad_return":1,"ad_show":0)"),
+                            finished, finished));
 }
 
 TEST_F(ServiceWindowsTest, TheGiftCountsDownAndPaysOnce) {
@@ -88,7 +92,7 @@ TEST_F(ServiceWindowsTest, TheGiftCountsDownAndPaysOnce) {
     Machine().now += std::chrono::hours(2);
     UntilText("00:00:00");
     Tap("BtnOpen");
-    Collect("BtnOpen");
+    Collect(Constant(ConstantTable::GiftHourglasses), "BtnOpen");
 
     Launch();
     EXPECT_FALSE(FindNode("ObjAwardRedPoint"));
@@ -114,8 +118,7 @@ TEST_F(ServiceWindowsTest, OnlyTheCodeThatIsSetPays) {
     PressKey(Key::End);
     Type("4");
     Tap("OKBtn_Award");
-    Collect("OKBtn_Award");
-    EXPECT_EQ(Hourglasses(), 10);
+    Collect(10, "OKBtn_Award");
 }
 
 TEST_F(ServiceWindowsTest, TheGameSignsOnAndItsMailIsReadAndClaimedByTaps) {
@@ -143,7 +146,8 @@ TEST_F(ServiceWindowsTest, TheGameSignsOnAndItsMailIsReadAndClaimedByTaps) {
 TEST_F(ServiceWindowsTest, OnlyWebLinksInMailAreOpened) {
     Launch();
     for (const char* link : {"file:///etc/passwd", "https://example.org/news"}) {
-        BaseUI::ShowPage<AnnouncementDetailUICtrl>({.content = fmt::format("<link=\"{}\">{}</link>", link, std::string(60, 'w'))});
+        BaseUI::ShowPage<AnnouncementDetailUICtrl>(
+            {.content = fmt::format("<link=\"{}\">{}</link>", link, std::string(60, 'w'))});
         Tap("TxtContent");
         Tap("AnnouncementDetailUI/BtnClose");
         UntilClosed("AnnouncementDetailUI");
@@ -153,7 +157,8 @@ TEST_F(ServiceWindowsTest, OnlyWebLinksInMailAreOpened) {
 
 TEST_F(ServiceWindowsTest, TheUpdateGateOffersTheDownloadOrQuits) {
     LoopbackBackEnd server(Machine());
-    server.AnswerNext("sso/do", {R"({"errcode":0,"val":{"pre_cond":{"errcode":1},"udcfg":{"jump_url":"https://example.org/new"}}})"});
+    server.AnswerNext(
+        "sso/do", {R"({"errcode":0,"val":{"pre_cond":{"errcode":1},"udcfg":{"jump_url":"https://example.org/new"}}})"});
     Launch();
     UntilSent();
     ASSERT_TRUE(NetManager::Instance().CheckNetStatus());
@@ -163,5 +168,5 @@ TEST_F(ServiceWindowsTest, TheUpdateGateOffersTheDownloadOrQuits) {
     EXPECT_TRUE(Machine().QuitRequested());
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

@@ -25,4 +25,4 @@ protected:
     }
 };
 
-} // namespace dusk
+}  // namespace dusk
