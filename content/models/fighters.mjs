@@ -2,7 +2,7 @@
 import { el } from '../art/lib/index.mjs';
 import { cast, centreOf, spriteName } from '../art/fighters/cast.mjs';
 
-/** The templates of motion/ that each way of moving is made of, as [idle, attack, skill, death]. */
+/** The templates of assets/motion/ that each way of moving is made of, as [idle, attack, skill, death]. */
 const MOTIONS = {
   hero: ['Stand', 'Slash', 'Lantern', 'Kneel'],
   warrior: ['Stand', 'Slash', 'Brandish', 'Topple'],
@@ -36,7 +36,7 @@ function model(fighter, standing = false) {
     // What stands turns about its feet, and what flies about its middle.
     centre: pair([0, airborne ? centreOf(fighter.trunk)[1] : 0]),
     shadow: `${name}_shadow`,
-    head: inWorld([centreOf(fighter.head)[0], fighter.head.top]),
+    head: inWorld([centreOf(fighter.head)[0], Math.max(fighter.head.top, fighter.trunk.top)]),
     mid: inWorld(centreOf(fighter.trunk)),
   }, bones);
 }

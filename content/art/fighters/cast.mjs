@@ -12,15 +12,15 @@ import { Painter, boxOf } from './kit/paint.mjs';
 import * as north from './north.mjs';
 import * as wanderers from './wanderers.mjs';
 
-const solidBounds = (parts) => bounds(parts.flatMap((part) => part.marks).filter((mark) => mark.kind === 'solid').flatMap((mark) => mark.points));
+const boundsOfParts = (parts) => bounds(parts.flatMap((part) => part.marks).filter((mark) => mark.kind !== 'glow').flatMap((mark) => mark.points));
 
 /** Brings a drawing to its final size and measures it. */
 function prepare([name, drawing]) {
   const { scale = 1 } = drawing;
   const parts = list(drawing.parts).map((part) =>
     ({ ...part, pivot: part.pivot.slice(0, 2).map((value) => Math.round(value * scale)), marks: at([0, 0, 0, scale], part.marks) }));
-  const boundsOf = (wanted) => solidBounds(parts.filter((part) => part.name === wanted));
-  return { ...drawing, name, parts, whole: solidBounds(parts), head: boundsOf('head'), trunk: boundsOf('trunk') };
+  const boundsOf = (wanted) => boundsOfParts(parts.filter((part) => part.name === wanted));
+  return { ...drawing, name, parts, whole: boundsOfParts(parts), head: boundsOf('head'), trunk: boundsOf('trunk') };
 }
 
 const troupe = (drawings) => Object.entries(drawings).map(prepare).sort((a, b) => a.id - b.id);
