@@ -5,11 +5,24 @@ import { cast } from '../fighters/cast.mjs';
 const BRIGHT_GOLD = ['#FFFFF0', '#FBE9B0', '#C08A34'];
 
 function name(text, light, { size, advance, density }) {
-  const [width, height] = [Math.ceil(size * (text.length * advance + 0.8)), size * 1.6];
-  return svg(width, height, lettering(text, { x: width / 2, y: size * 1.14, size, tone: BRIGHT_GOLD, filter: glow(light, size / 12, 0.55) }), { density });
+    const [width, height] = [Math.ceil(size * (text.length * advance + 0.8)), size * 1.6];
+    return svg(
+        width,
+        height,
+        lettering(text, {
+            x: width / 2,
+            y: size * 1.14,
+            size,
+            tone: BRIGHT_GOLD,
+            filter: glow(light, size / 12, 0.55),
+        }),
+        { density },
+    );
 }
 
-export default Object.fromEntries(cast.flatMap(({ name: model, names: [chinese, english], light }) => [
-  [`name_${model}_zh`, name(chinese, light, { size: 120, advance: 1 })],
-  [`name_${model}_en`, name(english, light, { size: 55, advance: 0.66, density: 1.6 })],
-]));
+export default Object.fromEntries(
+    cast.flatMap(({ name: model, names: [chinese, english], light }) => [
+        [`name_${model}_zh`, name(chinese, light, { size: 120, advance: 1 })],
+        [`name_${model}_en`, name(english, light, { size: 55, advance: 0.66, density: 1.6 })],
+    ]),
+);

@@ -1,0 +1,1 @@
+export const rim = '#FFE8C0';
