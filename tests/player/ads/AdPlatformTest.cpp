@@ -26,6 +26,11 @@ protected:
         Player().LoadGameData();
         Services::Install<IAdNetwork>(mNetwork);
     }
+    // The network doubles as the video, which its own listener holds.
+    ~AdPlatformTest() override {
+        mNetwork->load = {};
+        mNetwork->play = {};
+    }
     void DisplayComplete(const IADPlatformInterface&, const ADInfo& ad, DisplayState state) override {
         mReports.emplace_back(state, ad.showTimeSeconds);
     }
