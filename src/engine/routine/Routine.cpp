@@ -21,6 +21,7 @@ struct RoutineRun {
     bool waiting = false;
     bool executing = false;
     bool stopped = false;
+    bool paused = false;
 
     bool IsRunning() const { return !stopped && !stack.empty() && !owner.HasEnded(); }
 
@@ -105,6 +106,7 @@ public:
 private:
     bool IsDue(const RoutineRun& run, Phase phase) const {
         constexpr double kSlack = 1e-5;  // Sums of frame lengths fall just short of round times.
+        if (run.paused) return false;
         if (!run.waiting) return true;
         if (run.wait.kind == Wait::Kind::EndOfFrame) return phase == Phase::EndOfFrame;
         if (phase != Phase::Routines) return false;
@@ -133,7 +135,7 @@ private:
             run.Execute();
             if (!run.stack.empty()) continue;
             for (auto& waiter : std::exchange(run.waiters, {})) {
-                if (waiter->awaited == &run) ready.push_back(std::move(waiter));
+                if (waiter->awaited == &run && !waiter->paused) ready.push_back(std::move(waiter));
             }
         }
     }
@@ -146,6 +148,10 @@ bool RoutineHandle::IsRunning() const { return mRun && mRun->IsRunning(); }
 
 void RoutineHandle::Stop() const {
     if (const auto run = mRun) run->Stop();
+}
+
+void RoutineHandle::SetPaused(bool paused) const {
+    if (mRun) mRun->paused = paused;
 }
 
 void Routine::promise_type::unhandled_exception() {

@@ -35,6 +35,8 @@ public:
     bool IsRunning() const;
     /// Stops it with the routines it awaits. From inside, it takes effect at the next wait.
     void Stop() const;
+    /// A paused routine stays at its wait, though the wait itself runs on.
+    void SetPaused(bool paused) const;
 
 private:
     friend class Routine;

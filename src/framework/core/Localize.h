@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/Format.h"
 #include "framework/core/TextUtil.h"
 
 #include <functional>
@@ -20,10 +21,10 @@ namespace UtilExtension {
 
 /// The text of a language key: empty for an empty key, and the key itself while no language table is loaded.
 std::string Localize(std::string_view key);
-/// `Localize` with "{0}", "{1}", ... filled in.
+/// `Localize` with its slots filled in; see `Format`.
 template <class First, class... Rest>
 std::string Localize(std::string_view key, const First& first, const Rest&... rest) {
-    return ComUtil::ToFormat(Localize(key), first, rest...);
+    return Format(Localize(key), first, rest...);
 }
 
 /// The language in use: "Chinese" or "English".

@@ -1,23 +1,18 @@
 #include "framework/core/TextUtil.h"
 
+#include "engine/text/Utf8.h"
 #include "framework/core/Utf16.h"
 
 #include <fmt/format.h>
-#include <utf8cpp/utf8.h>
 
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
 namespace dusk::ComUtil {
-namespace {
-
-std::u32string Characters(std::string_view text) { return utf8::utf8to32(utf8::replace_invalid(text)); }
-
-}  // namespace
 
 std::string GetStringByBytes(std::span<const uint8_t> bytes) {
-    return utf8::replace_invalid(std::string(bytes.begin(), bytes.end()));
+    return EncodeUtf8(DecodeUtf8(std::string(bytes.begin(), bytes.end())));
 }
 
 std::vector<uint8_t> GetBytesByString(std::string_view text) { return {text.begin(), text.end()}; }
@@ -44,9 +39,8 @@ int Length(std::string_view text) {
 
 std::string InputRevise(std::string_view text, int limit) {
     std::string kept;
-    for (char32_t character : Characters(text)) {
-        std::string encoded;
-        utf8::append(character, encoded);
+    for (char32_t character : DecodeUtf8(text)) {
+        const std::string encoded = EncodeUtf8({&character, 1});
         limit -= Length(encoded);
         if (limit < 0) break;
         kept += encoded;
@@ -61,9 +55,9 @@ bool HasChinese(std::string_view text) {
 std::string RemoveAllSpaces(std::string_view text) { return Replace(text, " ", ""); }
 
 std::string RemoverSpecificChar(std::string_view text) {
-    std::u32string characters = Characters(text);
+    std::u32string characters = DecodeUtf8(text);
     std::erase_if(characters, [](char32_t c) { return SpecificChar.find(c) != SpecificChar.npos; });
-    return utf8::utf32to8(characters);
+    return EncodeUtf8(characters);
 }
 
 std::string numberToThousands(int64_t number) {

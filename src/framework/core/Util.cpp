@@ -1,9 +1,9 @@
 #include "framework/core/Util.h"
 
+#include "engine/text/Utf8.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Encoding.h"
 
-#include <utf8cpp/utf8.h>
 
 #include <stdexcept>
 
@@ -55,8 +55,8 @@ std::string UnCompress(std::string_view bytes) {
 std::string MinEdit(std::string_view before, std::string_view after) {
     Log::Error("{}:{}", before, after);
     // Whole characters are compared, so that a tag can never land inside one.
-    const std::u32string a = utf8::utf8to32(utf8::replace_invalid(before));
-    const std::u32string b = utf8::utf8to32(utf8::replace_invalid(after));
+    const std::u32string a = DecodeUtf8(before);
+    const std::u32string b = DecodeUtf8(after);
     const std::vector<Match> run = LongestCommonRun(a, b);
     if (run.empty()) return {};
 
@@ -75,7 +75,7 @@ std::string MinEdit(std::string_view before, std::string_view after) {
         from = {match.before + 1, match.after + 1};
     }
     markGapUpTo({a.size(), b.size()});
-    return utf8::utf32to8(marked);
+    return EncodeUtf8(marked);
 }
 
 }  // namespace dusk::Util

@@ -1,0 +1,231 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "framework/core/Localize.h"
+#include "framework/windows/NetWindowsMgr.h"
+#include "framework/windows/SceneController.h"
+#include "framework/windows/TransitionPlayer.h"
+#include "support/engine/TestContent.h"
+#include "support/engine/WidgetTest.h"
+#include "support/framework/FixtureWindow.h"
+
+namespace dusk {
+namespace {
+
+constexpr Vec2 kOkButton{0, -120};
+
+class BaseUITest : public WidgetTest {
+protected:
+    BaseUITest() {
+        UseFixtures();
+        mStack.Install();
+        LoadStage();
+    }
+
+    static void LoadStage() { SceneController::Instance().LoadScene("FixtureStage"); }
+    static FixtureWindows& Settings() { return Service<FixtureWindows>(); }
+    static std::string TakeSteps() { return std::exchange(Settings().steps, {}); }
+
+    /// Opens the window and forgets the steps that took.
+    template <class T>
+    T& Open(int value = 0, BaseUI::OnClosed<T> onClosed = {}) {
+        BaseUI::ShowPage<T>(value, std::move(onClosed));
+        Frames();
+        TakeSteps();
+        return *BaseUI::FindWindow<T>();
+    }
+    Delegate<const int&> NoteResult() {
+        return {&mScope, [](int result) { Settings().steps += fmt::format("closed({}) ", result); }};
+    }
+
+    WindowStack mStack;
+};
+
+TEST_F(BaseUITest, AWindowCoversAnotherAndGivesItsResultAfterThatHasResumed) {
+    Service<LanguageHooks>().text = [](std::string_view key) { return fmt::format("[{}]", key); };
+    Open<WindowA>();
+
+    BaseUI::ShowPage<WindowB>(21, NoteResult());
+    EXPECT_EQ(TakeSteps(), "B.Bind A.OnPause B.Active ");
+    Frames();
+    EXPECT_EQ(TakeSteps(), "B.OnStart B.OnResume ");
+    EXPECT_EQ(BaseUI::GetWindow<WindowA>(), nullptr);
+    const WindowB& b = *BaseUI::GetWindow<WindowB>();
+    EXPECT_EQ(b.Item("i#fixture_title")->GetComponent<Text>()->GetText(), "[fixture_title]");
+    EXPECT_EQ(b.WindowCanvas()->sortingOrder, 650);
+
+    Tap(kOkButton);
+    Frames();
+    EXPECT_EQ(TakeSteps(), "B.OnPause B.Hide A.OnResume closed(42) B.DestroyUI ");
+    EXPECT_NE(BaseUI::GetWindow<WindowA>(), nullptr);
+}
+
+TEST_F(BaseUITest, ShowingAgainReplacesTheParameterButKeepsTheFirstCallback) {
+    WindowA& a = Open<WindowA>(1, NoteResult());
+    BaseUI::ShowPage<WindowA>(5, {&mScope, [] { FAIL(); }});
+    Frames();
+    Tap(kOkButton);
+    Frames();
+    EXPECT_EQ(TakeSteps(), "A.Active A.OnRefresh A.OnPause A.Hide closed(10) A.DestroyUI ");
+
+    a.Close();
+    a.Finish();
+    Frames();
+    EXPECT_EQ(TakeSteps(), "A.OnPause A.Hide ");
+}
+
+TEST_F(BaseUITest, AWindowClosedUnderAnotherLeavesTheStackAndResumesNobody) {
+    Open<WindowA>();
+    Open<WindowB>(0, NoteResult()).Finish();
+    BaseUI::ShowPage<WindowC>();
+    Frames(2);
+    EXPECT_TRUE(Logged("ui must remove in order"));
+    EXPECT_EQ(TakeSteps().find("A.OnResume"), std::string::npos);
+
+    BaseUI::PopWindow();
+    Frames();
+    EXPECT_EQ(mStack.Top(), BaseUI::GetWindow<WindowA>());
+    EXPECT_NE(mStack.Top(), nullptr);
+}
+
+TEST_F(BaseUITest, AWindowReopenedByItsCallbackKeepsItsNewListeners) {
+    WindowA& a = Open<WindowA>(1, {&mScope, [this] { BaseUI::ShowPage<WindowA>(2, NoteResult()); }});
+    a.Close();
+    Frames(3);
+    EXPECT_EQ(TakeSteps(), "A.OnPause A.Hide A.DestroyUI A.Bind A.Active A.OnStart A.OnResume ");
+    BaseUI::DispatchMessage(MsgDef::LEVEL_UP);
+    Frames();
+    EXPECT_EQ(a.messagesHeard, 1);
+}
+
+TEST_F(BaseUITest, TheResultSurvivesTheWindowBelowOpeningTheSamePageAgain) {
+    WindowA& a = Open<WindowA>();
+    WindowB& b = Open<WindowB>(0, NoteResult());
+    a.whenResumed = [&] {
+        BaseUI::ShowPage<WindowB>();
+        b.CloseWith(2);
+    };
+    b.CloseWith(1);
+    Frames();
+    EXPECT_NE(TakeSteps().find("closed(1)"), std::string::npos);
+}
+
+TEST_F(BaseUITest, AClosingWindowTakesNoTapsAndPutsOffANewShow) {
+    WindowA& a = Open<WindowA>(1, NoteResult());
+    EXPECT_EQ(NameAt(kOkButton), "BtnOk");
+    a.CloseWith(7);
+    EXPECT_NE(NameAt(kOkButton), "BtnOk");
+    BaseUI::ShowPage<WindowA>(3, NoteResult());
+    Frames(3);
+    EXPECT_NE(TakeSteps().find("closed(7)"), std::string::npos);
+    Tap(kOkButton);
+    Frames();
+    EXPECT_NE(TakeSteps().find("closed(6)"), std::string::npos);
+}
+
+TEST_F(BaseUITest, WindowsRebuiltAfterASceneLoadKeepTheirOrderAndParameters) {
+    WindowA& a = Open<WindowA>(1);
+    WindowB& b = Open<WindowB>(2);
+    WindowStack battle;
+    battle.Install();
+    LoadStage();
+    EXPECT_EQ(TakeSteps(), "A.DestroyUI B.DestroyUI ");
+    EXPECT_EQ(BaseUI::GetWindow<WindowB>(), &b) << "a running window is found even without its node";
+
+    mStack.Install();
+    LoadStage();
+    BaseUI::RebuildPages();
+    EXPECT_EQ(TakeSteps(), "A.Bind A.Active B.Bind B.Active ");
+    Frames();
+    EXPECT_EQ(a.WindowCanvas()->sortingOrder, 600);
+    EXPECT_EQ(b.WindowCanvas()->sortingOrder, 650);
+    EXPECT_EQ(b.Item("TxtValue")->GetComponent<Text>()->GetText(), "2");
+    EXPECT_EQ(mStack.Top(), &b);
+}
+
+TEST_F(BaseUITest, AKeptWindowOutsideTheStackPausesNobodyAndIsBuiltOnce) {
+    Open<WindowA>();
+    Settings().inStack = false;
+    Settings().dontDestory = true;
+    Open<WindowB>().Close();
+    EXPECT_NE(BaseUI::GetWindow<WindowA>(), nullptr);
+    Frames();
+    LoadStage();
+    TakeSteps();
+    BaseUI::ShowPage<WindowB>();
+    Frames();
+    EXPECT_EQ(TakeSteps(), "B.Active B.OnStart B.OnResume ");
+    EXPECT_EQ(NameAt(kOkButton), "BtnOk");
+}
+
+TEST_F(BaseUITest, DelaysAndWatchesEndWithTheShowing) {
+    DispatchOnSet<int> gold;
+    int calls = 0;
+    WindowA& a = Open<WindowA>();
+    a.Delay(1, [&] { ++calls; });
+    for (int i = 0; i < 2; ++i) a.Watch(gold, {&a, [&] { ++calls; }});
+    gold.Set(1);
+    EXPECT_EQ(calls, 1);
+
+    a.Close();
+    Frames();
+    a.Delay(0, [&] { ++calls; });
+    Open<WindowA>();
+    gold.Set(2);
+    Frames(40);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(BaseUITest, NeitherAMissingTemplateNorAWrongParameterHoldsUpTheTransitions) {
+    Settings().transition = BaseUI::TransitionType::Transparent;
+    BaseUI::ShowPage<FixtureWindow<'Z'>>();
+    BaseUI::ShowWindow(std::make_unique<WindowA>(), 1.5f, {});
+    BaseUI::ShowPage<WindowB>();
+    Frames(10);
+    EXPECT_FALSE(TransitionPlayer::Instance().IsPlaying());
+    EXPECT_NE(BaseUI::GetWindow<WindowB>(), nullptr);
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("FixtureWindowZ"),
+                                                   "Invalid type: float passed to BaseUI expecting int"));
+}
+
+TEST_F(BaseUITest, EachFadeStartsOpaqueAndBlocksTapsUntilItEnds) {
+    Open<WindowA>();
+    TransitionPlayer& player = TransitionPlayer::Instance();
+    for (int i = 0; i < 2; ++i) player.Play<FadeTransition>(PauseFor(0));
+    int opaqueFrames = 0;
+    int frames = 0;
+    for (Frames(); player.IsPlaying(); Frames(), ++frames) {
+        EXPECT_EQ(NameAt(kOkButton), "Cover");
+        opaqueFrames += player.CoverMaterial().GetFloat("_Progress") == 0;
+    }
+    EXPECT_EQ(opaqueFrames, 2);
+    EXPECT_EQ(frames, 2 * (1 + 17));
+    EXPECT_EQ(NameAt(kOkButton), "BtnOk");
+}
+
+TEST_F(BaseUITest, IsRaycastUIAsksOnlyTheTopWindow) {
+    Move({0, 0});
+    EXPECT_FALSE(BaseUI::IsRaycastUI());
+    Open<WindowA>();
+    EXPECT_TRUE(BaseUI::IsRaycastUI());
+    Move({800, 0});
+    EXPECT_FALSE(BaseUI::IsRaycastUI());
+}
+
+TEST_F(BaseUITest, ScenesAreAnnouncedWhenLoadedAndUnloaded) {
+    std::string heard;
+    const MessageCallback note{&mScope, [&](int id, const Any& scene, const Any& param) {
+                                   heard += fmt::format("{}:{}:{} ", id, *scene.As<std::string>(), param.Or(0));
+                               }};
+    BaseUI::AttachListener(MsgDef::MSG_SCENCE_LOAD_FINISH, note);
+    BaseUI::AttachListener(MsgDef::MSG_SCENCE_UNLOAD_FINISH, note);
+    const WindowA& a = Open<WindowA>();
+    const Ref<Node> added = SceneController::Instance().LoadScene("Deep/FixtureScene", true, 7);
+    SceneController::Instance().RemoveScene("Deep/FixtureScene", 8);
+    Frames(4);
+    EXPECT_EQ(heard, "101:Deep/FixtureScene:7 102:Deep/FixtureScene:8 ");
+    EXPECT_FALSE(added);
+    EXPECT_TRUE(a.GetNode());
+}
+
+} // namespace
+} // namespace dusk
