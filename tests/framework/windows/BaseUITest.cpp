@@ -203,9 +203,9 @@ TEST_F(BaseUITest, EachFadeStartsOpaqueAndBlocksTapsUntilItEnds) {
 }
 
 TEST_F(BaseUITest, IsRaycastUIAsksOnlyTheTopWindow) {
-    Move({0, 0});
     EXPECT_FALSE(BaseUI::IsRaycastUI());
     Open<WindowA>();
+    Move({0, 0});
     EXPECT_TRUE(BaseUI::IsRaycastUI());
     Move({800, 0});
     EXPECT_FALSE(BaseUI::IsRaycastUI());
