@@ -35,7 +35,8 @@ TEST_P(WindowPlayTest, AWindowOpensOverAnotherAndClosesWithItsResult) {
     const Bitmap shot = driver.Shoot();
     EXPECT_NEAR(shot.At(230, 180).r, 1, 0.02);
     EXPECT_NEAR(shot.At(20, 180).b, background == Background::Black ? 67 / 255.f : 1, 0.02);
-    EXPECT_EQ(shot.At(217, 180).r > 0.05f, background == Background::Blur) << "the lower panel bleeds only when blurred";
+    EXPECT_EQ(shot.At(217, 180).r > 0.05f, background == Background::Blur)
+        << "the lower panel bleeds only when blurred";
 
     driver.Tap("FixtureWindowB/BtnOk");
     driver.Reach("FixtureWindowA/BtnOk");
@@ -53,5 +54,5 @@ INSTANTIATE_TEST_SUITE_P(Each, WindowPlayTest,
                                          std::tuple(Transition::LowerCurtain, Background::Black),
                                          std::tuple(Transition::Transparent, Background::None)));
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

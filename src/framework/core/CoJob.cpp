@@ -56,4 +56,4 @@ Routine CoJob::RunJob() {
     mJobComplete(args);
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -59,4 +59,4 @@ private:
     Event<const CoJobEventArgs&> mJobComplete;
 };
 
-} // namespace dusk
+}  // namespace dusk

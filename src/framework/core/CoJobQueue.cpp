@@ -44,4 +44,4 @@ void CoJobQueue::HandleJobComplete(const CoJobEventArgs& event) {
     }
 }
 
-} // namespace dusk
+}  // namespace dusk

@@ -69,4 +69,4 @@ private:
     Event<const CoQueueEventArgs&> mQueueComplete;
 };
 
-} // namespace dusk
+}  // namespace dusk

@@ -6,4 +6,4 @@ DUSK_COMPONENT(TestCompression);
 DUSK_COMPONENT(JobParall);
 DUSK_COMPONENT(BuildingList);
 
-} // namespace dusk
+}  // namespace dusk

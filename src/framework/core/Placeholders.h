@@ -35,4 +35,4 @@ public:
     std::vector<std::shared_ptr<PlayerFormatData>> buildingList;
 };
 
-} // namespace dusk
+}  // namespace dusk

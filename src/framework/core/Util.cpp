@@ -1,9 +1,8 @@
 #include "framework/core/Util.h"
 
-#include "engine/text/Utf8.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Encoding.h"
-
+#include "engine/text/Utf8.h"
 
 #include <stdexcept>
 

@@ -31,7 +31,7 @@ private:
     SceneFader::Parts mParts;
 };
 
-} // namespace
+}  // namespace
 
 DUSK_COMPONENT_AS(SceneFaderParts, SceneFader);
 
@@ -84,4 +84,4 @@ void SceneFader::Restart(int animation, Delegate<> onComplete) {
     tween->Restart();
 }
 
-} // namespace dusk
+}  // namespace dusk

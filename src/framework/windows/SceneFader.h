@@ -37,4 +37,4 @@ private:
     bool mIsFading = false;
 };
 
-} // namespace dusk
+}  // namespace dusk

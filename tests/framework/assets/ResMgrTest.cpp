@@ -74,5 +74,5 @@ TEST_F(ResMgrTest, APoolReusesItsOldestSleeperAndGrowsWhenNoneSleeps) {
     EXPECT_EQ(pool->GetNode()->ChildCount(), 3);
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

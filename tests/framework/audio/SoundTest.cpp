@@ -40,7 +40,8 @@ protected:
         const auto level = [&](double pitch) {
             std::complex<double> sum;
             for (size_t i = 0; i < mix.size() / 2; ++i) {
-                sum += std::polar(1.0, 2 * std::numbers::pi * pitch * i / AudioOutput::kLoopbackRate) * double{mix[2 * i]};
+                sum +=
+                    std::polar(1.0, 2 * std::numbers::pi * pitch * i / AudioOutput::kLoopbackRate) * double{mix[2 * i]};
             }
             return std::abs(sum) / static_cast<double>(mix.size());
         };
@@ -104,8 +105,9 @@ TEST_F(SoundTest, WithSoundOffRowsAreLookedUpButNothingPlays) {
     mSounds.PlayCardEffectSound(0);
     mSounds.PlayCardEffectSound(999);
     EXPECT_EQ(mLookups, 2);
-    for (const auto& source : BGMMgr::Instance().GetNode()->GetComponents<AudioSource>()) EXPECT_FALSE(source->IsPlaying());
+    for (const auto& source : BGMMgr::Instance().GetNode()->GetComponents<AudioSource>())
+        EXPECT_FALSE(source->IsPlaying());
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

@@ -96,7 +96,8 @@ TEST_F(BusTest, AWeakEventSurvivesNestingAndAThrowingSubscriber) {
 
 TEST_F(BusTest, AnObservableNotifiesBeforeStoringEvenAnEqualValue) {
     DispatchOnSet<Ear, int> pile(mA, 1);
-    pile.NotifyOnValueSet({&mB, [&](Ear& sender, int next) { mLog += fmt::format("{}:{}>{} ", sender.name, pile.Value(), next); }});
+    pile.NotifyOnValueSet(
+        {&mB, [&](Ear& sender, int next) { mLog += fmt::format("{}:{}>{} ", sender.name, pile.Value(), next); }});
     pile.Set(2);
     pile.Set(2);
     EXPECT_EQ(Heard(), "a:1>2 a:2>2 ");
@@ -133,5 +134,5 @@ TEST_F(BusTest, AManagerIsRegisteredBeforeInitAndEndsAtQuit) {
     EXPECT_FALSE(Counting::IsValid());
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

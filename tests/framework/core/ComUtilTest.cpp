@@ -18,5 +18,5 @@ TEST_F(ComUtilTest, PreferencesKeepTheirTypeAndRefuseAnEmptyKey) {
     EXPECT_TRUE(Logged("保存的数据有问题"));
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

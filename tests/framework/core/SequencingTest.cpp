@@ -107,5 +107,5 @@ TEST_F(SequencingTest, AJobQueueRunsInOrderHoldsForAPausedJobAndReportsOnce) {
     EXPECT_EQ(mRan, "A B C [auto_generated_id: 1][slow][auto_generated_id: 2]");
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

@@ -75,7 +75,8 @@ TEST_F(EffectsTest, OverlappingFontPopsEndAtTheSizeThatOthersLeft) {
 }
 
 TEST_F(EffectsTest, CameraPassesComeAndGoWithTheirComponents) {
-    Build(R"(<FrostEffect minFrost='0.3' maxFrost='0.8'/><ImageBlendRenderPassFeature shader='Screen/Blood'/>)", "Camera");
+    Build(R"(<FrostEffect minFrost='0.3' maxFrost='0.8'/><ImageBlendRenderPassFeature shader='Screen/Blood'/>)",
+          "Camera");
     const auto& passes = mRoot->GetComponent<Camera>()->passes;
     ASSERT_EQ(passes.size(), 2u);
     EXPECT_EQ(passes[0]->GetShader().name, shaders::kBlood);
@@ -84,5 +85,5 @@ TEST_F(EffectsTest, CameraPassesComeAndGoWithTheirComponents) {
     EXPECT_EQ(passes.size(), 1u);
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

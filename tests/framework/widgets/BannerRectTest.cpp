@@ -116,5 +116,5 @@ TEST_F(BannerRectTest, AnEmptyListStaysAtRest) {
     EXPECT_FALSE(mBanner->focusedItem());
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

@@ -1,10 +1,10 @@
+#include "framework/assets/ResMgr.h"
 #include "framework/widgets/ButtonAnimations.h"
 #include "framework/widgets/ScrollRectCenterClick.h"
 #include "framework/widgets/ScrollRectItemsScale.h"
 #include "framework/widgets/Triggers.h"
 #include "framework/widgets/text/ExtendedRichTextGenerator.h"
 #include "framework/widgets/text/TextEffects.h"
-#include "framework/assets/ResMgr.h"
 #include "support/engine/WidgetTest.h"
 
 namespace dusk {
@@ -117,10 +117,8 @@ TEST_F(WidgetsTest, CurveTagsGiveRangesThatCountTheOtherTags) {
         const char* shown;
         std::vector<int> ranges;
     } cases[] = {
-        {"暮<curve>bc</curve>d", "暮bcd", {1, 3}},
-        {"<b>a</b><curve>b</curve>", "<b>a</b>b", {8, 9}},
-        {"<u><curve>a</u></curve> <", "<u>a</u> <", {3, 8}},
-        {"a</curve>", "a", {}},
+        {"暮<curve>bc</curve>d", "暮bcd", {1, 3}},           {"<b>a</b><curve>b</curve>", "<b>a</b>b", {8, 9}},
+        {"<u><curve>a</u></curve> <", "<u>a</u> <", {3, 8}}, {"a</curve>", "a", {}},
         {"<curve><size=2>a</curve>", "<size=2>a", {}},
     };
     for (const auto& [input, shown, ranges] : cases) {
@@ -147,5 +145,5 @@ TEST_F(WidgetsTest, OnlyTheLettersInsideACurveTagAreLifted) {
     EXPECT_EQ(flat.vertices[0].position.y, 500);
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

@@ -227,5 +227,5 @@ TEST_F(BaseUITest, ScenesAreAnnouncedWhenLoadedAndUnloaded) {
     EXPECT_TRUE(a.GetNode());
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

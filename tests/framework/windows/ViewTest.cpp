@@ -82,5 +82,5 @@ TEST_F(ViewTest, TheFaderIgnoresASecondFadeInAndBlocksTapsWhileItRuns) {
     EXPECT_EQ(calls, 3);
 }
 
-} // namespace
-} // namespace dusk
+}  // namespace
+}  // namespace dusk

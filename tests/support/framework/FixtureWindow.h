@@ -86,4 +86,4 @@ using WindowA = FixtureWindow<'A'>;
 using WindowB = FixtureWindow<'B'>;
 using WindowC = FixtureWindow<'C'>;
 
-} // namespace dusk
+}  // namespace dusk

@@ -106,4 +106,4 @@ void AdapterTextSize::Update() {
     if (adapterHeight) GetNode()->SetHeight(adapterText->PreferredHeight());
 }
 
-} // namespace dusk
+}  // namespace dusk

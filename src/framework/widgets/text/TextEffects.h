@@ -74,4 +74,4 @@ public:
     bool adapterHeight = false;
 };
 
-} // namespace dusk
+}  // namespace dusk
