@@ -13,7 +13,7 @@ DUSK_COMPONENT(Frost);
 DUSK_COMPONENT(FrostEffect);
 DUSK_COMPONENT(FreezeEffect);
 DUSK_COMPONENT(ImageBlendRenderPassFeature);
-DUSK_COMPONENT(testdissolve);
+DUSK_COMPONENT_AS(testdissolve, Dissolve);
 
 CameraPass::CameraPass(std::string_view shader, bool runsFirst)
     : material(Material::Create(shader)), mRunsFirst(runsFirst) {}

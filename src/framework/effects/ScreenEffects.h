@@ -91,7 +91,7 @@ public:
     ImageBlendRenderPassFeature() : FreezeEffect(true) {}
 };
 
-/// Burns away the graphic on its node. Attribute: `cutoff` (0 is whole, and 1 gone).
+/// Burns away the graphic on its node: `<Dissolve cutoff="0"/>`, where 0 is whole and 1 gone.
 class testdissolve : public Component {
 public:
     void Load(Attributes& attributes) override;

@@ -74,6 +74,13 @@ TEST_F(EffectsTest, OverlappingFontPopsEndAtTheSizeThatOthersLeft) {
     EXPECT_NEAR(text->FontSize(), 32, 1e-3);
 }
 
+TEST_F(EffectsTest, ADissolveDrivesItsImagesMaterial) {
+    Build("<RawImage name='Card'><Dissolve/></RawImage>");
+    MyTweenExtends::DoDissolve(Get<testdissolve>("Card"), 0.8f, 0.2f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(Get<Graphic>("Card")->material->GetFloat("_CutOff"), 0.8f);
+}
+
 TEST_F(EffectsTest, CameraPassesComeAndGoWithTheirComponents) {
     Build(R"(<FrostEffect minFrost='0.3' maxFrost='0.8'/><ImageBlendRenderPassFeature shader='Screen/Blood'/>)",
           "Camera");
