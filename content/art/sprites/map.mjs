@@ -6,11 +6,11 @@ import {
 
 const events = {
     event_guaiwu: ['crossed-swords', 'attack'],
-    event_elite: ['horned-skull', 'blood'],
+    event_elite: ['daemon-skull', 'blood'],
     event_boss: ['crowned-skull', 'blood'],
     event_baoxiang: ['locked-chest', 'gold'],
     event_merchant: ['swap-bag', 'thunder'],
-    event_spring: ['fountain', 'sea'],
+    event_spring: ['well', 'sea'],
     event_suying: ['campfire', 'fire'],
     event_recycle: ['card-burn', 'bronze'],
     event_forge: ['anvil-impact', 'silver'],
@@ -49,7 +49,9 @@ const bead = (shape, fill) => svg(32, 24, group({ filter: glow(fill, 2, 0.8) }, 
 
 export default {
     ...Object.fromEntries(eventSprites),
-    ...pictures({ box_bg_red: '#701C28', box_bg_blue: '#244468' }, tone => centred(150, footShadow(54, 70), disc(124, { tone }))),
+    // The dungeon shows these 11 pixels left and 8 up.
+    ...pictures({ box_bg_red: '#701C28', box_bg_blue: '#244468' }, tone =>
+        centred(172, place({ x: 11, y: 8 }, footShadow(54, 70), disc(124, { tone })))),
     map_link_line1: bead('M4 12l12-8 12 8-12 8Z', palette.goldLight),
     map_link_line2: bead('M9 12a7 7 0 1 0 14 0a7 7 0 1 0-14 0Z', '#D8B8FF'),
 
@@ -69,13 +71,14 @@ export default {
     map_arrow: centred(80, group({ filter: glow(palette.goldLight, 5) }, path('M0 26L-24-16 0-6 24-16Z', inked('gold', 3)))),
     map_label: svg(200, 52, rect(0, 2, 200, 48, { fill: linear([[0, palette.ink, 0], [0.18, palette.ink, 0.85], [0.82, palette.ink, 0.85], [1, palette.ink, 0]], { x2: 1, y2: 0 }) }) +
         [2, 49].map(y => rect(0, y, 200, 1.5, { fill: linear([[0, palette.gold, 0], [0.5, palette.gold, 1], [1, palette.gold, 0]], { x2: 1, y2: 0 }) })).join('')),
+    map_plaque: svg(232, 60, plate('M20 4H212L228 30 212 56H20L4 30Z', { fill: linear('ivory') })),
     map_wheel: svg(760, 760, [
         [330, 250].map(radius => dial({ x: 380, y: 380, radius, opacity: 0.9, line: 3 })),
         repeat(12, i => place({ x: 380, y: 380, rotate: 30 * i }, ellipse(0, -306, 5, 13, { fill: palette.goldLight }))),
     ], { density: 0.7 }),
     ...pictures({
-        map_seal_north: ['wolf-howl', 'frost'], map_seal_greece: ['greek-temple', 'fire'], map_seal_judgment: ['evil-tower', 'blood'],
-        map_seal_camp: ['campfire', 'fire'], map_seal_spring: ['fountain', 'sea'], map_seal_dusk: ['hourglass', 'god'],
+        map_seal_north: ['wolf-howl', 'frost'], map_seal_greece: ['greek-temple', 'fire'], map_seal_judgment: ['eclipse', 'blood'],
+        map_seal_camp: ['campfire', 'fire'], map_seal_spring: ['well', 'sea'], map_seal_dusk: ['hourglass', 'god'],
     },
         ([figure, tone]) => centred(220, disc(210, { icon: figure, tone }))),
 };

@@ -14,6 +14,7 @@ public:
     virtual void ShowStory(int eventID, int storyIndex, Delegate<> onClosed) = 0;
     virtual void ShowDungeon() = 0;
     virtual void CloseDungeon() = 0;
+    virtual void ShowTower() = 0;
     /// Lowers the curtain and starts the night of the last chapter.
     virtual void ShowNight(Delegate<> onClosed) = 0;
     /// Whether an event, a night or a battle's starter is open, and so will move the run on when it closes.

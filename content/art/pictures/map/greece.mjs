@@ -104,14 +104,14 @@ function scenery() {
     const sights = [
         temple(1460, 1630, 190), temple(2480, 1150, 170), temple(3480, 900, 240, 8), temple(2020, 670, 120), temple(400, 1010, 130, 4),
         labyrinth(3400, 1720), ...[[400, 1700, 70], [490, 1660, 60], [580, 1680, 74], [670, 1620, 56], [310, 1770, 62], [2290, 1680, 60], [2370, 1640, 52], [1130, 1180, 60]].map(at => house(...at)),
-        ...[['lighthouse', 250, 1900, 170, MARBLE, '#FFC060'], ['trojan-horse', 1530, 1270, 150, DARK], ['ancient-columns', 2860, 1990, 130, MARBLE],
-            ['ancient-ruins', 1000, 1950, 130, MARBLE], ['stone-bust', 2520, 690, 110, MARBLE], ['amphora', 2390, 1970, 70, DARK],
-            ['ionic-column', 3050, 900, 100, MARBLE], ['ancient-columns', 3520, 1400, 130, MARBLE], ['trireme', 330, 1460, 190, DARK],
-            ['trireme', 760, 1170, 120, DARK], ['trireme', 620, 640, 70, DARK], ['kraken-tentacle', 1930, 2110, 130, DARK], ['trireme', 3250, 1220, 100, DARK],
+        ...[['lighthouse', 250, 1900, 170, MARBLE, '#FFC060'], ['trojan-horse', 1500, 1120, 150, DARK], ['ancient-columns', 2860, 1990, 130, MARBLE],
+            ['ancient-columns', 960, 1970, 110, MARBLE], ['stone-bust', 2520, 690, 110, MARBLE], 
+            ['ancient-columns', 3520, 1400, 130, MARBLE], ['trireme', 330, 1460, 190, DARK],
+            ['trireme', 760, 1170, 120, DARK], ['trireme', 620, 640, 70, DARK], ['trireme', 3250, 1220, 100, DARK],
         ].map(([icon, x, y, size, tone, lamp]) => landmark(icon, { x, y, size, tone, lamp, rim: LIGHT })),
     ];
-    const kept = [[1460, 1630], [2500, 1150], [3520, 900], [2020, 670], [420, 1010], [3340, 1740], [3470, 1740], [480, 1690], [1530, 1270], [2860, 1990], [1000, 1950], [3520, 1400]];
-    const offRoad = clearOf([main, ...sides], 112);
+    const kept = [[1460, 1630], [2500, 1150], [3520, 900], [2020, 670], [420, 1010], [3340, 1740], [3470, 1740], [480, 1690], [1500, 1120], [2860, 1990], [1000, 1950], [3520, 1400]];
+    const offRoad = clearOf([main, ...sides], 100);
     const allowed = (x, y) => isInland(x, y) && offRoad(x, y) && kept.every(([kx, ky]) => Math.hypot(x - kx, y - ky) > 135);
     const field = { y: HORIZON, width, height: height - HORIZON, allowed };
     const tree = (draw, tall, color) => (x, y, r) =>
@@ -121,13 +121,13 @@ function scenery() {
             sides.map(way => road(way, { width: 34, color: '#F6D8A0', edge: '#6C3444', opacity: 0.35 })),
             road(main, { color: '#F8E0B0', edge: '#6C3444' })),
         backToFront(sights,
-            woods({ ...field, seed: 'cypress', count: 2600, cover: 0 }, tree(cypress, 105, '#2C2428')),
-            woods({ ...field, seed: 'olive', count: 1700, cover: 0.1 }, tree(olive, 62, '#4C4C30')),
+            woods({ ...field, seed: 'cypress', count: 3800, cover: 0.3 }, tree(cypress, 105, '#2C2428')),
+            woods({ ...field, seed: 'olive', count: 2600, cover: 0.35 }, tree(olive, 62, '#4C4C30')),
             woods({ ...field, seed: 'rock', count: 500, cover: 0.4 }, (x, y, r) => boulder({ x, y, size: r(8, 26), color: '#7C4450', rim: LIGHT }))),
     ];
 }
 
-const lit = { lit: '#FBD8A0', shade: '#6C3050', foot: '#D08868' };
+const lit = { lit: '#FBD8A0', shade: '#6C3050', foot: '#C88C60' };
 
 export default {
     Map_Greece: svg(width, height, group({ filter: grain(0.35) },

@@ -36,15 +36,15 @@ function worldTree(x, y) {
 /** Each screen's own scenery. Coordinates are those of the picture, which starts `BLEED` left of the screen. */
 const screens = {
     Map_North1: {
-        moon: [640, 200], lights: ['#58E8A8', '#48B8D8'], cover: -0.15, ends: [[60, 760], [1900, 470]],
-        isLand: (x, y) => x > 1240 - (y - 420) * 1.9,
-        ground: () => water([[-200, 415], [500, 412], [1150, 425], [1010, 500], [800, 560], [700, 650], [470, 720], [330, 860], [60, 960], [-200, 900]],
+        moon: [640, 200], lights: ['#58E8A8', '#48B8D8'], cover: 0.1, ends: [null, [1900, 470]],
+        isLand: (x, y) => x > 1300 - (y - 420) * 1.6,
+        ground: () => water([[-200, 432], [500, 430], [1150, 436], [1010, 500], [800, 560], [700, 650], [470, 720], [330, 860], [60, 960], [-200, 900]],
             ['#9CC8C4', '#2C6078', '#10283E']) +
             glints({ seed: 1, x: 380, y: 425, width: 520, height: 250, count: 90, color: MOON }),
         landmarks: [
             ['drakkar', 470, 660, 210, TIMBER], ['drakkar', 800, 490, 80, TIMBER],
             ['viking-longhouse', 1300, 590, 170, TIMBER, FIRE], ['viking-longhouse', 1480, 545, 120, TIMBER, FIRE],
-            ['watchtower', 1620, 540, 130, TIMBER, FIRE], ['rune-stone', 2070, 690, 130, STONE, RUNE],
+            ['watchtower', 1620, 540, 130, TIMBER, FIRE], ['obelisk', 2070, 690, 130, STONE, RUNE],
             ['campfire', 1150, 930, 80, TIMBER, FIRE],
         ],
     },
@@ -52,30 +52,30 @@ const screens = {
         moon: [1760, 190], lights: ['#48D8B8', '#6890E8'], cover: 0.55, ends: [[-300, 700], [2000, 560]],
         landmarks: [
             ['viking-church', 1290, 520, 270, TIMBER, FIRE], ['dolmen', 860, 520, 120, STONE, RUNE],
-            ['deer', 1650, 880, 110, BONE], ['menhir', 560, 850, 120, STONE], ['wolf-howl', 1800, 560, 90, TIMBER],
+            ['deer', 1650, 880, 110, BONE], ['menhir', 560, 850, 120, STONE], ['hut', 1800, 540, 90, TIMBER, FIRE],
         ],
     },
     Map_North3: {
-        moon: [1000, 170], lights: ['#9878F0', '#48B8D8'], cover: -0.45, ends: [[2220, 880], [-40, 500]], peaks: 360,
+        moon: [1000, 170], lights: ['#9878F0', '#48B8D8'], cover: 0, ends: [[2220, 880], [-40, 500]], peaks: 360,
         isLand: (x, y) => x < 720 || x > 1330 || y > 720,
         ground: () => water([[760, 560], [900, 490], [1180, 500], [1290, 580], [1300, 670], [1060, 715], [820, 670]], ['#D4F0F0', '#6CA8C8', '#3C6C98']) +
             path('M860 560l110 30 40 50 130-20 90 30M970 590l90-50 120 10M1010 640l-70 30', stroked('#F2FCFF', 2, 0.6)) +
             glints({ seed: 3, x: 850, y: 510, width: 320, height: 180, count: 30, color: MOON }),
         landmarks: [
-            ['two-handed-sword', 1060, 630, 250, STONE, RUNE, 140], ['mammoth', 2060, 640, 190, TIMBER],
-            ['animal-skull', 1300, 980, 150, BONE], ['crystal-growth', 520, 900, 130, BONE, RUNE],
+            ['two-handed-sword', 1060, 630, 250, STONE, RUNE, 50], ['mammoth', 2060, 640, 190, TIMBER],
+            ['dolmen', 1280, 970, 130, STONE], ['crystal-growth', 520, 900, 130, BONE, RUNE],
             ['crystal-growth', 1590, 470, 80, BONE, RUNE],
         ],
     },
     Map_North4: {
-        lights: ['#E86878', '#58E8A8'], cover: -0.3, ends: [[-300, 860]],
+        lights: ['#E86878', '#58E8A8'], cover: 0.1, ends: [[-300, 860]],
         far: () => worldTree(1640, HORIZON + 20),
         ground: () => haze({ x: 1700, y: 690, radius: 430, radiusY: 150, color: '#D0403A', opacity: 0.55 }) +
             [[1380, 560], [2050, 570], [2100, 800], [1600, 900]].map(([x, y]) => path(`M${x} ${y}Q${(x + 1700) / 2} ${(y + 700) / 2 + 30} 1700 690`,
                 { ...stroked('#0B1422', 11, 0.8), strokeDasharray: [14, 15] })).join(''),
         landmarks: [
-            ['menhir', 1380, 570, 130, STONE], ['rune-stone', 2050, 580, 130, STONE, '#F06858'],
-            ['menhir', 2100, 810, 180, STONE], ['rune-stone', 1600, 930, 130, STONE, '#F06858'],
+            ['menhir', 1380, 570, 130, STONE], ['obelisk', 2050, 580, 130, STONE, '#F06858'],
+            ['menhir', 2100, 810, 180, STONE], ['obelisk', 1600, 930, 130, STONE, '#F06858'],
             ['raven', 1150, 640, 70, TIMBER],
         ],
     },
@@ -85,7 +85,7 @@ function paint(screen, name) {
     const { slots, road: stops, trails } = north[Number(name.at(-1)) - 1];
     const onPicture = ([x, y]) => [x + BLEED, y];
     const [from, to] = screen.ends;
-    const main = wayThrough([...(screen.isLand && name.endsWith('1') ? [] : [from]), ...stops.map(id => slots[id]), ...(to ? [to] : [])].map(onPicture));
+    const main = wayThrough([from, ...stops.map(id => slots[id]), to].filter(Boolean).map(onPicture));
     const sides = trails.map(trail => wayThrough(trail.map(id => onPicture(slots[id]))));
     const offRoad = clearOf([main, ...sides], 135);
     const allowed = (x, y) => offRoad(x, y) && (screen.isLand?.(x, y) ?? true) &&

@@ -59,8 +59,7 @@ export function wayThrough(stops) {
 export function road(way, { width = 74, color, edge, opacity = 0.75 }) {
     const line = curve(way.map(([x, y]) => [x, (y + 26) / 0.62]));
     return group({ filter: rough(7, 0.03), opacity }, group({ transform: 'scale(1 .62)' },
-        path(line, stroked(edge, width + 22, 0.55)), path(line, stroked(color, width)),
-        path(line, { ...stroked(edge, 5, 0.4), strokeDasharray: [30, 46, 8, 28] })));
+        path(line, stroked(edge, width + 22, 0.55)), path(line, stroked(color, width))));
 }
 
 /** A test of whether (x, y) lies at least `room` from all the ways. */

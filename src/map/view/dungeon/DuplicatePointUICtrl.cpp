@@ -1,0 +1,258 @@
+#include "map/view/dungeon/DuplicatePointUICtrl.h"
+
+#include "framework/core/Localize.h"
+#include "framework/windows/NodeUtil.h"
+#include "map/model/MapController.h"
+#include "map/model/MapLayout.h"
+#include "map/view/PointLook.h"
+#include "player/state/GamePlayer.h"
+#include "tables/TableData.h"
+
+namespace dusk {
+namespace {
+
+constexpr float kBackdropAlpha = 191 / 255.f;
+constexpr float kPanelAwayY = 1100;
+constexpr float kUpperExitY = 247.2f;
+constexpr float kOnlyExitY = -72;
+constexpr float kBranchExitShift = 50;
+
+MapController& Map() { return MapController::Instance(); }
+
+}  // namespace
+
+void DuplicatePointUICtrl::Bind(Binder& bind) {
+    bind(mDuplicate, "Duplicate");
+    bind(mCGUIRoot, "Duplicate");
+    bind(mClonePoint, "MapPoint");
+    bind(mCloneLine, "SliderLine");
+    bind(mCGEndPointTips, "EndPointTips");
+    bind(mTxtEndPointTips, "TxtEndPointTips");
+    bind(mImgDuplicateUIBg, "ImgDuplicateUIBg");
+    bind(mImgDuplicateClose, "BtnDuplicateClose");
+    bind(mCGPointRoot, "PointRoot");
+    bind(mTrsfLineParent, "LineRoot");
+
+    const auto bindSlot = [&](int slot) { bind(mDictDuplicatePointSlot[slot], fmt::format("Point{}", slot)); };
+    for (int slot : {DungeonSlot::Start, DungeonSlot::FirstExit, DungeonSlot::SecondExit}) bindSlot(slot);
+    for (int row = 1; row <= DungeonSlot::GridSize; ++row) {
+        for (int column = 1; column <= DungeonSlot::GridSize; ++column) bindSlot(row * 10 + column);
+    }
+    mVctDuplicateEndPoint1 = mDictDuplicatePointSlot[DungeonSlot::FirstExit]->LocalPosition();
+    mVctDuplicateEndPoint2 = mDictDuplicatePointSlot[DungeonSlot::SecondExit]->LocalPosition();
+}
+
+void DuplicatePointUICtrl::OnUIInit() {
+    BaseUI::OnUIInit();
+    AttachListener(MsgDef::REFRESH_DUPLICATE_UI_POINT, {this, &DuplicatePointUICtrl::OnRefreshDuplicateUIPoint});
+    AttachListener(MsgDef::DUPLICATE_POINT_UI_HIDE_WINDOW, {this, &DuplicatePointUICtrl::OnDuplicatePointUiHideWindow});
+    mDictDuplicatePoint.clear();
+    mDictDuplicateLine.clear();
+    Map().DuplicatePointID = 0;
+}
+
+Routine DuplicatePointUICtrl::Active(Any data) {
+    co_await BaseUI::Active(data);
+    InitMapByCruPoint(true);
+    PlayOpening();
+}
+
+void DuplicatePointUICtrl::OnResume() {
+    BaseUI::OnResume();
+    GamePlayer::Instance().DuplicateChallengeWinPoint = 0;
+}
+
+void DuplicatePointUICtrl::Hide() {
+    BaseUI::Hide();
+    if (mDuplicate) ResetStartTween();
+}
+
+// ---- Coming and going
+
+void DuplicatePointUICtrl::PlayOpening() {
+    // After a battle the window is shown twice: with its activity, and again by the chapter's scene.
+    mSlide.Kill();
+    mSlide = Sequence(Showing())
+                 .Append(mImgDuplicateClose->FadeTo(kBackdropAlpha, 0.3f))
+                 .Append(mImgDuplicateUIBg->LocalMoveYTo(0, 0.5f).SetEase(Ease::OutBack))
+                 .AppendCallback([this] { mCGPointRoot->SetActive(true); })
+                 .Append(mCGPointRoot->FadeTo(1, 1));
+}
+
+void DuplicatePointUICtrl::OnDuplicatePointUiHideWindow() {
+    mSlide.Kill();
+    mSlide = Sequence(Showing())
+                 .Append(mCGPointRoot->FadeTo(0, 0.3f))
+                 .AppendCallback([this] { mCGPointRoot->SetActive(false); })
+                 .Append(mImgDuplicateUIBg->LocalMoveYTo(kPanelAwayY, 0.5f).SetEase(Ease::OutBack))
+                 .Append(mImgDuplicateClose->FadeTo(0, 0.1f))
+                 .AppendCallback([this] { Close(); });
+}
+
+void DuplicatePointUICtrl::ResetStartTween() {
+    mCGUIRoot->alpha = 1;
+    mImgDuplicateClose->SetAlpha(0);
+    mCGPointRoot->alpha = 0;
+    mCGPointRoot->SetActive(false);
+    mImgDuplicateUIBg->SetLocalY(kPanelAwayY);
+}
+
+// ---- Building
+
+void DuplicatePointUICtrl::InitMapByCruPoint(bool prepareNext) {
+    if (!ShowDuplicate()) return;
+    const int last = RefreshDuplicatePoint();
+    if (!prepareNext) return;
+    for (int next : NextSlots(last)) {
+        mDictDuplicateLine.at({last, next})->SetValue(1);
+        mDictDuplicatePoint.at(next)->PreParePoint();
+        mDictDuplicatePoint.at(next)->ShowWaitEffect(true);
+    }
+}
+
+bool DuplicatePointUICtrl::ShowDuplicate() {
+    const MapPointPtr start = Map().GetMapPointDataByPointID(Map().GetDuplicateStartPointID());
+    const MapRelationLine* line = start ? start->GetMapRelationInfo() : nullptr;
+    if (!line) return false;
+
+    mEndPointCount = MapLayout::ExitCount(*line);
+    GamePlayer::Instance().EnterDumplicateRelation(start->PointID);
+    Map().PrepareDuplicateStartPoint(start);
+    const auto nodes = Table<DuplicateRelationTable>().GetRandomLineByEndPointCount(mEndPointCount);
+    if (nodes.empty()) return false;
+
+    for (const auto& [slot, view] : mDictDuplicatePoint) view->SetActive(false);
+    // The points have their events already; drawing again leaves the random source as the first draw did.
+    const std::size_t eventCount = Map().DrawDuplicateEvents(static_cast<int>(nodes.size()) - 1).size();
+    for (std::size_t i = 1; i <= eventCount && i < nodes.size(); ++i) {
+        ShowPoint(nodes[i]->PointID)->RecordDuplicatePointInfo(nodes[i]);
+    }
+
+    const Ref<DuplicatePoint> entrance = ShowPoint(DungeonSlot::Start);
+    entrance->RecordDuplicatePointInfo(nodes.front());
+    entrance->RefreshLv3StartPoint();
+    if (line->RearID1 > 0) {
+        ShowExit(DungeonSlot::FirstExit, {mVctDuplicateEndPoint1.x, mEndPointCount == 2 ? kUpperExitY : kOnlyExitY});
+    }
+    if (line->RearID2 > 0) ShowExit(DungeonSlot::SecondExit, mVctDuplicateEndPoint2);
+
+    InitDuplicatePointLinkLine(nodes);
+    mDuplicate->SetActive(true);
+    return true;
+}
+
+Ref<DuplicatePoint> DuplicatePointUICtrl::ShowPoint(int slot) {
+    Ref<DuplicatePoint>& view = mDictDuplicatePoint[slot];
+    if (!view) {
+        view = ComUtil::CloneTransform(mClonePoint, mDictDuplicatePointSlot.at(slot))->AddComponent<DuplicatePoint>();
+        view->onChosen += {this, &DuplicatePointUICtrl::CloseOtherWays};
+        view->onShowTips += {this, &DuplicatePointUICtrl::ShowEndPointTips};
+        view->onHideTips += {this, &DuplicatePointUICtrl::HideEndPointTips};
+    }
+    view->RefreshPoint(Map().GetPointDataByID(slot, MapType::Duplicate, Map().GetDuplicateStartPointID()));
+    view->ChallengesPoint(false);
+    view->SetActive(true);
+    return view;
+}
+
+void DuplicatePointUICtrl::ShowExit(int slot, Vec2 position) {
+    const Ref<DuplicatePoint> view = ShowPoint(slot);
+    const MapRelationLine& target = *MapLayout::Point(view->GetMapPointData()->PointID);
+    const bool isBranch = view->GetMapPointData()->GetPointType() == MapPointType::Branch;
+    view->SetPintScale(isBranch ? 1.7f : 1.3f);
+    mDictDuplicatePointSlot.at(slot)->SetLocalPosition(position + Vec2(isBranch ? kBranchExitShift : 0, 0));
+
+    if (!target.IsBranch) return view->SetOtherEndPoint();
+    const GamePlayer& player = GamePlayer::Instance();
+    view->SetDuplicateEndPointUI(Table<MapRelationTable>().GetBranchEndPointID(
+        player.GameLevel(), static_cast<int>(target.BelongPointID), player.MapRandomIndex()));
+}
+
+void DuplicatePointUICtrl::InitDuplicatePointLinkLine(const Lines<DuplicateRelationTable::Line>& nodes) {
+    for (const auto& [ends, link] : mDictDuplicateLine) link->SetActive(false);
+    for (const auto* node : nodes) {
+        const Vec2 from = mDictDuplicatePointSlot.at(node->PointID)->LocalPosition();
+        for (int rear : MapLayout::Rears(*node)) {
+            Ref<Slider>& link = mDictDuplicateLine[{node->PointID, rear}];
+            if (!link) {
+                link = ComUtil::CloneTransform(mCloneLine, mTrsfLineParent)->GetComponent<Slider>();
+                link->GetNode()->SetName(fmt::format("{}_{}", node->PointID, rear));
+            }
+            KillTweens(link);
+            link->SetValue(0);
+            link->GetNode()->SetLocalPosition(from);
+            PointLook::LayAlong(*link->GetNode(), mDictDuplicatePointSlot.at(rear)->LocalPosition() - from);
+            link->SetActive(true);
+        }
+    }
+}
+
+/// Marks the way that has been walked, and returns the slot at its end.
+int DuplicatePointUICtrl::RefreshDuplicatePoint() {
+    int previous = DungeonSlot::Start;
+    mDictDuplicatePoint.at(previous)->StartPoint();
+    for (int slot : Map().GetChallengedDuplicatePoint()) {
+        const auto link = mDictDuplicateLine.find({previous, slot});
+        if (link == mDictDuplicateLine.end() || !mDictDuplicatePoint.contains(slot)) continue;
+        link->second->SetValue(1);
+        mDictDuplicatePoint.at(slot)->ChallengesPoint(true);
+        previous = slot;
+    }
+    return previous;
+}
+
+std::vector<int> DuplicatePointUICtrl::NextSlots(int slot) const {
+    std::vector<int> next;
+    for (const auto* node : Table<DuplicateRelationTable>().GetLineByIDAndEndPointCount(slot, mEndPointCount)) {
+        std::ranges::copy_if(MapLayout::Rears(*node), std::back_inserter(next),
+                             [this](int rear) { return mDictDuplicatePoint.contains(rear); });
+    }
+    return next;
+}
+
+// ---- Walking
+
+void DuplicatePointUICtrl::OnRefreshDuplicateUIPoint(int, const Any& first, const Any&) {
+    const MapPointPtr played = first.As<MapPointData>();
+    if (!played) return;
+    Map().AddIntoChallengedDuplicatePoint(played->PointID);
+    InitMapByCruPoint(false);
+    for (int next : NextSlots(played->PointID)) {
+        mDictDuplicateLine.at({played->PointID, next})->ValueTo(1, 0.8f).OnComplete([this, next] { Unlock(next); });
+    }
+    GamePlayer::Instance().SaveGameData();
+}
+
+void DuplicatePointUICtrl::Unlock(int slot) {
+    const Ref<DuplicatePoint> view = mDictDuplicatePoint.at(slot);
+    view->ShowUnlockEffect(true);
+    view->PreParePoint();
+    TimeDelay::Delay(view, 0.5f, [view] {
+        view->ShowUnlockEffect(false);
+        view->ShowWaitEffect(view->IsReachable());
+    });
+}
+
+void DuplicatePointUICtrl::CloseOtherWays() {
+    for (const auto& [slot, view] : mDictDuplicatePoint) {
+        if (view->IsReachable()) view->ChallengesPoint(false);
+    }
+}
+
+// ---- The tips of an exit
+
+void DuplicatePointUICtrl::ShowEndPointTips(const std::string& tipsStr, Vec2 position) {
+    mTxtEndPointTips->SetText(Localize(tipsStr));
+    mCGEndPointTips->GetNode()->SetPosition(position + Vec2(-1.5f, 1.5f));
+    mCGEndPointTips->alpha = 0;
+    mCGEndPointTips->SetActive(true);
+    KillTweens(mCGEndPointTips);
+    mCGEndPointTips->FadeTo(1, 0.5f).SetEase(Ease::OutCubic);
+}
+
+void DuplicatePointUICtrl::HideEndPointTips() {
+    KillTweens(mCGEndPointTips);
+    mCGEndPointTips->FadeTo(0, 0.5f).SetEase(Ease::OutCubic);
+}
+
+}  // namespace dusk
