@@ -8,6 +8,7 @@ namespace dusk {
 
 void StartGame() {
     WirePlayer();
+    WireMap();
 
     const std::shared_ptr<Template> scene = Service<Assets>().Find<Template>("StartScene");
     if (!scene) throw std::runtime_error("the game's packages are missing from " + Service<Assets>().Folder().string());

@@ -2,6 +2,7 @@
 #include "framework/windows/BaseUI.h"
 #include "framework/windows/SceneController.h"
 #include "map/model/MapController.h"
+#include "map/view/MapSwitchEffectUICtrl.h"
 #include "player/activities/Activities.h"
 #include "player/state/GamePlayer.h"
 #include "player/windows/home/TipsUICtrl.h"
@@ -35,6 +36,8 @@ void MapActivity::ShowMapSwtich() {
     GamePlayer& player = GamePlayer::Instance();
     if (player.MapSwitchIndex() < player.GameLevel()) {
         player.SetMapSwitchIndex(player.GameLevel());
+        BaseUI::ShowPage<MapSwitchEffectUICtrl>({},
+                                                {&player, [&player] { player.CheckGuide(GuideTopic::FirstMission); }});
     }
     SoundManager::Instance().PlayMapBGM(player.GameLevel(), true);
 }

@@ -27,12 +27,12 @@ int TheNordicSceneMgr::PointToFrame(const MapRelationLine& current) const {
 void TheNordicSceneMgr::OnTransferRestored() { Log::Error("33333"); }
 
 void RoadSceneMgr::InitCameraScreen() {
-    const MapRelationLine* current = MapLayout::Point(PlayerPointID() > 0 ? PlayerPointID() : MapLayout::StartPointID());
+    const MapRelationLine* current =
+        MapLayout::Point(PlayerPointID() > 0 ? PlayerPointID() : MapLayout::StartPointID());
     if (!current) return;
-    Map().StartAdapterScreen(
-        current->TransferID > 0
-            ? Map().GetScreenFocusPosition(MapLayout::ParentOf(*current)->PointID, current->TransferID)
-            : Map().GetScreenFocusPosition(PointToFrame(*current)));
+    Map().StartAdapterScreen(current->TransferID > 0 ? Map().GetScreenFocusPosition(
+                                                           MapLayout::ParentOf(*current)->PointID, current->TransferID)
+                                                     : Map().GetScreenFocusPosition(PointToFrame(*current)));
 }
 
 void RoadSceneMgr::ShowMapPointFocus(int pointID, Delegate<> onShowFinished) {

@@ -1,0 +1,61 @@
+#include "app/Wiring.h"
+#include "engine/core/Log.h"
+#include "framework/windows/NetWindowsMgr.h"
+#include "framework/windows/SceneController.h"
+#include "map/model/IMapScreens.h"
+#include "map/view/dungeon/DuplicatePointUICtrl.h"
+#include "player/activities/GameManager.h"
+
+namespace dusk {
+namespace {
+
+/// A window's close callback that drops the result.
+template <class Window>
+BaseUI::OnClosed<Window> Then(Delegate<> onClosed) {
+    return {&NetWindowsMgr::Instance(), [onClosed] { onClosed(); }};
+}
+
+bool IsShowing(std::string_view windowName) {
+    const BaseUI* window = NetWindowsMgr::Instance().Find(windowName);
+    return window && window->IsShowing();
+}
+
+class MapScreens : public IMapScreens {
+    void ShowEvent(MapPointPtr point, Delegate<> onClosed) override {
+        Log::Warn("There is no event window yet");
+        onClosed();
+    }
+
+    void ShowStory(int eventID, int storyIndex, Delegate<> onClosed) override {
+        Log::Warn("There is no story window yet");
+        onClosed();
+    }
+
+    void ShowDungeon() override { BaseUI::ShowPage<DuplicatePointUICtrl>(); }
+    void CloseDungeon() override { BaseUI::ClosePage<DuplicatePointUICtrl>(); }
+    void ShowTower() override { Log::Warn("There is no tower window yet"); }
+
+    void ShowNight(Delegate<> onClosed) override {
+        BaseUI::Transition(BaseUI::TransitionType::LowerCurtain, StartNight(std::move(onClosed)));
+    }
+
+    static Routine StartNight(Delegate<> onClosed) {
+        co_await NextFrame();
+        Log::Warn("There is no night window yet");
+    }
+
+    bool IsPointInPlay() const override {
+        return IsShowing(WindowDef::EventSelectTipUI) || IsShowing(WindowDef::Level3ManagerUI) ||
+               IsShowing(WindowDef::StartBattleUI);
+    }
+
+    void GoToNextMap() override { GameManager::Instance().ChangeActivity<MapActivity>(); }
+    void GoToGamePass() override { GameManager::Instance().ChangeActivity<GamePassActivity>(); }
+    void LoadMainScene() override { SceneController::Instance().LoadScene(SceneDef::MainScene); }
+};
+
+}  // namespace
+
+void WireMap() { Services::Install<IMapScreens>(std::make_shared<MapScreens>()); }
+
+}  // namespace dusk

@@ -1,0 +1,190 @@
+#include "engine/input/HitTest.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "framework/windows/TransitionPlayer.h"
+#include "map/model/MapController.h"
+#include "map/model/MapLayout.h"
+#include "map/view/Draggable.h"
+#include "map/view/MapSwitchEffectUICtrl.h"
+#include "map/view/dungeon/DuplicatePointUICtrl.h"
+#include "player/activities/GameManager.h"
+#include "playtest/Map.h"
+#include "support/driver/HomeTest.h"
+#include "support/models/FakeMapScreens.h"
+
+#include <set>
+
+namespace dusk {
+namespace {
+
+using Ids = std::vector<int>;
+
+/// The real dungeon window, and no others.
+struct DungeonOnly : FakeMapScreens {
+    void ShowDungeon() override { BaseUI::ShowPage<DuplicatePointUICtrl>(); }
+    void CloseDungeon() override { BaseUI::ClosePage<DuplicatePointUICtrl>(); }
+};
+
+class MapScenesTest : public HomeTest {
+protected:
+    static MapController& Map() { return MapController::Instance(); }
+    static Vec2 CameraPosition() { return FindNode("MapCamera")->Position(); }
+
+    void Enter(int level, const std::function<void()>& place = {}) {
+        Start();
+        Services::Install<IMapScreens>(mScreens = std::make_shared<DungeonOnly>());
+        JumpToChapter(*this, level, place);
+    }
+    /// Finds a start time that gives the run that layout.
+    static void UseLayout(int linkID) {
+        for (int i = 0; MapLayout::All().front()->LinkID != linkID; ++i) {
+            Player().PlayerData().GameStartTime = std::to_string(i);
+        }
+    }
+    /// Enters the map anew, as the end of a battle or Continue does.
+    void Reload(BattleResultEnum result) {
+        Map().IsBattleWin = result;
+        GameManager::Instance().ChangeActivity<MapActivity>();
+        Until([] { return !TransitionPlayer::Instance().IsPlaying(); }, "the curtain");
+    }
+
+    Ids Open() {
+        Wait(3);
+        Ids ids;
+        for (const ShownPoint& point : OpenPoints()) ids.push_back(point.data->PointID);
+        return ids;
+    }
+    /// Takes the last way that is open, which is the branch where there is one.
+    MapPointPtr TapOnward() {
+        Until([] { return !OpenPoints().empty(); }, "an open point");
+        const ShownPoint point = OpenPoints().back();
+        Tap(point.node);
+        if (point.data->IsDuplicateEndPoint) {
+            UntilClosed("DuplicatePointUI");
+        } else if (point.data->GetPointType() == MapPointType::Duplicate) {
+            UntilWindow("DuplicatePointUI");
+        } else {
+            Until([this] { return mScreens->IsPointInPlay(); }, "the event");
+        }
+        return point.data;
+    }
+
+    std::shared_ptr<DungeonOnly> mScreens;
+};
+
+class MapRoadTest : public MapScenesTest, public testing::WithParamInterface<std::tuple<int, int>> {};
+
+// The scene is reloaded after each monster, as by a won battle, and after every other point, as by Continue.
+TEST_P(MapRoadTest, CanBeWalkedToTheBossThroughEveryBranch) {
+    const auto [level, linkID] = GetParam();
+    Enter(level, [linkID] { UseLayout(linkID); });
+    const std::size_t pointCount = MapLayout::All().size();
+
+    std::set<int> played;
+    for (int step = linkID; Player().GameLevel() == level; ++step) {
+        const MapPointPtr point = TapOnward();
+        if (!point->IsDuplicatePoint) EXPECT_TRUE(played.insert(point->PointID).second) << point->PointID;
+        if (!mScreens->IsPointInPlay()) continue;
+
+        if (point->CurEventType == EventEnum::Monster) {
+            Map().SaveChallengedPoint();
+            Reload(BattleResultEnum::Win);
+        }
+        mScreens->Close();
+        Step(3);
+        if (step % 2 == 0 && Player().GameLevel() == level) Reload(BattleResultEnum::None);
+    }
+    EXPECT_EQ(played.size(), pointCount);
+    EXPECT_EQ(mScreens->asked.back(), "next map");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MapRoadTest, testing::Combine(testing::Values(1, 2), testing::Values(1, 2, 3)));
+
+TEST_F(MapScenesTest, TheCamerasKeepToTheirMaps) {
+    Enter(1);
+    for (const auto [y, band] : {std::pair(20.f, 16.2f), std::pair(-3.f, 5.4f), std::pair(50.f, 5.4f)}) {
+        Map().StartAdapterScreen({0, y});
+        EXPECT_LT(glm::distance(CameraPosition(), Vec2(9.6f, band)), 0.01f) << y;
+    }
+    Enter(2);
+    Map().StartAdapterScreen({15, -8});
+    EXPECT_LT(glm::distance(CameraPosition(), Vec2(9.59f, -5.4f)), 0.01f);
+
+    Scope owner;
+    bool hasArrived = false;
+    Map().AdapterMapCameraPosition({15, -8}, true, {&owner, [&] { hasArrived = true; }});
+    EXPECT_TRUE(hasArrived);
+}
+
+TEST_F(MapScenesTest, ABattleExitHoldsTheWayBackOnlyOnce) {
+    Enter(2, [] {
+        StandAt(4);
+        Map().IsBattleExit = true;
+    });
+    Reload(BattleResultEnum::None);
+    EXPECT_EQ(Open(), Ids{5});
+}
+
+TEST_F(MapScenesTest, ADungeonTakesOneTapAtATime) {
+    Enter(3, [] { StandAt(1); });
+    Map().DuplicatePointID = 31;
+    TapOnward();
+    while (Open().size() < 2) {
+        TapOnward();
+        mScreens->Close();
+    }
+    mScreens->asked.clear();
+    const std::vector<ShownPoint> ways = OpenPoints();
+    for (const ShownPoint& way : ways) TapAt(ScreenCenterOf(*way.node));
+    Wait(1);
+    EXPECT_EQ(mScreens->asked.size(), 1);
+    EXPECT_EQ(Map().GetUsingPointID(), ways.front().data->PointID);
+}
+
+TEST_F(MapScenesTest, EveryDayOfTheJudgmentLeadsToItsNight) {
+    Enter(3);
+    for (int day = 1; day <= Player().GameTotalDay(); ++day) {
+        EXPECT_EQ(Open(), Ids{1});
+        while (!TapOnward()->IsDuplicateEndPoint) mScreens->Close();
+        EXPECT_EQ(mScreens->asked.back(), "night");
+        Player().SetGameDay(day + 1);
+        Map().ResetMapData();
+        mScreens->Close();
+    }
+}
+
+TEST_F(MapScenesTest, TheJudgmentOffersOnlyTheNextPointsAndTakesOneTap) {
+    Enter(3, [] { StandAt(1); });
+    Player().IsBabelTowerBattle = true;
+    Reload(BattleResultEnum::Win);
+    EXPECT_EQ(Open(), (Ids{2, 3, 4}));
+
+    for (const char* name : {"Point3", "Point2", "TheTowerOfBabel"}) TapAt(ScreenCenterOf(*FindNode(name)));
+    Wait(3);
+    EXPECT_EQ(Map().GetDuplicateStartPointID(), 3);
+    EXPECT_TRUE(mScreens->asked.empty());
+}
+
+TEST_F(MapScenesTest, TheEffectWindowClosesEvenWithoutItsEffect) {
+    Enter(1);
+    BaseUI::ShowPage<MapSwitchEffectUICtrl>(MapSwitchEffectUICtrl::EffectConfig{"Missing", 1});
+    UntilWindow("MapSwitchEffectUI");
+    EXPECT_TRUE(OpenPoints().empty());
+    EXPECT_EQ(Open(), Ids{1});
+}
+
+TEST_F(MapScenesTest, ADraggedPanelStopsAtItsEdge) {
+    Enter(1);
+    BaseUI::ShowPage<MapSwitchEffectUICtrl>(MapSwitchEffectUICtrl::EffectConfig{"Missing", 0});
+    UntilWindow("MapSwitchEffectUI");
+    const Ref<Node> panel = Node::Create("Panel", FindNode("MapSwitchEffectUI"));
+    panel->SetSize({2120, 1080});
+    panel->AddComponent<Image>();
+    panel->AddComponent<Draggable>();
+    DragBy({960, 540}, {300, 200});
+    EXPECT_EQ(panel->LocalPosition(), Vec2(100, 0));
+}
+
+}  // namespace
+}  // namespace dusk
