@@ -13,5 +13,6 @@ export default {
     NorthSlots: template(north.flatMap((screen, band) => inWorld(screen.slots, 0, 10.8 * (band + 1)))),
     GreeceSlots: template(inWorld(greece.slots, -greece.width / 200, greece.height / 200)),
     JudgmentSlots: template(inWorld(judgment.slots, -9.6, 5.4)),
-    DungeonSlots: template(five.flatMap(row => five.map(column => [`${row}${column}`, 205 * column - 665, 378 - 150 * row]))),
+    DungeonSlots: template(five.flatMap(row =>
+        five.map(column => [`${row}${column}`, 205 * column - 665, 378 - 150 * row]))),
 };

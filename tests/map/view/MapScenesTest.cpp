@@ -55,10 +55,11 @@ protected:
         for (const ShownPoint& point : OpenPoints()) ids.push_back(point.data->PointID);
         return ids;
     }
-    /// Takes the last way that is open, which is the branch where there is one.
+    /// Takes the lowest way, and a dungeon's exit to a branch as soon as it is open.
     MapPointPtr TapOnward() {
         Until([] { return !OpenPoints().empty(); }, "an open point");
-        const ShownPoint point = OpenPoints().back();
+        const std::vector<ShownPoint> ways = OpenPoints();
+        const ShownPoint point = ways.front().data->GetPointType() == MapPointType::Branch ? ways.front() : ways.back();
         Tap(point.node);
         if (point.data->IsDuplicateEndPoint) {
             UntilClosed("DuplicatePointUI");
@@ -157,7 +158,11 @@ TEST_F(MapScenesTest, EveryDayOfTheJudgmentLeadsToItsNight) {
 TEST_F(MapScenesTest, TheJudgmentOffersOnlyTheNextPointsAndTakesOneTap) {
     Enter(3, [] { StandAt(1); });
     Player().IsBabelTowerBattle = true;
+    Scope starter;
+    mScreens->ShowEvent(nullptr, {&starter, [] {}});
     Reload(BattleResultEnum::Win);
+    mScreens->Close();
+    mScreens->asked.clear();
     EXPECT_EQ(Open(), (Ids{2, 3, 4}));
 
     for (const char* name : {"Point3", "Point2", "TheTowerOfBabel"}) TapAt(ScreenCenterOf(*FindNode(name)));

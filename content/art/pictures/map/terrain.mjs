@@ -19,7 +19,8 @@ export function peak({ x, y, width, height, lit, shade, foot }) {
     const spine = Array.from({ length: 7 }, (_, i) =>
         [x + width * (i % 2 ? 0.07 : -0.04) * r(0.3, 1.2) * (1 + i / 4), y - height * (1 - (i + 1) / 7)]);
     const gully = ([gx, gy], side) => polygon(
-        [[gx, gy], [gx + side * width * r(0.02, 0.05), gy + height * 0.12], [gx + side * width * 0.01, gy + height * 0.3]],
+        [[gx, gy], [gx + side * width * r(0.02, 0.05), gy + height * 0.12],
+            [gx + side * width * 0.01, gy + height * 0.3]],
         { fill: side > 0 ? shade : lit, opacity: 0.3 });
     return polygon([...left.toReversed(), top, ...right], { fill: linear([[0.1, shade], [1, foot]]) }) +
         polygon([...left.toReversed(), top, ...spine], { fill: linear([[0, lit], [0.9, foot]]) }) +
@@ -46,11 +47,11 @@ export function swells({ seed, top, far, near, rim, count = 7 }) {
 }
 
 /** The places that a way passes: its points, with a bend between each two. */
-export function wayThrough(stops) {
+export function wayThrough(stops, winding = 0.07) {
     return stops.flatMap(([x, y], i) => {
         if (i === 0) return [[x, y]];
         const [px, py] = stops[i - 1];
-        const bend = i % 2 ? 0.07 : -0.07;
+        const bend = i % 2 ? winding : -winding;
         return [[(x + px) / 2 - (y - py) * bend, (y + py) / 2 + (x - px) * bend], [x, y]];
     });
 }
@@ -84,7 +85,8 @@ export const backToFront = (...lists) => lists.flat().sort((a, b) => a[0] - b[0]
 /** A tree or ruin with a lit left edge and a shadow on the ground. */
 export const rimLit = (draw, { x, y, height, color, rim }) =>
     ellipse(x + height * 0.12, y + height * 0.03, height * 0.24, height * 0.045, { fill: '#000', opacity: 0.2 }) +
-    draw({ x: x - height / 55, y: y - height / 70, height, color: rim, seed: x }) + draw({ x, y, height, color, seed: x });
+    draw({ x: x - height / 55, y: y - height / 70, height, color: rim, seed: x }) +
+        draw({ x, y, height, color, seed: x });
 
 /** A boulder with one lit face. */
 export const boulder = ({ x, y, size, color, rim }) => place({ x, y, scale: size },
@@ -112,5 +114,6 @@ export function glints({ seed, x, y, width, height, count, color, length = 60, o
 
 /** A plume of smoke that leans with the wind. */
 export const smoke = ({ x, y, height, color, opacity = 0.35 }) => group({ filter: blur(height / 28), opacity },
-    repeat(9, (i, t) => ellipse(x + height * (0.4 * t * t + 0.04 * (i % 2)), y - height * t, height * (0.025 + 0.12 * t),
+    repeat(9, (i, t) => ellipse(x + height * (0.4 * t * t + 0.04 * (i % 2)), y - height * t,
+        height * (0.025 + 0.12 * t),
         height * 0.08, { fill: color, opacity: 1 - 0.8 * t })));

@@ -3,6 +3,7 @@
 #include "framework/core/UIMsgMgr.h"
 #include "framework/widgets/Pictures.h"
 #include "framework/windows/NodeUtil.h"
+#include "map/model/IMapScreens.h"
 #include "map/model/MapController.h"
 #include "map/model/MapLayout.h"
 #include "map/view/PointLook.h"
@@ -102,8 +103,9 @@ int ChapterSceneMgr::PlayerPointID() {
 
 bool ChapterSceneMgr::IsPointStillInPlay() {
     const MapController& map = MapController::Instance();
-    // A battle in the tower belongs to no point, and nothing would open the way after it.
-    const bool isWon = map.IsBattleWin == BattleResultEnum::Win && !GamePlayer::Instance().IsBabelTowerBattle;
+    // Only the window of a point opens the way when it closes; a battle in the tower belongs to no point.
+    const bool isWon = map.IsBattleWin == BattleResultEnum::Win && Service<IMapScreens>().IsPointInPlay() &&
+                       !GamePlayer::Instance().IsBabelTowerBattle;
     return isWon || map.GetDuplicateStartPointID() > 0;
 }
 
