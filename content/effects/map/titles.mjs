@@ -8,7 +8,7 @@ const chapters = [
     },
     {
         look: 'seal="map_seal_greece" light="#F2C078"',
-        Chinese: ['第二章', '酒色之海', '诸神的山上灯火已冷，泰坦正在醒来。'],
+        Chinese: ['第二章', '绛海残阳', '诸神的山上灯火已冷，泰坦正在醒来。'],
         English: ['CHAPTER II', 'The Wine-Dark Sea',
             'The lamps are cold on the mountain of the gods, and the Titan is waking.'],
     },
@@ -26,5 +26,6 @@ export default Object.fromEntries(chapters.flatMap((chapter, i) =>
     Object.entries(letterSpacing).map(([language, spacing]) => {
     const [number, title, motto] = chapter[language];
     const name = `${language}_Effect_UI_MapName_0${i + 1}`;
-    return [name, `<Use template="MapTitle" name="${name}" ${chapter.look} number="${number}" title="${title}" motto="${motto}" spacing="${spacing}"/>`];
+    const words = `number="${number}" title="${title}" motto="${motto}" spacing="${spacing}"`;
+    return [name, `<Use template="MapTitle" name="${name}" ${chapter.look} ${words}/>`];
 })));

@@ -1,7 +1,8 @@
 // The numbered slots of the maps. Those of the chapters stand where the paintings have their roads.
 import { greece, judgment, north } from '../../art/pictures/map/roads.mjs';
 
-const template = slots => `<Node name="Slots">${slots.map(([id, x, y]) => `<Node name="Point${id}" pos="${x},${y}"/>`).join('')}</Node>`;
+const slotNode = ([id, x, y]) => `<Node name="Point${id}" pos="${x},${y}"/>`;
+const template = slots => `<Node name="Slots">${slots.map(slotNode).join('')}</Node>`;
 
 /** Slots in world units, from pixels below the world point (left, top). */
 const inWorld = (slots, left, top) =>

@@ -12,6 +12,7 @@
 #include "playtest/Map.h"
 #include "support/driver/HomeTest.h"
 #include "support/models/FakeMapScreens.h"
+#include "support/tables/TestTables.h"
 
 #include <set>
 
@@ -169,6 +170,25 @@ TEST_F(MapScenesTest, TheJudgmentOffersOnlyTheNextPointsAndTakesOneTap) {
     Wait(3);
     EXPECT_EQ(Map().GetDuplicateStartPointID(), 3);
     EXPECT_TRUE(mScreens->asked.empty());
+}
+
+TEST_F(MapScenesTest, TheTowerOpensOnceARunUntilItIsComplete) {
+    Enter(3);
+    SetTable("Level3BabelTowerMissionTable",
+             fmt::format(R"([{{"Layer": {0}}}, {{"Layer": {1}, "Title": "map_market"}}])",
+                         Player().GetBabelTowerLayer(), Player().GetBabelTowerLayer() + 1));
+    Tap("TheTowerOfBabel");
+    Player().UpdateBabelTowerLayer();
+    UIMsgMgr::Instance().DispatchMessage(MsgDef::BABEL_BUILD_SUCCESSED);
+    UntilText("one floor higher");
+    EXPECT_EQ(TextOf("TxtTowerOfBabel"), "Ash Market");
+
+    Tap("TheTowerOfBabel");
+    UntilText("Return on the next");
+    Player().UpdateBabelTowerLayer();
+    Tap("TheTowerOfBabel");
+    UntilText("Nothing is left to build");
+    EXPECT_EQ(mScreens->asked, std::vector<std::string>{"tower"});
 }
 
 TEST_F(MapScenesTest, TheEffectWindowClosesEvenWithoutItsEffect) {
