@@ -34,6 +34,7 @@ function model(fighter, standing = false) {
             template: standing ? 'StandingFighter' : fighter.skeletal ? 'SkeletalFighter' : 'AnimatedFighter',
             name,
             ...motion,
+            view: isHero && !standing ? 'HeroView' : undefined,
             flip: !isHero,
             light,
             // What stands turns about its feet, and what flies about its middle.
