@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Services.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"

@@ -73,8 +73,27 @@ float Canvas::ScaleFactor() const {
     return std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
 }
 
+// An inactive tree may still be waiting for its outer canvas.
+void Canvas::Refit() {
+    if (mOwnPose || GetNode()->IsActiveInHierarchy()) Fit();
+}
+
 void Canvas::Fit() {
-    if (mFitting || mMode == CanvasMode::World || &Root() != this) return;
+    if (std::exchange(mFitting, true)) return;
+    Node& node = *GetNode();
+    if (mMode != CanvasMode::World && &Root() == this) {
+        if (!mOwnPose) mOwnPose = {node.Pivot(), node.SizeDelta(), node.Scale(), node.AnchoredPosition()};
+        FillScreen();
+    } else if (const auto pose = std::exchange(mOwnPose, std::nullopt)) {
+        node.SetPivot(pose->pivot);
+        node.SetSizeDelta(pose->sizeDelta);
+        node.SetScale(pose->scale);
+        node.SetAnchoredPosition(pose->anchoredPosition);
+    }
+    mFitting = false;
+}
+
+void Canvas::FillScreen() {
     Node& node = *GetNode();
     const Camera* camera = GetCamera();
     const Vec2 size = ScreenSize() / ScaleFactor();
@@ -82,13 +101,11 @@ void Canvas::Fit() {
     if (parentScale.x == 0 || parentScale.y == 0) return;
     const Vec2 scale = 2 * (camera ? camera->orthographicSize : kScreenHalfHeight) / size.y / parentScale;
 
-    // Setting an equal scale would still have the whole tree's transforms worked out again.
-    mFitting = true;
     node.SetPivot(Vec2(0.5f));
     node.SetSize(size);
+    // Setting an equal scale would still have the whole tree's transforms worked out again.
     if (node.Scale() != scale) node.SetScale(scale);
     node.SetPosition(camera ? camera->GetNode()->Position() : Vec2(0));
-    mFitting = false;
 }
 
 void CanvasScaler::Load(Attributes& attributes) {

@@ -44,10 +44,21 @@ public:
 
 protected:
     void OnEnable() override { Fit(); }
-    void OnResized() override { Fit(); }
-    void OnParentChanged() override { Fit(); }
+    void OnResized() override { Refit(); }
+    void OnParentChanged() override { Refit(); }
 
 private:
+    friend class Layouts;
+
+    struct Pose {
+        Vec2 pivot, sizeDelta, scale, anchoredPosition;
+    };
+
+    void Refit();
+    void FillScreen();
+
+    /// What the node was like before it filled the screen, for when it turns out to belong inside another canvas.
+    std::optional<Pose> mOwnPose;
     CanvasMode mMode = CanvasMode::Overlay;
     Ref<Camera> mCamera;
     bool mFitting = false;

@@ -79,7 +79,7 @@ void Layouts::Flush() {
 void Layouts::Run() {
     mRunning = nullptr;
     std::erase_if(mCanvases, [](const Ref<Canvas>& canvas) { return !canvas; });
-    for (std::size_t i = 0; i < mCanvases.size(); ++i) mCanvases[i]->Fit();
+    for (std::size_t i = 0; i < mCanvases.size(); ++i) mCanvases[i]->Refit();
     Flush();
 }
 

@@ -66,6 +66,14 @@ TEST_F(HitTesting, ACanvasFollowsTheScreenAndKeepsItsHeight) {
     EXPECT_EQ(NameAt({1150, 500}), "Corner");
 }
 
+TEST_F(HitTesting, ACanvasPutInsideAnotherGetsItsOwnSizeBack) {
+    Build("");
+    const Ref<Node> card = Template::Parse({"card", "<Canvas name='Card' size='300,400' order='5'/>"})->Instantiate();
+    card->SetParent(mRoot);
+    EXPECT_EQ(card->Size(), Vec2(300, 400));
+    EXPECT_EQ(card->Scale(), Vec2(1));
+}
+
 TEST_F(HitTesting, ATriggerHearsOfEachArrivalOnce) {
     struct Counter : Component, ITriggerHandler {
         void OnTriggerEnter2D(BoxCollider2D&) override { ++count; }
