@@ -1,0 +1,160 @@
+#include "battle/view/faces/CardTemplate.h"
+
+#include "engine/text/Text.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "framework/assets/ResMgr.h"
+#include "framework/core/Localize.h"
+#include "framework/widgets/Pictures.h"
+#include "player/state/GamePlayer.h"
+#include "player/state/TarotManager.h"
+#include "tables/TableData.h"
+#include "tables/TarotTables.h"
+
+namespace dusk {
+
+DUSK_COMPONENT(CardTemplate);
+
+namespace {
+
+constexpr int kTipsDefend = 2;
+constexpr int kTipsTarot = 4;
+constexpr float kFadeSeconds = 0.5f;
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0};
+/// By card level.
+constexpr std::array kNameColors{Color{}, Color::Rgb(0x1A0000), Color::Rgb(0x8CC838)};
+
+std::string LiveNumber(int value, int printed) {
+    return fmt::format("<color=#{}>{}</color>", value > printed ? "FF0000" : value < printed ? "00FF00" : "FFEB04", value);
+}
+
+}  // namespace
+
+Ref<CardTemplate> CardTemplate::Create(const Ref<Node>& parent) {
+    return ResMgr::Instance().InstantiateUI("CardTemplate", parent)->GetOrAddComponent<CardTemplate>();
+}
+
+void CardTemplate::Bind(Binder& bind) {
+    bind(mFront, "Front");
+    bind(mCardContent, "CardContent");
+    bind(mObjUpgraded, "ObjUpgraded");
+    bind(mImgCardPicture, "CardPicture");
+    bind(mImgCardBg, "CardBg");
+    bind(mImgCardRibbon, "CardRibbon");
+    bind(mImgCardType, "ImgCardType");
+    bind(mImgRarity, "ImgRarity");
+    bind(mImgCardBack, "ImgCardBack");
+    bind(mGlowImg, "glow");
+    bind(mTxtCardName, "TxtCardName");
+    bind(mTxtCardType, "TxtCardType");
+    bind(mTxtEnergy, "TxtEnergy");
+    bind(mTxtCardDesc, "TxtCardDesc");
+    bind(mTarotContent, "TarotContent");
+    bind(mObjTarotUnlock, "ObjTarotUnlock");
+    bind(mImgTarotPic, "TarotPicture");
+    bind(mTarotGlow, "TarotGlow");
+    bind(mTxtTarotLv, "TxtTarotLv");
+    bind(mTxtTarotName, "TxtTarotName");
+    bind(mTxtTarotDesc, "TxtTarotDesc");
+    bind(mTxtTarotUnlock, "TxtTarotUnlock");
+    bind(mNotUnlock, "not_Unlock");
+    bind(mTips, "FaceTips");
+}
+
+void CardTemplate::SetCardID(int cardID) {
+    mCardID = cardID;
+    SetDirty();
+}
+
+void CardTemplate::SetGlow(bool glowing) {
+    if (std::exchange(mGlowing, glowing) != glowing) SetDirty();
+}
+
+void CardTemplate::SetCardBackActive(bool active, Delegate<> callBack) {
+    const auto front = mFront->GetComponent<CanvasGroup>();
+    KillTweens(front);
+    KillTweens(mImgCardBack);
+    if (active) {
+        mImgCardBack->SetAlpha(1);
+        mImgCardBack->SetActive(true);
+        front->alpha = 0;
+    } else {
+        mImgCardBack->FadeTo(0, kFadeSeconds);
+        front->FadeTo(1, kFadeSeconds).OnComplete(callBack);
+    }
+}
+
+void CardTemplate::ShowBuffDesc() {
+    const Line* line = Table<CardInfoTable>().Find(mCardID);
+    mTips->Show(line ? line->desc2 : "");
+}
+
+void CardTemplate::FillView() {
+    if (mCardID == 0) return;
+    const Line* line = Table<CardInfoTable>().Find(mCardID);
+    if (!line) return Log::Error("卡牌更新失败  卡牌ID：{}", mCardID);
+
+    const bool isTarot = line->TipsType == kTipsTarot;
+    mCardContent->SetActive(!isTarot);
+    mTarotContent->SetActive(isTarot);
+    mObjUpgraded->SetActive(line->CardLevel == 2);
+    isTarot ? FillTarot(*line) : FillCard(*line);
+    FadeGlow(isTarot ? *mTarotGlow : *mGlowImg, line->rarity);
+}
+
+void CardTemplate::FillCard(const Line& line) {
+    mTxtCardName->SetText(UtilExtension::ChangeFontSdf(Localize(line.name), line.CardLevel));
+    if (line.CardLevel >= 0 && line.CardLevel < std::ssize(kNameColors)) {
+        mTxtCardName->color = kNameColors[line.CardLevel];
+    } else {
+        Log::Error("[CardTemplate] not used CardLevel({})", line.CardLevel);
+    }
+    UtilExtension::SetSprite(mImgCardType, fmt::format("card_tag_{}", line.cardType));
+    UtilExtension::SetRawImage(mImgCardPicture, line.imageRes);
+    UtilExtension::SetSprite(mImgCardBg, fmt::format("card_bg_{}", line.TipsType));
+    UtilExtension::SetSprite(mImgCardRibbon,
+                             fmt::format("card_ribbon_{}", line.TipsType == kTipsDefend ? 0 : line.rarity));
+    UtilExtension::SetSprite(mImgRarity, fmt::format("card_rarity_{}", line.rarity));
+    FillCost();
+    mTxtCardDesc->SetText(Description(line));
+    mTxtCardType->SetText(Localize(line.cardTypeText));
+}
+
+void CardTemplate::FillTarot(const Line& line) {
+    UtilExtension::SetRawImage(mImgTarotPic, line.imageRes);
+    const auto* tarot = Table<TarotGrowthTable>().GetLineByCardID(line.ID, TarotRole::RoleA);
+    if (!tarot) Log::Error("[CardTemplate] card {} has no tarot line", line.ID);
+    mTxtTarotLv->SetText(tarot ? tarot->RomanID : "");
+    mTxtTarotName->SetText(Localize(line.name));
+    mTxtTarotName->color = Color::Rgb(line.CardLevel == 1 ? 0x1A0000 : 0x39A535);
+    mTxtTarotName->SetOutlineEnabled(line.CardLevel != 1);
+
+    const bool owned = GamePlayer::Instance().tarotManager().IsContainTarot(line.ID);
+    mTxtTarotUnlock->SetText(Localize("Not_Obtainable"));
+    mNotUnlock->SetText(Localize("Not_Unlock"));
+    mObjTarotUnlock->SetActive(!owned);
+    mTxtTarotUnlock->SetActive(!owned);
+    mTxtTarotDesc->SetText(owned ? Description(line) : "");
+}
+
+void CardTemplate::FillCost() {
+    const auto* cost = Table<CardFunctionsTable>().GetApplyData(Table<CardInfoTable>().Find(mCardID)->functions[0].functionID, 0);
+    mTxtEnergy->SetText(!cost || cost->id() == 2002 ? "X" : std::to_string(cost->param1));
+    (void)kRed, (void)kGreen;
+}
+
+std::string CardTemplate::Description(const Line& line) const {
+    if (!FormatArgs) return Localize(line.desc3);
+    return Localize(line.desc1, LiveNumber(FormatArgs->AttackHarm(), line.default1),
+                    LiveNumber(FormatArgs->AttackNumber(), line.default2),
+                    LiveNumber(FormatArgs->BlockVal(), line.default3),
+                    LiveNumber(FormatArgs->AddNumber(), line.default4));
+}
+
+void CardTemplate::FadeGlow(Image& glow, int rarity) const {
+    KillTweens(&glow);
+    mGlowing ? glow.ColorTo(Color::Rgb(0x94EDFF), kFadeSeconds) : glow.FadeTo(0, kFadeSeconds);
+}
+
+}  // namespace dusk

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "battle/view/faces/FaceTips.h"
+#include "tables/CardTables.h"
+
+namespace dusk {
+
+class HandCardData;
+class Image;
+class RawImage;
+class Text;
+
+/// The live numbers of a card in battle.
+class ICardFormatArg {
+public:
+    virtual ~ICardFormatArg() = default;
+    /// The hits of its attack.
+    virtual int AttackNumber() const = 0;
+    /// The damage of one hit.
+    virtual int AttackHarm() const = 0;
+    virtual int BlockVal() const = 0;
+    /// The buffer stacks that it adds.
+    virtual int AddNumber() const = 0;
+    virtual int CostSp() const = 0;
+};
+
+/// The one card face, 300 x 400. It takes no taps: its host does.
+class CardTemplate : public ViewBehaviour {
+public:
+    static Ref<CardTemplate> Create(const Ref<Node>& parent);
+
+    const std::shared_ptr<HandCardData>& CardData() const { return mCardData; }
+    void SetCardData(std::shared_ptr<HandCardData> card);
+    /// 0 without a card.
+    int CardID() const { return mCardID; }
+    /// Shows a fresh card of that id.
+    void SetCardID(int cardID);
+    bool IsGlowing() const { return mGlowing; }
+    void SetGlow(bool glowing);
+    /// Turns the card face down at once, or face up over half a second; only that calls back.
+    void SetCardBackActive(bool active, Delegate<> callBack = {});
+
+    // The keyword pop-up.
+    void ShowBuffDesc();
+    void HideBuffDesc() { mTips->Hide(); }
+    void SetBuffDescParentScale(float scale) { mTips->Popup()->SetScale(scale); }
+    void SetBuffDescParentRotation(float degrees) { mTips->Popup()->SetRotation(degrees); }
+    void SetBuffDescParentPosition(Vec2 position) { mTips->Popup()->SetLocalPosition(position); }
+
+    /// With a source the face prints live numbers, and without one the card's own texts.
+    Ref<ICardFormatArg> FormatArgs;
+
+private:
+    using Line = CardInfoTable::Line;
+
+    void Bind(Binder& bind) override;
+    void FillView() override;
+    void FillCard(const Line& line);
+    void FillTarot(const Line& line);
+    void FillCost();
+    std::string Description(const Line& line) const;
+    void FadeGlow(Image& glow, int rarity) const;
+
+    Ref<Node> mFront;
+    Ref<Node> mCardContent, mObjUpgraded;
+    Ref<RawImage> mImgCardPicture;
+    Ref<Image> mImgCardBg, mImgCardRibbon, mImgCardType, mImgRarity, mImgCardBack, mGlowImg;
+    Ref<Text> mTxtCardName, mTxtCardType, mTxtEnergy, mTxtCardDesc;
+    Ref<Node> mTarotContent, mObjTarotUnlock;
+    Ref<RawImage> mImgTarotPic;
+    Ref<Image> mTarotGlow;
+    Ref<Text> mTxtTarotLv, mTxtTarotName, mTxtTarotDesc, mTxtTarotUnlock, mNotUnlock;
+    Ref<FaceTips> mTips;
+
+    std::shared_ptr<HandCardData> mCardData;
+    int mCardID = 0;
+    bool mGlowing = false;
+};
+
+}  // namespace dusk

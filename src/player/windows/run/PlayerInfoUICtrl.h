@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/windows/BaseUI.h"
+#include "framework/core/ExecutePureEvents.h"
+
+namespace dusk {
+
+class Text;
+
+/// The run's top bar: the chapter, the days left, and the deck, level-up, pause and back buttons.
+class PlayerInfoUICtrl : public BaseUI, public IShowGoBackBtn, public IShowLeftBtn, public IShowTheLastJudementInfo {
+public:
+    PlayerInfoUICtrl();
+
+    void GoBack(PureBoolEventData data) override { mBtnBack->SetActive(data.Flag); }
+    void ShowLeftBtn(PureBoolEventData data) override { ActiveOtherBtn(data.Flag); }
+    void ShowTheLastJudementInfo(PureBoolEventData data) override;
+    void ActiveOtherBtn(bool active) { mObjOtherBtn->SetActive(active); }
+
+private:
+    void Bind(Binder& bind) override;
+    void OnUIInit() override;
+    Routine Active(Any data) override;
+    void OnMessage(int id, const Any& first, const Any&);
+    void OnCardPileCountChange(int count);
+    void OnJudgmentDayChange(int day);
+
+    Ref<Node> mRoot, mBtnBack, mObjLevelUpBtn, mObjOtherBtn, mObjTheLastJudgment;
+    Ref<Text> mTxtCardPileCount, mTxtMapName, mTxtLastJudgmentDay;
+};
+
+}  // namespace dusk
