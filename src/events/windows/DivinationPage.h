@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/windows/BaseUI.h"
 #include "events/model/IEventResult.h"
+#include "framework/windows/BaseUI.h"
 #include "progression/windows/rewards/AwardCardPage.h"
 #include "progression/windows/rewards/AwardPropertyPage.h"
 #include "tables/Outcome.h"

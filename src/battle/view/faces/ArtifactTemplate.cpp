@@ -1,12 +1,13 @@
 #include "battle/view/faces/ArtifactTemplate.h"
 
+#include "engine/core/Log.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "framework/assets/ResMgr.h"
 #include "framework/core/Localize.h"
 #include "framework/widgets/Pictures.h"
-#include "tables/TableData.h"
 #include "tables/Extend/ArtifactTable.Extend.h"
+#include "tables/TableData.h"
 
 namespace dusk {
 

@@ -1,5 +1,6 @@
 #include "battle/view/faces/CardTemplate.h"
 
+#include "engine/core/Log.h"
 #include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -26,7 +27,11 @@ constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0};
 constexpr std::array kNameColors{Color{}, Color::Rgb(0x1A0000), Color::Rgb(0x8CC838)};
 
 std::string LiveNumber(int value, int printed) {
-    return fmt::format("<color=#{}>{}</color>", value > printed ? "FF0000" : value < printed ? "00FF00" : "FFEB04", value);
+    return fmt::format("<color=#{}>{}</color>",
+                       value > printed   ? "FF0000"
+                       : value < printed ? "00FF00"
+                                         : "FFEB04",
+                       value);
 }
 
 }  // namespace
@@ -139,7 +144,8 @@ void CardTemplate::FillTarot(const Line& line) {
 }
 
 void CardTemplate::FillCost() {
-    const auto* cost = Table<CardFunctionsTable>().GetApplyData(Table<CardInfoTable>().Find(mCardID)->functions[0].functionID, 0);
+    const auto* cost =
+        Table<CardFunctionsTable>().GetApplyData(Table<CardInfoTable>().Find(mCardID)->functions[0].functionID, 0);
     mTxtEnergy->SetText(!cost || cost->id() == 2002 ? "X" : std::to_string(cost->param1));
     (void)kRed, (void)kGreen;
 }

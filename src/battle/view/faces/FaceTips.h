@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/windows/ViewBehaviour.h"
 #include "framework/core/TimeDelay.h"
+#include "framework/windows/ViewBehaviour.h"
 
 namespace dusk {
 

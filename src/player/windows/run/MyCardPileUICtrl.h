@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/windows/BaseUI.h"
 #include "framework/widgets/BannerRect.h"
+#include "framework/windows/BaseUI.h"
 
 namespace dusk {
 

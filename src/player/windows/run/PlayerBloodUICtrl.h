@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/windows/BaseUI.h"
 #include "framework/core/ExecutePureEvents.h"
+#include "framework/windows/BaseUI.h"
 
 namespace dusk {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "progression/windows/rewards/RewardPage.h"
 #include "events/model/IEventResult.h"
 #include "progression/windows/rewards/AwardPropertyPage.h"
+#include "progression/windows/rewards/RewardPage.h"
 
 namespace dusk {
 

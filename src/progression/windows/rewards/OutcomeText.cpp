@@ -1,9 +1,9 @@
 #include "progression/windows/rewards/OutcomeText.h"
 
-#include "framework/core/Localize.h"
 #include "engine/core/Log.h"
-#include "tables/TableData.h"
+#include "framework/core/Localize.h"
 #include "tables/Extend/ItemTable.Extend.h"
+#include "tables/TableData.h"
 
 namespace dusk {
 
