@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Services.h"
+#include "tables/MonsterTables.h"
+
+namespace dusk {
+
+/// What the next battle is to be, and how the present one stands. It outlives each battle.
+struct BattleSettings {
+    enum class GameStateEnum { None, StartGame, GameRunning, GameOver };
+
+    static BattleSettings& Instance() { return Service<BattleSettings>(); }
+
+    int MonsterID = 0;
+    bool IsCanBeSneak = false;
+    /// The map event that started the battle.
+    const MonsterEventTable::Line* monsterEventInfo = nullptr;
+
+    // Pacing, in seconds: the pause after each card of the monster, and the least that a turn takes to start and end.
+    float MonsterCardGap = 1;
+    float StartRoundMinTime = 2;
+    float EndRoundMinTime = 2;
+
+    int currentRound = 0;
+    GameStateEnum GameState = GameStateEnum::None;
+};
+
+}  // namespace dusk
