@@ -17,9 +17,9 @@ struct BattleSettings {
     const MonsterEventTable::Line* monsterEventInfo = nullptr;
 
     // Pacing, in seconds: the pause after each card of the monster, and the least that a turn takes to start and end.
-    float MonsterCardGap = 1;
-    float StartRoundMinTime = 2;
-    float EndRoundMinTime = 2;
+    float MonsterCardGap = 0.7f;
+    float StartRoundMinTime = 0.9f;
+    float EndRoundMinTime = 0.4f;
 
     int currentRound = 0;
     GameStateEnum GameState = GameStateEnum::None;

@@ -29,6 +29,8 @@ class CoroutineTree : public Object {
 public:
     /// Nothing runs before this call.
     void Start();
+    /// Ends the running step. Nothing more runs.
+    void Stop() { mDriver.Stop(); }
 
     /// Adds a child of the running step, or a top-level step when none runs.
     void AddCurrent(Routine step) { mCurrentNode->AddChild(std::move(step)); }

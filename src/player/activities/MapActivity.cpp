@@ -1,3 +1,4 @@
+#include "battle/view/effects/ShakeCamera.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/windows/BaseUI.h"
 #include "framework/windows/SceneController.h"
@@ -15,7 +16,10 @@ void MapActivity::Setup(const IActivity* pre) {
     if (runEnded || dynamic_cast<const LoginActivity*>(pre)) mWindows.Clear();
 }
 
-void MapActivity::OnEnter(const IActivity*) { LoadScene(); }
+void MapActivity::OnEnter(const IActivity*) {
+    ShakeCamera::Instance().SetControlledCamera(Camera::Main());
+    LoadScene();
+}
 
 void MapActivity::OnLeave(const IActivity&) {}
 
