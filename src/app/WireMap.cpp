@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 #include "engine/core/Log.h"
+#include "events/windows/point/EventSelectTipUICtrl.h"
 #include "framework/windows/NetWindowsMgr.h"
 #include "framework/windows/SceneController.h"
 #include "map/model/IMapScreens.h"
@@ -22,8 +23,7 @@ bool IsShowing(std::string_view windowName) {
 
 class MapScreens : public IMapScreens {
     void ShowEvent(MapPointPtr point, Delegate<> onClosed) override {
-        Log::Warn("There is no event window yet");
-        onClosed();
+        BaseUI::ShowPage<EventSelectTipUICtrl>(std::move(point), Then<EventSelectTipUICtrl>(std::move(onClosed)));
     }
 
     void ShowStory(int eventID, int storyIndex, Delegate<> onClosed) override {
