@@ -1,7 +1,8 @@
 #include "battle/view/BattleStage.h"
 
 #include "battle/rules/BattleSettings.h"
-#include "battle/view/StagePresenter.h"
+#include "battle/view/cards/CardPresenter.h"
+#include "battle/view/cards/CardWorldUICtrl.h"
 #include "battle/view/effects/ArtifactTriggerMgr.h"
 #include "battle/view/effects/ShakeCamera.h"
 #include "battle/view/effects/VFXController.h"
@@ -91,7 +92,7 @@ void BattleStage::Leave() {
     mLeft = true;
     if (mBattle) static_cast<GameQueueManager&>(mBattle->GameQueue()).Queue.Stop();
     Close<BattleUICtrl>();
-    // CARDS-CLOSE
+    Close<CardWorldUICtrl>();
 }
 
 Vec2 BattleStage::GetPlayerPosition(Side side, CardEffectsSetter::EffectAnchor anchor) const {
@@ -119,7 +120,7 @@ void BattleStage::ShowGrey(bool grey) {
     MyTweenExtends::DoGrayScale(GreyPost, -100, 1);
 }
 
-std::unique_ptr<IBattlePresenter> BattleStage::MakeQueue() { return std::make_unique<StagePresenter>(); }
+std::unique_ptr<IBattlePresenter> BattleStage::MakeQueue() { return std::make_unique<CardPresenter>(); }
 
 void BattleStage::InitBattle() {
     SetUpAnchorCharacter(Side::Teammate, "player1", kHeroModel);
@@ -168,9 +169,7 @@ void BattleStage::ShowVersus() {
     BaseUI::ShowPage<BattleVsUICtrl>(data, {this, [] { GamePlayer::Instance().CheckGuide(GuideTopic::PlayerState); }});
 }
 
-bool BattleStage::OpenWindows(GameController& battle) {
-    return Open<BattleUICtrl>() && IBattleStage::OpenWindows(battle);
-}
+bool BattleStage::OpenWindows(GameController& battle) { return Open<BattleUICtrl>() && Open<CardWorldUICtrl>(); }
 
 void BattleStage::StartRound(int round) {
     if (auto* window = BaseUI::GetWindow<BattleUICtrl>()) {

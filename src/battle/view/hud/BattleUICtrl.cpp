@@ -1,4 +1,5 @@
 #include "battle/view/hud/BattleUICtrl.h"
+#include "battle/view/windows/BattleCardPileUICtrl.h"
 
 #include "battle/rules/GameController.h"
 #include "battle/view/BattleStage.h"
@@ -31,8 +32,10 @@ void ChangeNumber(const Ref<Text>& text, int value) {
     if (text->GetText() != std::to_string(value)) PopNumber(text, value);
 }
 
-void ShowPile(const CardCollection& pile, std::string_view titleKey, int uiType) {
-    // PILE
+using Pile = BattleCardPileUICtrl::Pile;
+
+void ShowPile(const CardCollection& pile, std::string_view titleKey, Pile type) {
+    BaseUI::ShowPage<BattleCardPileUICtrl>({pile.Datas(), Localize(titleKey), type});
 }
 
 void ShowArtifacts(const WeaponData* chosen) {
@@ -97,9 +100,10 @@ void BattleUICtrl::Bind(Binder& bind) {
 
     bind.Click("BtnExit", {this, [] { ShowPage<ExitUICtrl>(); }});
     bind.Click("BtnEndOfRound", {this, &BattleUICtrl::OnEndOfRound});
-    bind.Click("BtnMyPile", {this, [] { ShowPile(CurrentBattle()->Hero().CardUnused(), "My_Card_Pile_Text", 0); }});
+    bind.Click("BtnMyPile",
+               {this, [] { ShowPile(CurrentBattle()->Hero().CardUnused(), "My_Card_Pile_Text", Pile::Draw); }});
     bind.Click("BtnMyDiscardPile",
-               {this, [] { ShowPile(CurrentBattle()->Hero().CardUsed(), "My_Discard_Pile_Text01", 1); }});
+               {this, [] { ShowPile(CurrentBattle()->Hero().CardUsed(), "My_Discard_Pile_Text01", Pile::Discard); }});
     for (const char* name : {"BtnMyBuff", "BtnPlayerBuffer"}) {
         bind.Click(name, {this, [] { ShowPage<BattleBuffUICtrl>(Side::Teammate); }});
     }

@@ -1,0 +1,154 @@
+#include "battle/view/cards/CardUIController.h"
+
+#include "battle/rules/CardUtil.h"
+#include "battle/rules/GameController.h"
+#include "battle/view/VisualManager.h"
+#include "battle/view/cards/CanBeDetached.h"
+#include "battle/view/cards/CardEffect.h"
+#include "battle/view/cards/CardTouch.h"
+#include "battle/view/cards/CardWorldUICtrl.h"
+#include "battle/view/cards/HandCardPositioning.h"
+#include "battle/view/cards/LowLevelCardMovement.h"
+#include "framework/core/ServiceContainer.h"
+#include "framework/widgets/Triggers.h"
+
+namespace dusk {
+
+static ILowLevelCardMovement& Motions() { return *VisualManager::Instance().LowLevelCardMovement; }
+
+void CardUIController::Awake() {
+    Node& node = *GetNode();
+    group = node.GetComponent<CanvasGroup>();
+    CardRoot = node.Find("Root")->GetComponent<CanvasGroup>();
+    AllowInteraction = node.AddComponent<CanBeInteractedWith>();
+    node.AddComponent<CanBeDetached>();
+    node.AddComponent<HasClick>();
+    node.AddComponent<CanBeUsed>();
+    node.AddComponent<CanBeDrag>();
+    node.AddComponent<CanBeHighlight>();
+    node.AddComponent<CardEffect>();
+    node.AddComponent<CardFrameEffect>();
+    node.AddComponent<CardSound>();
+    for (CoroutineQueue* queue : {&mMovementQueue, &mRotateQueue, &mScaleQueue, &mEffectQueue}) queue->Start();
+}
+
+void CardUIController::OnEnable() {
+    if (const auto battle = CurrentBattle()) battle->CardUI().Register({this, *this});
+}
+
+void CardUIController::OnDisable() {
+    if (const auto battle = CurrentBattle()) battle->CardUI().UnRegister({this, *this});
+}
+
+void CardUIController::Start() {
+    CardModel = CardTemplate::Create(CardRoot->GetNode());
+    CardModel->FormatArgs = {this, *this};
+    CardModel->SetCardData(mData);
+    CardModel->GetNode()->SetAsFirstSibling();
+    RefreshCardUI();
+}
+
+void CardUIController::SetData(CardPtr card) {
+    mData = std::move(card);
+    if (CardModel) CardModel->SetCardData(mData);
+    RefreshCardUI();
+}
+
+void CardUIController::UpdateCardParam() {
+    std::tie(mAttackNumber, mAttackHarm) = CardUtil::GetAttackTipsInfo(mData);
+    mBlockVal = CardUtil::GetBlockVal(mData);
+    mAddNumber = CardUtil::GetAddNumber(mData);
+    mCostSp = CardUtil::GetCostSP(mData, true);
+}
+
+void CardUIController::RefreshCardUI() {
+    if (!CardModel || !mData) return;
+    UpdateCardParam();
+    CardModel->SetDirty();
+}
+
+void CardUIController::Glow(bool isShow) {
+    if (CardModel) CardModel->SetGlow(isShow);
+}
+
+void CardUIController::ShowCardBuffDesc() {
+    if (CardModel) CardModel->ShowBuffDesc();
+}
+
+void CardUIController::HideCardBuffDesc() {
+    if (CardModel) CardModel->HideBuffDesc();
+}
+
+void CardUIController::SetHandIndex(int index) {
+    mHandIndex = index;
+    SetCardDepth(index);
+}
+
+void CardUIController::HighCardDepth() {
+    mIsRecoverCardDepth = false;
+    GetNode()->SetAsLastSibling();
+}
+
+void CardUIController::RecoverCardDepth() {
+    if (!mDeparted && !std::exchange(mIsRecoverCardDepth, true)) SetCardDepth(mHandIndex);
+}
+
+void CardUIController::AllowTouch(bool allowed) {
+    AllowInteraction->InteractionAllowed = allowed && !mDeparted;
+    CardBlocksRayCastsEnable(AllowInteraction->InteractionAllowed);
+}
+
+void CardUIController::Depart() {
+    mDeparted = true;
+    AllowTouch(false);
+    HideCardBuffDesc();
+    GetComponent<CanBeDetached>()->SetDetached(false);
+    KillTweens(GetNode());
+}
+
+// A move to a slot that was queued before the card left the hand would drag it back from its flight.
+Routine CardUIController::WhileInHand(Routine motion) {
+    if (!mDeparted && CardWorldUICtrl::Current().Holds(this)) co_await std::move(motion);
+}
+
+void CardUIController::OnIndexChanged(int index, int count) {
+    const IHandCardPositioning& fan = *VisualManager::Instance().HandCardPositioning;
+    MoveFromCardPileToHand(index, fan.PositionPlayer(index, count));
+    RotateFromCardPileToHand(index, fan.RotationPlayer(index, count));
+}
+
+void CardUIController::MoveFromCardPileToHand(int index, Vec2 position) {
+    mMovementQueue.Add(WhileInHand(Motions().moveFromCardPileToHand(GetNode(), index, position)));
+}
+
+void CardUIController::RotateFromCardPileToHand(int index, float degrees) {
+    mRotateQueue.Add(WhileInHand(Motions().rotateFromCardPileToHand(GetNode(), index, degrees)));
+}
+
+void CardUIController::Move(Vec2 position) { mMovementQueue.Add(Motions().move(GetNode(), position)); }
+void CardUIController::Rotate(float degrees) { mRotateQueue.Add(Motions().rotate(GetNode(), degrees)); }
+void CardUIController::Rotate(float degrees, float duration) {
+    mRotateQueue.Add(Motions().rotate(GetNode(), degrees, duration));
+}
+void CardUIController::Scale(float scale, float duration) {
+    mScaleQueue.Add(Motions().scale(GetNode(), scale, duration));
+}
+
+void CardUIController::BurnOut() {
+    mEffectQueue.Add(GetComponent<CardEffect>()->Burning({this, &CardUIController::DelayDestoryGO}));
+}
+
+void CardUIController::UpgradeFrameDisplay() { mEffectQueue.Add(GetComponent<CardEffect>()->UpgradeFrameDisplay()); }
+
+void CardUIController::DelayDestoryGO() {
+    CardRoot->alpha = 0;
+    GetComponent<CardEffect>()->TailFlameDisplay(false);
+    mMovementQueue.Add(DestroySoon());
+}
+
+Routine CardUIController::DestroySoon() {
+    co_await Seconds(0.7f);
+    GetNode()->Destroy();
+}
+
+}  // namespace dusk

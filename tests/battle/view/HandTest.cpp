@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "battle/rules/GameController.h"
+#include "battle/view/cards/CardUIController.h"
+#include "battle/view/cards/CardWorldUICtrl.h"
+#include "player/state/GamePlayer.h"
+#include "playtest/Battle.h"
+#include "tables/TableData.h"
+
+namespace dusk {
+namespace {
+
+std::vector<int> HeroCardIDs() {
+    std::vector<int> ids;
+    for (const auto& line : Table<CardInfoTable>().table) {
+        if (line.buyCost > 0) ids.push_back(line.ID);
+    }
+    return ids;
+}
+
+PlayerData& Hero() { return CurrentBattle()->Hero(); }
+
+/// Once everything has landed, the screen holds one object for each card of the hand, and no other.
+void ExpectScreenEqualsRules(Driver& driver) {
+    driver.Wait(3.5f);
+    std::set<CardPtr> shown;
+    for (const auto& object : CardWorldUICtrl::Current().HandCardList()) {
+        shown.insert(object->data());
+        EXPECT_EQ(object->data()->AttachedGO, object->GetNode());
+        EXPECT_LT(object->GetNode()->Position().y, -3);
+    }
+    const auto& hand = Hero().cardInHand().Datas();
+    EXPECT_EQ(shown, std::set(hand.begin(), hand.end()));
+    EXPECT_EQ(CardWorldUICtrl::Current().GetComponentsInChildren<CardUIController>().size(), hand.size());
+    EXPECT_EQ(TextOf("TxtMyPileCount"), std::to_string(Hero().CardUnused().Size()));
+    EXPECT_TRUE(IsTextShown(std::to_string(Hero().NowHp())));
+}
+
+class HastyHandTest : public testing::TestWithParam<int> {};
+
+TEST_P(HastyHandTest, TheScreenAgreesWithTheRulesAfterOverlappingDrags) {
+    std::mt19937 dice(GetParam());
+    Driver driver;
+    driver.Start();
+    EnterBattle(driver, 100 * (1 + GetParam() % 3) + 1 + GetParam() % 9, [&] {
+        GamePlayer& player = GamePlayer::Instance();
+        player.CleanCardPile();
+        std::ranges::sample(HeroCardIDs(), std::back_inserter(player.mListCardPile()), 25, dice);
+        player.AddProperty(static_cast<int>(AttrEnum::MaxSP), 3);
+        player.AddProperty(static_cast<int>(AttrEnum::MaxHP), 100);
+    });
+    for (int turn = 0; turn < 5; ++turn) {
+        UntilHeroTurn(driver);
+        for (int drag = 0; drag < 8 && !CurrentBattle()->IsOver(); ++drag) {
+            const Vec2 from(600 + dice() % 720, 100);
+            driver.Press(from);
+            driver.MoveTo(from + Vec2(0, 500));
+            driver.Release();
+        }
+        UntilHeroTurn(driver);
+        if (CurrentBattle()->IsOver()) break;
+        ExpectScreenEqualsRules(driver);
+        driver.Tap("BtnEndOfRound");
+        driver.Wait(0.5f);
+    }
+    EXPECT_EQ(driver.Faults(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HastyHandTest, testing::Range(1, 19));
+
+TEST(HandTest, ARefusedCardSaysWhyAndStaysInTheHand) {
+    Driver driver;
+    driver.Start();
+    EnterBattle(driver, 109);
+    do UntilHeroTurn(driver);
+    while (PlayAnyCard(driver));
+    driver.Wait(2);
+    const CardPtr card = Hero().cardInHand()[0];
+    const std::string reason = Hero().CanUseCard(card).Desc;
+    driver.Drag(card->AttachedGO, {0, 450});
+    EXPECT_TRUE(driver.StepUntil([&] { return IsTextShown(reason); }, 1));
+    EXPECT_EQ(card->State(), CardCountry::InHand);
+    ExpectScreenEqualsRules(driver);
+}
+
+}  // namespace
+}  // namespace dusk

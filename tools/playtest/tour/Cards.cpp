@@ -1,0 +1,27 @@
+#include "battle/rules/GameController.h"
+#include "playtest/Battle.h"
+#include "playtest/Tour.h"
+
+namespace dusk {
+
+DUSK_TOUR_STOP(Hand) {
+    EnterBattle(tour, 101);
+    UntilHeroTurn(tour);
+    tour.Picture("Hand", 1.5f);
+
+    tour.Press(tour.Reach(CurrentBattle()->Hero().cardInHand()[2]->AttachedGO));
+    tour.Picture("HandLifted");
+    tour.MoveTo(tour.Machine().ScreenSize() * Vec2(0.6f, 0.6f));
+    tour.Picture("HandDragged", 0.3f);
+    tour.Release();
+    tour.Picture("CardPlayed", 0.45f);
+
+    UntilHeroTurn(tour);
+    tour.Tap("BtnMyPile");
+    tour.Visit("BattleCardPileUI");
+    tour.Tap("BattleCardPileUI/BtnConfirm");
+    tour.Tap("BtnMyDiscardPile");
+    tour.Picture("BattleDiscardPile");
+}
+
+}  // namespace dusk
