@@ -26,7 +26,6 @@ public:
 private:
     Routine Active(Any data) override;
     void OnStart() override;
-    void OnRefresh() override;
     Ref<RewardItem> AddItemView(Node& node) const override;
     Any MakeResult(std::vector<int> ids) const override { return Result{std::move(ids)}; }
     void OkBtnCall() override;

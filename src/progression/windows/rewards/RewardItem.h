@@ -12,7 +12,7 @@ class Toggle;
 /// One offer of a reward page: a toggle with a face under its child "Root". Holding it explains the face's keywords.
 class RewardItem : public ViewBehaviour, public IPointerHandler {
 public:
-    /// Shows the offer, switched off. It glows while on only if `glows`.
+    /// Makes the face and shows the offer. It glows while on only if `glows`.
     void Show(int id, bool glows);
     int cardID() const { return mCardID; }
     virtual bool CanPick() const { return true; }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace dusk {
+
+/// The player's hourglasses as text, red when they are fewer than the price.
+std::string HourglassesAgainst(int price);
+/// Takes the price, without saving; or else opens the hourglass shop and answers false.
+bool PayHourglassesOrShop(int price);
+
+}  // namespace dusk
