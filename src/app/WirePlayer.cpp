@@ -4,6 +4,7 @@
 #include "player/activities/AppMgr.h"
 #include "player/backend/NetManager.h"
 #include "player/state/GamePlayer.h"
+#include "player/windows/run/GuideUICtrl.h"
 #include "player/state/PlayerContext.h"
 #include "player/windows/services/AnnouncementUICtrl.h"
 #include "player/windows/services/CommonCheckUICtrl.h"
@@ -17,6 +18,7 @@ void WirePlayer() {
 
     GamePlayerHooks& player = Service<GamePlayerHooks>();
     player.resetMapCache = [] { MapController::Instance().ResetCacheData(); };
+    player.showGuide = [](GuideTopic topic) { BaseUI::ShowPage<GuideUICtrl>(topic); };
 
     SoundHooks& sound = Service<SoundHooks>();
     sound.whetherSound = [] { return GamePlayer::Instance().WhetherSound(); };

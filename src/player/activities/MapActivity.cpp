@@ -7,6 +7,8 @@
 #include "player/activities/Activities.h"
 #include "player/state/GamePlayer.h"
 #include "player/windows/home/TipsUICtrl.h"
+#include "player/windows/run/PlayerBloodUICtrl.h"
+#include "player/windows/run/PlayerInfoUICtrl.h"
 
 namespace dusk {
 
@@ -21,13 +23,18 @@ void MapActivity::OnEnter(const IActivity*) {
     LoadScene();
 }
 
-void MapActivity::OnLeave(const IActivity&) {}
+void MapActivity::OnLeave(const IActivity&) {
+    BaseUI::ClosePage<PlayerInfoUICtrl>();
+    BaseUI::ClosePage<PlayerBloodUICtrl>();
+}
 
 void MapActivity::LoadScene() {
     GamePlayer& player = GamePlayer::Instance();
     SceneController::Instance().LoadScene(player.CurMapScene(), true);
     UIMsgMgr::Instance().DispatchMessage(MsgDef::RESET_MAP_POINT);
     BaseUI::ShowPage<TipsUICtrl>();
+    BaseUI::ShowPage<PlayerInfoUICtrl>();
+    BaseUI::ShowPage<PlayerBloodUICtrl>();
 
     BaseUI::ResumeWindow();
     ShowMapSwtich();

@@ -1,0 +1,92 @@
+#include "player/windows/run/ExitUICtrl.h"
+
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "framework/audio/BGMMgr.h"
+#include "framework/audio/SoundManager.h"
+#include "framework/core/WindowDef.h"
+#include "framework/windows/NetWindowsMgr.h"
+#include "map/model/MapController.h"
+#include "player/activities/Activities.h"
+#include "player/activities/GameManager.h"
+#include "player/state/GamePlayer.h"
+#include "player/windows/home/SoundSwitch.h"
+#include "player/windows/run/GuideUICtrl.h"
+#include "player/windows/run/HourglassPrice.h"
+#include "tables/ConstantTable.h"
+#include "tables/TableData.h"
+
+namespace dusk {
+
+namespace {
+
+int RebattleCost() { return Table<ConstantTable>().GetParam(ConstantTable::RebattleCost); }
+
+bool IsInBattle() {
+    const BaseUI* battle = NetWindowsMgr::Instance().Find(WindowDef::BattleUI);
+    return battle && battle->WinIsRunning();
+}
+
+void ResumeMusic() {
+    if (BGMMgr::Instance().ResumeBGM()) return;
+    const GamePlayer& player = GamePlayer::Instance();
+    if (IsInBattle()) return SoundManager::Instance().PlayMonsterBGM(MapController::Instance().LastMonseterID);
+    SoundManager::Instance().PlayMapBGM(player.GameLevel(), player.MapSwitchIndex() >= player.GameLevel());
+}
+
+}  // namespace
+
+ExitUICtrl::ExitUICtrl() : BaseUI(WindowDef::ExitUI, PanelType::PanelPopUp) { mEnterAnimation = TransitionType::Fade; }
+
+void ExitUICtrl::Bind(Binder& bind) {
+    bind(mBtnReBattle, "BtnReBattle");
+    bind(mTxtHourglassNum, "TxtHourglassNum");
+    bind(mTxtSound, "TxtSound");
+    bind(mImgSound, "ImgSound");
+    bind.Click("BtnHelpInfo", {this, [] { ShowPage<GuideUICtrl>(GuideTopic::Setting); }});
+    bind.Click("BtnReBattle", {this, &ExitUICtrl::OnBtnReBattleClick});
+    bind.Click("BtnTmpExit", {this, &ExitUICtrl::OnBtnTmpExitClick});
+    bind.Click("BtnGiveupGame", {this, &ExitUICtrl::OnBtnGiveupGameClick});
+    bind.Click("BtnClose", {this, &ExitUICtrl::Close});
+    bind.Click("BtnSound", {this, &ExitUICtrl::OnBtnSoundClick});
+}
+
+Routine ExitUICtrl::Active(Any data) {
+    co_await BaseUI::Active(data);
+    mBtnReBattle->SetActive(IsInBattle());
+    ShowSoundSwitch(*mImgSound, *mTxtSound);
+}
+
+void ExitUICtrl::OnResume() {
+    BaseUI::OnResume();
+    if (mTxtHourglassNum) mTxtHourglassNum->SetText(fmt::format("{} / {}", HourglassesAgainst(RebattleCost()), RebattleCost()));
+}
+
+void ExitUICtrl::OnBtnReBattleClick() {
+    if (!PayHourglassesOrShop(RebattleCost())) return;
+    GamePlayer::Instance().SaveGameData();
+    // Left open, it would come back with the new battle and could be paid twice.
+    Close();
+    GameManager::Instance().ChangeActivity<BattleActivity>();
+}
+
+void ExitUICtrl::OnBtnTmpExitClick() {
+    MapController::Instance().IsBattleWin = BattleResultEnum::None;
+    GameManager::Instance().ChangeActivity<LoginActivity>();
+    Close();
+}
+
+void ExitUICtrl::OnBtnGiveupGameClick() {
+    Close();
+    GameManager::Instance().ChangeActivity<SettlementActivity>();
+}
+
+void ExitUICtrl::OnBtnSoundClick() {
+    GamePlayer& player = GamePlayer::Instance();
+    player.SetWhetherSound(!player.WhetherSound());
+    player.WhetherSound() ? ResumeMusic() : BGMMgr::Instance().StopBGM();
+    ShowSoundSwitch(*mImgSound, *mTxtSound);
+    player.SaveGameData();
+}
+
+}  // namespace dusk

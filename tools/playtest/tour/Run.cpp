@@ -1,0 +1,89 @@
+#include "engine/input/HitTest.h"
+#include "events/windows/DivinationPage.h"
+#include "events/windows/RandomChangePage.h"
+#include "player/state/GamePlayer.h"
+#include "playtest/Map.h"
+#include "playtest/Tour.h"
+#include "progression/windows/rewards/AwardArtifactPage.h"
+#include "progression/windows/rewards/AwardTarotPage.h"
+#include "framework/core/Localize.h"
+
+namespace dusk {
+
+namespace {
+
+void ShowCards(Tour& tour, const std::string& name, std::vector<int> cards) {
+    BaseUI::ShowPage<AwardCardPage>({std::move(cards), true, true, Localize("PLEASE_SELECT_A_CARD")});
+    tour.Tap("Grids/1");
+    tour.Picture(name);
+    tour.Press(ScreenCenterOf(*FindNode("Grids/0")));
+    tour.Picture(name + "Held");
+    tour.Release();
+    tour.Tap("OKBtn_Award");
+    tour.UntilClosed("AwardCardPage");
+}
+
+}  // namespace
+
+DUSK_TOUR_STOP(RewardCards) {
+    JumpToChapter(tour, 1);
+    ShowCards(tour, "AwardCardPage", {1102, 1305, 2113});
+    ShowCards(tour, "AwardCardPageKinds", {1004, 2210, 3006, 1216, 1310});
+    BaseUI::ShowPage<AwardTarotPage>({{4023, 4024, 4014}, true, true, Localize("PLEASE_SELECT_A_CARD")});
+    tour.Visit("AwardTarotPage", 2);
+}
+
+DUSK_TOUR_STOP(RewardArtifacts) {
+    JumpToChapter(tour, 2);
+    BaseUI::ShowPage<AwardArtifactPage>({{1, 22, 40}, true, Localize("RECEIVED_THE_FOLLOWING_ARTIFACT"), 14});
+    tour.Tap("Grids/1");
+    tour.Picture("AwardArtifactPage");
+}
+
+DUSK_TOUR_STOP(RewardOutcomes) {
+    JumpToChapter(tour, 3);
+    const std::string title = "abandon_card_get_max_hp_tips";
+    BaseUI::ShowPage<DivinationPage>({0, true, {{0, title, Outcome::Gold, 30}, {0, title, Outcome::Heal, -6}, {0, title, Outcome::Item, 1, 2}}});
+    tour.Visit("DivinationUI", 1.6f);
+    tour.Visit("AwardPropertyPage");
+    tour.Tap("OKBtn");
+    tour.UntilClosed("DivinationUI");
+    BaseUI::ShowPage<RandomChangePage>({3, RandomChangePage::RandomChangeType::Upgrade});
+    tour.Visit("RandomChange", 3.3f);
+    tour.Picture("RandomChangeDone", 3);
+}
+
+DUSK_TOUR_STOP(RunWindows) {
+    JumpToChapter(tour, 3);
+    GamePlayer& player = GamePlayer::Instance();
+    player.AddArtifactRange({1, 5, 14, 22, 31, 40, 101});
+    player.AddItem(1, 2);
+    player.AddItem(4, 1);
+    player.AddHP(-20);
+    player.AddExp(500);
+    tour.Picture("RunBars");
+    tour.Tap("BtnLevelUp");
+    tour.Visit("UpgradeUI");
+    tour.Tap("UpgradeUI/BtnConfirm");
+    tour.Tap("BtnPlayerInfo");
+    tour.Visit("PlayerStateUI");
+    tour.Tap("PlayerStateUI/BtnClose");
+    tour.Tap("BtnCardPile");
+    tour.Visit("MyCardPileUI", 2);
+    tour.Tap("MyCardPileUI/Artifact");
+    tour.Visit("MyArtifactUI");
+}
+
+DUSK_TOUR_STOP(RunPause) {
+    JumpToChapter(tour, 1);
+    tour.Tap("BtnExit");
+    tour.Visit("ExitUI", 2);
+    tour.Tap("BtnHelpInfo");
+    tour.UntilWindow("GuideUI");
+    for (int page = 1; page <= 5; ++page) {
+        tour.Picture(fmt::format("GuideUI{}", page));
+        tour.Tap("GuideUI/BtnConfirm");
+    }
+}
+
+}  // namespace dusk
