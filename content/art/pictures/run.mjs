@@ -74,7 +74,7 @@ const pages = say => ({
         note(1, 680, 526), note(2, 262, 540), note(3, 130, 288),
     ]),
     guide_card_state: scene('dusk', [
-        card({ x: 410, y: 314, scale: 1.28, picture: 'card_cut', kind: 1, name: say('斩击', 'Cut'), type: say('攻击', 'Attack'),
+        card({ x: 410, y: 314, scale: 1.28, picture: 'card_cut', kind: 1, name: say('挥斩', 'Cut'), type: say('攻击', 'Attack'),
             lines: [say('造成6点伤害。', 'Deal 6 damage.')] }),
         [0, 1, 2].map(i => path(`M84 ${400 - i * 50}l36-30 36 30`, stroked(palette.goldLight, 10, 0.3 + i * 0.3))),
         note(1, 160, 92), note(2, 664, 92), note(3, 652, 446),

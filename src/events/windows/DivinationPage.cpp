@@ -49,21 +49,24 @@ void DivinationPage::Apply(const Outcome& outcome) {
 
 void DivinationPage::ShowUpUI() {
     if (mCardBonus) {
-        ShowPage<AwardCardPage>(*std::exchange(mCardBonus, {}), {this, [this](const AwardCardPage::Result& taken) {
-            GamePlayer::Instance().AddIntoCardPile(taken.selectedCards);
-            ShowUpUI();
-        }});
+        ShowPage<AwardCardPage>(*std::exchange(mCardBonus, {}),
+                                {this, [this](const AwardCardPage::Result& taken) {
+                                     GamePlayer::Instance().AddIntoCardPile(taken.selectedCards);
+                                     ShowUpUI();
+                                 }});
     } else if (!mTextAwards.empty()) {
         AwardPropertyPage::Param lines;
         lines.Properties = std::exchange(mTextAwards, {});
-        if (mIsShowAddHpEffect) lines.OnUIShowEffectCallBack = {&UIEffectCtrl::Instance(), &UIEffectCtrl::PlayRecoverEffect};
+        if (mIsShowAddHpEffect)
+            lines.OnUIShowEffectCallBack = {&UIEffectCtrl::Instance(), &UIEffectCtrl::PlayRecoverEffect};
         ShowPage<AwardPropertyPage>(lines, {this, &DivinationPage::ShowUpUI});
     } else if (!mArtifacts.empty()) {
-        const AwardArtifactPage::Param offer{std::exchange(mArtifacts, {}), true, Localize("battlechoice_10005_succee1"), Outcome::ArtifactsChosen};
+        const AwardArtifactPage::Param offer{std::exchange(mArtifacts, {}), true,
+                                             Localize("battlechoice_10005_succee1"), Outcome::ArtifactsChosen};
         ShowPage<AwardArtifactPage>(offer, {this, [this](const AwardArtifactPage::Result& taken) {
-            GamePlayer::Instance().AddArtifactRange(taken.selectedArtifact);
-            Close();
-        }});
+                                                GamePlayer::Instance().AddArtifactRange(taken.selectedArtifact);
+                                                Close();
+                                            }});
     } else {
         Close();
     }

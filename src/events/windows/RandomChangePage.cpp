@@ -32,8 +32,9 @@ std::vector<DeckCard> SelectedCards(std::vector<DeckCard> pool, int number) {
 /// 0 for a card that is removed. One that cannot be changed stays.
 int ChangedCard(Kind kind, int cardID) {
     if (kind == Kind::Recycle) return 0;
-    const int changed = kind == Kind::Upgrade ? TableDataExtension::GetCardInfo(cardID)->upgradeId
-                                              : TableDataExtension::TransformCard(cardID, GamePlayer::Instance().OccuIndex());
+    const int changed = kind == Kind::Upgrade
+                            ? TableDataExtension::GetCardInfo(cardID)->upgradeId
+                            : TableDataExtension::TransformCard(cardID, GamePlayer::Instance().OccuIndex());
     return changed > 0 ? changed : cardID;
 }
 
@@ -80,7 +81,8 @@ Routine RandomChangePage::Active(Any data) {
 std::vector<RandomChangePage::Change> RandomChangePage::ChangeDeck(Param config) {
     GamePlayer& player = GamePlayer::Instance();
     std::map<int, Change> byIndex;
-    for (const auto& [index, cardID] : SelectedCards(player.GetCardPile(CardPileFilter::UpgradableNotTarot), config.number)) {
+    for (const auto& [index, cardID] :
+         SelectedCards(player.GetCardPile(CardPileFilter::UpgradableNotTarot), config.number)) {
         byIndex[index] = {cardID, ChangedCard(config.type, cardID)};
     }
     std::vector<Change> changes;

@@ -27,7 +27,8 @@ bool ChooseReward(Bot& bot, const std::string& window, Worth worth) {
     if (!row || row->ChildCount() == 0) return false;
     std::vector<Ref<RewardItem>> offers = row->GetComponentsInChildren<RewardItem>();
     std::erase_if(offers, [](const auto& offer) { return !offer->CanPick(); });
-    if (std::ranges::any_of(offers, [](const auto& offer) { return offer->IsOn(); })) return bot.TryTap(window + "/OKBtn_Award");
+    if (std::ranges::any_of(offers, [](const auto& offer) { return offer->IsOn(); }))
+        return bot.TryTap(window + "/OKBtn_Award");
     if (offers.empty()) return bot.TryTap(window + "/AbandonBtn_Award") || bot.TryTap(window + "/OKBtn_Award");
 
     std::ranges::shuffle(offers, bot.Choices());

@@ -1,12 +1,12 @@
 #include "engine/input/HitTest.h"
 #include "events/windows/DivinationPage.h"
 #include "events/windows/RandomChangePage.h"
+#include "framework/core/Localize.h"
 #include "player/state/GamePlayer.h"
 #include "playtest/Map.h"
 #include "playtest/Tour.h"
 #include "progression/windows/rewards/AwardArtifactPage.h"
 #include "progression/windows/rewards/AwardTarotPage.h"
-#include "framework/core/Localize.h"
 
 namespace dusk {
 
@@ -43,7 +43,8 @@ DUSK_TOUR_STOP(RewardArtifacts) {
 DUSK_TOUR_STOP(RewardOutcomes) {
     JumpToChapter(tour, 3);
     const std::string title = "abandon_card_get_max_hp_tips";
-    BaseUI::ShowPage<DivinationPage>({0, true, {{0, title, Outcome::Gold, 30}, {0, title, Outcome::Heal, -6}, {0, title, Outcome::Item, 1, 2}}});
+    BaseUI::ShowPage<DivinationPage>(
+        {0, true, {{0, title, Outcome::Gold, 30}, {0, title, Outcome::Heal, -6}, {0, title, Outcome::Item, 1, 2}}});
     tour.Visit("DivinationUI", 1.6f);
     tour.Visit("AwardPropertyPage");
     tour.Tap("OKBtn");

@@ -59,7 +59,8 @@ Routine ExitUICtrl::Active(Any data) {
 
 void ExitUICtrl::OnResume() {
     BaseUI::OnResume();
-    if (mTxtHourglassNum) mTxtHourglassNum->SetText(fmt::format("{} / {}", HourglassesAgainst(RebattleCost()), RebattleCost()));
+    if (mTxtHourglassNum)
+        mTxtHourglassNum->SetText(fmt::format("{} / {}", HourglassesAgainst(RebattleCost()), RebattleCost()));
 }
 
 void ExitUICtrl::OnBtnReBattleClick() {

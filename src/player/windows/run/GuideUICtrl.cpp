@@ -14,7 +14,8 @@ namespace dusk {
 namespace {
 
 /// By page number.
-constexpr std::array kPictures{"none", "guide_card_tips", "guide_artifact_tips", "guide_player_state", "guide_card_state", "guide_boss_state"};
+constexpr std::array kPictures{
+    "none", "guide_card_tips", "guide_artifact_tips", "guide_player_state", "guide_card_state", "guide_boss_state"};
 constexpr int kLastPage = 5;
 constexpr int kWidePage = 4;
 
@@ -25,7 +26,9 @@ std::string PageText(int page, int number) {
 
 }  // namespace
 
-GuideUICtrl::GuideUICtrl() : BaseUI(WindowDef::GuideUI, PanelType::PanelTips) { mEnterAnimation = TransitionType::Fade; }
+GuideUICtrl::GuideUICtrl() : BaseUI(WindowDef::GuideUI, PanelType::PanelTips) {
+    mEnterAnimation = TransitionType::Fade;
+}
 
 void GuideUICtrl::Bind(Binder& bind) {
     bind(mModel1, "CGModel1");
@@ -56,7 +59,8 @@ void GuideUICtrl::ShowStep(int page) {
 }
 
 void GuideUICtrl::FillPage(Node& layout) const {
-    UtilExtension::SetRawImage(layout.Find("ImgGuide")->GetComponent<RawImage>(), UtilExtension::AppendLanguage(kPictures[mPage]));
+    UtilExtension::SetRawImage(layout.Find("ImgGuide")->GetComponent<RawImage>(),
+                               UtilExtension::AppendLanguage(kPictures[mPage]));
     const Ref<Node> content = layout.Find("ObjContent");
     for (const Ref<Node>& earlier : content->Children()) earlier->DestroyNow();
     for (int number = 1; number < 100 && !PageText(mPage, number).empty(); number += 2) {

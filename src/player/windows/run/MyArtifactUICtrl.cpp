@@ -58,7 +58,9 @@ void MyArtifactUICtrl::OnStart() {
     const int count = static_cast<int>(weapons.size());
     for (int i = 0; i < count; ++i) {
         if (weapons[i].IsHide) continue;
-        ComUtil::CloneTransform(mOrigin, mTrsfListParent)->AddComponent<MyArtifactItem>()->Show(weapons[i], showWeapon == i);
+        ComUtil::CloneTransform(mOrigin, mTrsfListParent)
+            ->AddComponent<MyArtifactItem>()
+            ->Show(weapons[i], showWeapon == i);
     }
     mScroll->SetNormalizedPosition(Vec2(0));
     if (showWeapon && count > 1) mScroll->ScrollTo({static_cast<float>(*showWeapon) / (count - 1), 0}, 1);

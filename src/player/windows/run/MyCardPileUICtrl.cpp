@@ -67,7 +67,8 @@ void MyCardPileUICtrl::Bind(Binder& bind) {
     bind(mObjArtifact, "Artifact");
     bind(mArtifactParent, "HLGArtifactParent");
     bind(mCloneArtifactItem, "ArtifactItem");
-    bind.Click("Artifact", {this, [] { ShowPage<MyArtifactUICtrl>({GamePlayer::Instance().GetArtifacts(), std::nullopt}); }});
+    bind.Click("Artifact",
+               {this, [] { ShowPage<MyArtifactUICtrl>({GamePlayer::Instance().GetArtifacts(), std::nullopt}); }});
 }
 
 void MyCardPileUICtrl::OnUIInit() {

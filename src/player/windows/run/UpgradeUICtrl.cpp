@@ -49,7 +49,8 @@ void UpgradeUICtrl::ShowAttributes(int attrUpID) {
     if (!rises) return Log::Error("找不到属性，AttrID：{}", attrUpID);
     for (const Ref<Node>& row : mListAttrItem) row->SetActive(false);
     auto row = mListAttrItem.begin();
-    for (const int rise : {rises->HP, rises->SP, rises->Power, rises->Agility, rises->Intelligence, rises->Survival, rises->Charm, rises->Lucky}) {
+    for (const int rise : {rises->HP, rises->SP, rises->Power, rises->Agility, rises->Intelligence, rises->Survival,
+                           rises->Charm, rises->Lucky}) {
         if (rise <= 0 || row == mListAttrItem.end()) continue;
         Write((*row)->Find("TxtAttrAddValue"), fmt::format("+{}", rise));
         (*row++)->SetActive(true);

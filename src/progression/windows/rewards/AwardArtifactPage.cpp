@@ -48,7 +48,9 @@ void AwardArtifactPage::AddGold(int gold, const std::string& title) {
     mFallbackLines.push_back({Localize(title), OutcomeText::Gold(gold)});
 }
 
-Ref<RewardItem> AwardArtifactPage::AddItemView(Node& node) const { return node.AddComponent<AwardArtifactCommonItem>(); }
+Ref<RewardItem> AwardArtifactPage::AddItemView(Node& node) const {
+    return node.AddComponent<AwardArtifactCommonItem>();
+}
 
 void AwardArtifactPage::OkBtnCall() {
     if (!mData.Selectable) return Take(mItems);

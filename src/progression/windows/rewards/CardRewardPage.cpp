@@ -3,9 +3,9 @@
 #include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/core/AvgEventFuncDef.h"
 #include "framework/core/Localize.h"
 #include "framework/core/UIMsgMgr.h"
-#include "framework/core/AvgEventFuncDef.h"
 #include "player/state/GamePlayer.h"
 #include "progression/windows/rewards/AwardPropertyPage.h"
 #include "progression/windows/rewards/OutcomeText.h"
@@ -48,7 +48,8 @@ void CardRewardPage::FillSoon() {
 void CardRewardPage::FillUI() {
     Offer(mTerms.cards, mTerms.Selectable, mTerms.Title);
     // An offer of locked tarots alone could otherwise never be left.
-    const bool isDeadEnd = mTerms.Selectable && std::ranges::none_of(mItems, [](const auto& item) { return item->CanPick(); });
+    const bool isDeadEnd =
+        mTerms.Selectable && std::ranges::none_of(mItems, [](const auto& item) { return item->CanPick(); });
     mAbandonBtn->SetActive(mTerms.Abandon || isDeadEnd);
     mMaskImage->SetActive(mTerms.showBlack);
     const std::optional<int> gain = PrideGain();
@@ -75,7 +76,8 @@ void CardRewardPage::AbandonBtnCall() {
     constexpr int kMaxHP = static_cast<int>(AttrEnum::MaxHP);
     GamePlayer::Instance().AddProperty(kMaxHP, *gain);
     AwardPropertyPage::Param lines;
-    lines.Properties = {{Localize("abandon_card_get_max_hp_tips"), fmt::format("{} +{}", OutcomeText::AttributeName(kMaxHP), *gain)}};
+    lines.Properties = {
+        {Localize("abandon_card_get_max_hp_tips"), fmt::format("{} +{}", OutcomeText::AttributeName(kMaxHP), *gain)}};
     ShowPage<AwardPropertyPage>(lines, {this, &CardRewardPage::Close});
 }
 

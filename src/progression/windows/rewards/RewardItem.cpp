@@ -9,8 +9,8 @@
 #include "framework/core/UIMsgMgr.h"
 #include "player/state/GamePlayer.h"
 #include "player/state/TarotManager.h"
-#include "tables/TableData.h"
 #include "tables/Extend/ArtifactTable.Extend.h"
+#include "tables/TableData.h"
 
 namespace dusk {
 
