@@ -13,7 +13,8 @@ const fighter = (name, x, y, scale) =>
     figure(cast.find(each => each.name === name), { focus: [0, 0], x, y, scale });
 
 /** Light lettering with an ink line, centred on (x, y). */
-const words = (text, x, y, size, tone = 'ivory') => lettering(text, { x, y: y + size * 0.36, size, tone, line: size / 12 });
+const words = (text, x, y, size, tone = ['#FFFFFF', '#FFFBEA', palette.text]) =>
+    lettering(text, { x, y: y + size * 0.36, size, tone, line: size / 14 });
 
 /** The number of the note that explains what is at (x, y). */
 const note = (number, x, y) => group({ filter: glow(palette.goldLight, 8, 0.9) },

@@ -1,5 +1,6 @@
 #include "battle/view/faces/ArtifactTemplate.h"
 
+#include "battle/rules/CardUtil.h"
 #include "engine/core/Log.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
@@ -32,7 +33,7 @@ void ArtifactTemplate::SetArtifactID(int id) {
 }
 
 void ArtifactTemplate::Glow(bool show, float duration) {
-    show ? mGlowImg->CrossFadeColor(Color::Rgb(0xFFA84B), duration) : mGlowImg->CrossFadeAlpha(0, duration);
+    show ? mGlowImg->CrossFadeColor(CardUtil::GetCardGlowColor(4), duration) : mGlowImg->CrossFadeAlpha(0, duration);
 }
 
 void ArtifactTemplate::FillView() {

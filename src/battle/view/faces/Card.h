@@ -10,7 +10,7 @@ class LongPressOrClickEventTrigger;
 class Card : public Component {
 public:
     /// Shows the card and the item, and names the node after the card's id.
-    void RefreshCard(std::shared_ptr<HandCardData> cardData);
+    void RefreshCard(CardPtr cardData);
     void ShowBuffDesc() { CardModel->ShowBuffDesc(); }
     void HideBuffDesc() { CardModel->HideBuffDesc(); }
     void SetBuffDescParentScale(float scale) { CardModel->SetBuffDescParentScale(scale); }
@@ -24,9 +24,8 @@ protected:
     void ExplainWhileHeld(float scale);
 
     Ref<Node> root;
-    Vec2 oriScale{1};
     const CardInfoTable::Line* mCardInfo = nullptr;
-    std::shared_ptr<HandCardData> mCardData;
+    CardPtr mCardData;
     Ref<LongPressOrClickEventTrigger> longPressOrClickEventTrigger;
 };
 

@@ -1,5 +1,6 @@
 #include "battle/view/faces/CardTemplate.h"
 
+#include "battle/rules/CardUtil.h"
 #include "engine/core/Log.h"
 #include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
@@ -27,11 +28,7 @@ constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0};
 constexpr std::array kNameColors{Color{}, Color::Rgb(0x1A0000), Color::Rgb(0x8CC838)};
 
 std::string LiveNumber(int value, int printed) {
-    return fmt::format("<color=#{}>{}</color>",
-                       value > printed   ? "FF0000"
-                       : value < printed ? "00FF00"
-                                         : "FFEB04",
-                       value);
+    return CardUtil::DynamicTextColor(value, printed, kRed, kGreen, true);
 }
 
 }  // namespace
@@ -67,9 +64,9 @@ void CardTemplate::Bind(Binder& bind) {
     bind(mTips, "FaceTips");
 }
 
-void CardTemplate::SetCardID(int cardID) {
-    mCardID = cardID;
-    SetDirty();
+void CardTemplate::SetCardData(CardPtr card) {
+    mCardData = std::move(card);
+    if (mCardData) SetDirty();
 }
 
 void CardTemplate::SetGlow(bool glowing) {
@@ -91,14 +88,14 @@ void CardTemplate::SetCardBackActive(bool active, Delegate<> callBack) {
 }
 
 void CardTemplate::ShowBuffDesc() {
-    const Line* line = Table<CardInfoTable>().Find(mCardID);
+    const Line* line = Table<CardInfoTable>().Find(CardID());
     mTips->Show(line ? line->desc2 : "");
 }
 
 void CardTemplate::FillView() {
-    if (mCardID == 0) return;
-    const Line* line = Table<CardInfoTable>().Find(mCardID);
-    if (!line) return Log::Error("卡牌更新失败  卡牌ID：{}", mCardID);
+    if (!mCardData) return;
+    const Line* line = Table<CardInfoTable>().Find(CardID());
+    if (!line) return Log::Error("卡牌更新失败  卡牌ID：{}", CardID());
 
     const bool isTarot = line->TipsType == kTipsTarot;
     mCardContent->SetActive(!isTarot);
@@ -144,10 +141,15 @@ void CardTemplate::FillTarot(const Line& line) {
 }
 
 void CardTemplate::FillCost() {
-    const auto* cost =
-        Table<CardFunctionsTable>().GetApplyData(Table<CardInfoTable>().Find(mCardID)->functions[0].functionID, 0);
-    mTxtEnergy->SetText(!cost || cost->id() == 2002 ? "X" : std::to_string(cost->param1));
-    (void)kRed, (void)kGreen;
+    if (!FormatArgs) return mTxtEnergy->SetText(CardUtil::GetSPString(CardUtil::GetCostSP(mCardData, true)));
+
+    const int cost = FormatArgs->CostSp();
+    const std::string shown = CardUtil::RemoveRichTag(mTxtEnergy->GetText());
+    if (!shown.empty() && shown != "X" && shown != std::to_string(cost)) {
+        const Ref<Node> node = mTxtEnergy->GetNode();
+        Sequence(node).Append(node->ScaleTo(2, 0.5f)).Append(node->ScaleTo(1, 0.2f));
+    }
+    mTxtEnergy->SetText(CardUtil::DynamicTextColor(cost, CardUtil::GetCostSP(mCardData, false), kRed, kGreen, false));
 }
 
 std::string CardTemplate::Description(const Line& line) const {
@@ -160,7 +162,7 @@ std::string CardTemplate::Description(const Line& line) const {
 
 void CardTemplate::FadeGlow(Image& glow, int rarity) const {
     KillTweens(&glow);
-    mGlowing ? glow.ColorTo(Color::Rgb(0x94EDFF), kFadeSeconds) : glow.FadeTo(0, kFadeSeconds);
+    mGlowing ? glow.ColorTo(CardUtil::GetCardGlowColor(rarity), kFadeSeconds) : glow.FadeTo(0, kFadeSeconds);
 }
 
 }  // namespace dusk

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "battle/rules/HandCardData.h"
 #include "battle/view/faces/FaceTips.h"
 #include "tables/CardTables.h"
 
 namespace dusk {
 
-class HandCardData;
 class Image;
 class RawImage;
 class Text;
@@ -29,12 +29,12 @@ class CardTemplate : public ViewBehaviour {
 public:
     static Ref<CardTemplate> Create(const Ref<Node>& parent);
 
-    const std::shared_ptr<HandCardData>& CardData() const { return mCardData; }
-    void SetCardData(std::shared_ptr<HandCardData> card);
+    const CardPtr& CardData() const { return mCardData; }
+    void SetCardData(CardPtr card);
     /// 0 without a card.
-    int CardID() const { return mCardID; }
+    int CardID() const { return mCardData ? mCardData->ID : 0; }
     /// Shows a fresh card of that id.
-    void SetCardID(int cardID);
+    void SetCardID(int cardID) { SetCardData(HandCardData::Make(cardID)); }
     bool IsGlowing() const { return mGlowing; }
     void SetGlow(bool glowing);
     /// Turns the card face down at once, or face up over half a second; only that calls back.
@@ -72,8 +72,7 @@ private:
     Ref<Text> mTxtTarotLv, mTxtTarotName, mTxtTarotDesc, mTxtTarotUnlock, mNotUnlock;
     Ref<FaceTips> mTips;
 
-    std::shared_ptr<HandCardData> mCardData;
-    int mCardID = 0;
+    CardPtr mCardData;
     bool mGlowing = false;
 };
 

@@ -1,5 +1,6 @@
 #include "player/windows/run/ExitUICtrl.h"
 
+#include "battle/view/BattleStage.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/BGMMgr.h"
@@ -68,7 +69,7 @@ void ExitUICtrl::OnBtnReBattleClick() {
     GamePlayer::Instance().SaveGameData();
     // Left open, it would come back with the new battle and could be paid twice.
     Close();
-    GameManager::Instance().ChangeActivity<BattleActivity>();
+    Util::StartBattle();
 }
 
 void ExitUICtrl::OnBtnTmpExitClick() {
