@@ -34,7 +34,7 @@ std::vector<Mention> Mentions(const fs::path& file, bool complete) {
         Call(Asset::Item, "SetSpriteItem", kWidget),
         Call(Asset::Picture, "SetRawImage", kWidget),
         Call(Asset::Picture, "SetIndivalSprite", kWidget),
-        {Asset::Effect, "\"Effect_", std::regex(R"re("(Effect_\w*[^_\W])"[,);])re")},
+        {Asset::Effect, "\"Effect_", std::regex(R"re("(Effect_(?!PiaoZi|Tips)\w*[^_\W])"[,);])re")},
     };
     return calls;
 }

@@ -182,7 +182,11 @@ void BattleStage::TriggerArtifact(int artifactID, Side owner) {
     if (owner == Side::Teammate) artifactTriggerMgr->TriggerArtifact(artifactID);
 }
 
-void BattleStage::ShowBattleOver(BattleResultEnum result) { BaseUI::ShowPage<BattleOverUICtrl>(result); }
+void BattleStage::ShowBattleOver(BattleResultEnum result) {
+    auto* window = BaseUI::GetWindow<BattleUICtrl>();
+    if (window && result != BattleResultEnum::Lose) window->RefreshIntent(CardCollection());
+    BaseUI::ShowPage<BattleOverUICtrl>(result);
+}
 
 void Util::StartBattle() {
     BattleSettings::Instance().MonsterID = MapController::Instance().CurMonsterID();

@@ -20,6 +20,10 @@ protected:
         Start();
         EnterHome(*this);
     }
+    void UntilNode(std::string_view query) {
+        Until([query] { return static_cast<bool>(FindNode(query)); }, query);
+    }
+
     void UntilText(std::string_view text) {
         Until([text] { return IsTextShown(text); }, text);
     }

@@ -7,7 +7,7 @@
 namespace dusk {
 
 DUSK_TOUR_STOP(BattleBoss) {
-    EnterBattle(tour, 109, [] { GamePlayer::Instance().AddArtifactRange({1, 2, 3, 5, 8, 13, 21, 22, 101, 102}); });
+    EnterBattle(tour, 109, [] { GamePlayer::Instance().AddArtifactRange({1, 2, 3, 5, 11, 12, 101, 102}); });
     tour.Visit("BattleDialogueUI");
     tour.Visit("BattleVsUI");
     for (int round = 1; round < 3; ++round) {

@@ -46,7 +46,7 @@ void CardEffectContainer::Load(Attributes& attributes) {
 }
 
 CardEffectContainer::Setters Util::GetCardEffect(int cardID) {
-    const CardInfoTable::Line* line = Table<CardInfoTable>().GetLineByID(cardID);
+    const CardInfoTable::Line* line = Table<CardInfoTable>().Find(cardID);
     if (!line) return {};
 
     const std::string name = std::to_string(line->MasterEffect != 0 ? line->MasterEffect : cardID);

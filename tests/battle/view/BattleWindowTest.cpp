@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "battle/view/BattleStage.h"
+#include "battle/view/effects/VFXController.h"
+#include "battle/view/hud/BattleUICtrl.h"
+#include "engine/render/Camera.h"
+#include "playtest/Battle.h"
+#include "playtest/Inspect.h"
+#include "support/driver/HomeTest.h"
+#include "tables/TableData.h"
+
+namespace dusk {
+namespace {
+
+class BattleWindowTest : public HomeTest {
+protected:
+    void Enter(int monsterID = 101, const std::function<void()>& prepare = {}) {
+        Start();
+        EnterBattle(*this, monsterID, prepare);
+        UntilHeroTurn(*this);
+    }
+
+    static BattleUICtrl& Window() { return *BaseUI::GetWindow<BattleUICtrl>(); }
+
+    static void ExpectGaugeShows(const PlayerData& fighter, const std::string& side, const std::string& Side) {
+        EXPECT_EQ(TextOf(side + "NowHp"), std::to_string(fighter.NowHp()));
+        EXPECT_EQ(TextOf(side + "MaxHp"), std::to_string(fighter.MaxHp()));
+        EXPECT_EQ(TextOf(side + "BlockVal"), fighter.BlockVal() ? std::to_string(fighter.BlockVal()) : "");
+        std::vector<std::string> stacks, shown;
+        for (const BufferPtr& buffer : fighter.bufferList) {
+            if (buffer->configRef.showIcon && buffer->num) stacks.push_back(std::to_string(buffer->num));
+        }
+        for (const Ref<Node>& icon : FindNodes(Side + "BuffBar/TxtBuffNum")) {
+            shown.push_back(icon->GetComponent<Text>()->GetText());
+        }
+        EXPECT_THAT(shown, testing::UnorderedElementsAreArray(stacks));
+    }
+};
+
+TEST_F(BattleWindowTest, EveryMonsterFightsAndTheGaugesFollowTheRules) {
+    Start();
+    std::vector<int> monsters;
+    for (const MonsterTable::Line& line : Table<MonsterTable>().table) monsters.push_back(line.ID);
+    for (const int monster : monsters) {
+        SCOPED_TRACE(monster);
+        Enter(monster, [monster] { Player().AddArtifactRange({1 + monster % 30, 5, 12}); });
+        for (int move = 0; move < 12 && IsHeroTurn(); ++move) {
+            Wait(0.4f);
+            const GameController& battle = *CurrentBattle();
+            ExpectGaugeShows(battle.Hero(), "my", "My");
+            ExpectGaugeShows(battle.Monster(), "enemy", "Enemy");
+            EXPECT_EQ(TextOf("myNowEnergy"), std::to_string(battle.Hero().NowSp()));
+            EXPECT_EQ(TextOf("TxtMyPileCount"), std::to_string(battle.Hero().CardUnused().Size()));
+            if (!PlayAnyCard(*this)) Tap("BtnEndOfRound");
+            Step(2);
+            UntilHeroTurn(*this);
+        }
+    }
+}
+
+TEST_F(BattleWindowTest, BlockRegainedWhileItBreaksStays) {
+    Enter();
+    for (const int block : {5, 0, 7}) {
+        Window().RefreshMyBlock(block);
+        Wait(0.1f);
+    }
+    Wait(2);
+    EXPECT_EQ(TextOf("myBlockVal"), "7");
+    Window().RefreshMyBlock(0);
+    Wait(1.1f);
+    EXPECT_FALSE(FindNode("MyBlock"));
+}
+
+TEST_F(BattleWindowTest, BuffersBeyondTheRowsJoinTheLastAndAreAllListed) {
+    Enter();
+    PlayerData& hero = CurrentBattle()->Hero();
+    for (const BuffInfoTable::Line& line : Table<BuffInfoTable>().table) {
+        if (line.showIcon != 1 || hero.bufferList.size() == 17) continue;
+        hero.bufferList.push_back(std::make_shared<BufferData>(line));
+        hero.bufferList.back()->num = 2;
+        CurrentBattle()->GameQueue().PlayerRefreshBuffer(hero.bufferList.back());
+    }
+    UntilHeroTurn(*this);
+    EXPECT_EQ(FindNodes("MyBuffBar/Row1/BuffIcon").size(), 5);
+    EXPECT_EQ(FindNodes("MyBuffBar/Row3/BuffIcon").size(), 7);
+
+    Tap("BtnPlayerBuffer");
+    const Vec2 close = Reach("BattleBuffUI/BtnClose");
+    EXPECT_EQ(FindNodes("ListBuff/BuffItem").size(), 17);
+    TapAt(close);
+    TapAt(close);
+    UntilClosed("BattleBuffUI");
+}
+
+TEST_F(BattleWindowTest, EffectsStartWhenDueFollowAndAreReused) {
+    Enter();
+    const Ref<Node> host = FindNode("VFXController");
+    const auto playing = [] { return FindNodes("VFXController/Effect_Battle_Heal"); };
+    const Ref<Node> leader = Node::Create("Leader");
+    BattleStage& stage = *BattleStage::Current();
+    stage.PlayVFX(BattleVFXEnum::Heal, {1, 0});
+    stage.PlayVFX(BattleVFXEnum::Heal, {2, 0}, 0, true);
+    stage.PlayVFX(BattleVFXEnum::Heal, {3, 0}, 0.5f, false, leader);
+    ASSERT_EQ(playing().size(), 2);
+    EXPECT_EQ(playing()[1]->Scale(), Vec2(-1, 1));
+
+    leader->SetPosition({0, 4});
+    Wait(0.6f);
+    ASSERT_EQ(playing().size(), 3);
+    EXPECT_EQ(playing()[2]->Position(), Vec2(0, 4));
+
+    Wait(2);
+    EXPECT_TRUE(playing().empty());
+    const int made = host->ChildCount();
+    for (int i = 0; i < 3; ++i) stage.PlayVFX(BattleVFXEnum::Heal, Vec2(0));
+    EXPECT_EQ(host->ChildCount(), made);
+}
+
+TEST_F(BattleWindowTest, ABlowShakesTheCameraAndLeavesNothingBehind) {
+    Enter();
+    const Rect still = Camera::Main()->viewport;
+    Tap("BtnEndOfRound");
+    UntilNode("Effect_Card_Claw_Hit");
+    Step(2);
+    EXPECT_NE(Camera::Main()->viewport, still);
+    Wait(1.5f);
+    EXPECT_EQ(Camera::Main()->viewport, still);
+    EXPECT_FALSE(FindNode("Effect_Card_Claw_Hit"));
+    EXPECT_FALSE(FindNode("TextRoot/TrsfBloodText"));
+}
+
+}  // namespace
+}  // namespace dusk
