@@ -18,7 +18,9 @@ const MOTIONS = {
 
 const pair = (values) => values.map((value) => +value.toFixed(2)).join(',');
 
-function model(fighter, standing = false) {
+/** With a `pose`, the model has only that motion and no part in battle. */
+function model(fighter, pose) {
+    const standing = Boolean(pose);
     const { name, whole, light } = fighter;
     const isHero = fighter.motion === 'hero';
     const inWorld = ([x, y]) => pair([(isHero ? x : -x) / 100, y / 100]);
@@ -27,7 +29,7 @@ function model(fighter, standing = false) {
     const bones = fighter.parts.map((part) =>
         el('bone', { name: part.name, parent: part.parent, at: pair(part.pivot), sprite: spriteName(fighter, part) }),
     );
-    const motion = standing ? { idle } : { idle, attack, skill, death };
+    const motion = standing ? { idle: pose } : { idle, attack, skill, death };
     return el(
         'Use',
         {
@@ -47,10 +49,10 @@ function model(fighter, standing = false) {
     );
 }
 
+const hero = cast.find((fighter) => fighter.motion === 'hero');
+
 export default {
     ...Object.fromEntries(cast.map((fighter) => [fighter.name, model(fighter)])),
-    duskwalker_standing: model(
-        cast.find((fighter) => fighter.motion === 'hero'),
-        true,
-    ),
+    duskwalker_standing: model(hero, `Motion${MOTIONS.hero[0]}`),
+    duskwalker_running: model(hero, 'MotionRun'),
 };

@@ -9,6 +9,7 @@
 #include "player/windows/home/TipsUICtrl.h"
 #include "player/windows/run/PlayerBloodUICtrl.h"
 #include "player/windows/run/PlayerInfoUICtrl.h"
+#include "progression/windows/start/GameStartStoryUICtrl.h"
 
 namespace dusk {
 
@@ -36,8 +37,12 @@ void MapActivity::LoadScene() {
     BaseUI::ShowPage<PlayerInfoUICtrl>();
     BaseUI::ShowPage<PlayerBloodUICtrl>();
 
-    BaseUI::ResumeWindow();
-    ShowMapSwtich();
+    if (player.HasReadStory()) {
+        BaseUI::ResumeWindow();
+        ShowMapSwtich();
+    } else {
+        BaseUI::ShowPage<GameStartStoryUICtrl>(1, {this, &MapActivity::ShowMapSwtich});
+    }
 
     player.IsFirstGame = false;
     if (MapController::IsValid()) MapController::Instance().LastMonseterID = 0;

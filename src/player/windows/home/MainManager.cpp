@@ -10,6 +10,7 @@
 #include "player/windows/home/MainUICtrl.h"
 #include "player/windows/home/SystemSettingUICtrl.h"
 #include "player/windows/services/HomePageGiftUICtrl.h"
+#include "progression/windows/start/IntoGameUICtrl.h"
 
 namespace dusk {
 namespace {
@@ -100,7 +101,10 @@ void MainManager::PlayEnterGameEnd() {
     EnableObjects();
 }
 
-void MainManager::StartGame() { SoundManager::Instance().PlayStartGameSound(); }
+void MainManager::StartGame() {
+    SoundManager::Instance().PlayStartGameSound();
+    BaseUI::ShowPage<IntoGameUICtrl>();
+}
 
 void MainManager::ShowAbility() { SoundManager::Instance().PlayShowAbilitySound(); }
 
