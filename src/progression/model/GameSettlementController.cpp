@@ -53,7 +53,8 @@ bool GameSettlementController::IsEarned(const Line& info) const {
     const GamePlayer& player = GamePlayer::Instance();
     switch (static_cast<SettlementType>(info.Param1)) {
         case SettlementType::None: return mDictScore.empty();
-        case SettlementType::CardCollector: return std::ssize(player.GetCardPile(CardPileFilter::UpgradableNotTarot)) >= info.Param2;
+        case SettlementType::CardCollector:
+            return std::ssize(player.GetCardPile(CardPileFilter::UpgradableNotTarot)) >= info.Param2;
         case SettlementType::ArtifaceCollector: return std::ssize(player.GetArtifactPlies(true)) >= info.Param2;
         case SettlementType::GoldCollector: return player.Gold.Value() >= info.Param2;
         case SettlementType::HighestDamage: return player.HighestDamage() >= info.Param2;

@@ -13,7 +13,15 @@ public:
     /// The `Type` of a score row.
     enum ScoreType : int { Adventure = 1, Battle = 2, Explore = 3 };
     /// The `Param1` of an explore row.
-    enum class SettlementType { None = 1, CardCollector, ArtifaceCollector, GoldCollector, HighestDamage, Explorer, NoInjuryBoss };
+    enum class SettlementType {
+        None = 1,
+        CardCollector,
+        ArtifaceCollector,
+        GoldCollector,
+        HighestDamage,
+        Explorer,
+        NoInjuryBoss
+    };
 
     struct BattleRecord {
         bool won = false;

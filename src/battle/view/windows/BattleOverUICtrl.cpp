@@ -15,6 +15,7 @@
 #include "player/backend/NetManager.h"
 #include "player/state/GamePlayer.h"
 #include "player/windows/services/RechargeShopUICtrl.h"
+#include "progression/model/GameSettlementController.h"
 #include "tables/ConstantTable.h"
 #include "tables/TableData.h"
 
@@ -102,10 +103,11 @@ void BattleOverUICtrl::RefreshHourglassText() {
 
 void BattleOverUICtrl::CalcData() const {
     GamePlayer& player = GamePlayer::Instance();
+    const bool won = mIsWin == BattleResultEnum::Win;
+    GameSettlementController::Instance().CalcBattleData(won);
+
     const auto point = player.UsingPointData();
     if (!point) return;
-
-    const bool won = mIsWin == BattleResultEnum::Win;
     if (won && point->IsDuplicatePoint) player.DuplicateChallengeWinPoint = player.UsingPointID();
     if (won && point->IsDuplicateEndPoint && player.GameLevel() == kLastChapter) {
         player.SetGameDay(player.GameDay() + 1);

@@ -134,7 +134,8 @@ int GameSettlementUICtrl::BattleInfo() {
         return kills * each;
     };
     const GamePlayer& player = GamePlayer::Instance();
-    const int score = show(mTxtBossScore, player.BossCount(), perBoss) + show(mTxtEliteScore, player.EliteCount(), perElite) +
+    const int score = show(mTxtBossScore, player.BossCount(), perBoss) +
+                      show(mTxtEliteScore, player.EliteCount(), perElite) +
                       show(mTxtEnemyScore, player.NormalCount(), perNormal);
     mTxtBattleScore->SetText(std::to_string(score));
     return score;
@@ -172,7 +173,8 @@ void GameSettlementUICtrl::MonsterInfo() {
     ComUtil::AddGameObjectToZeroPos(model, mModelRoot);
     mModelRoot->SetLocalPosition({resource->SettlementX, resource->SettlementY});
     mModelRoot->SetScale(resource->Scale);
-    UtilExtension::SetIndivalSprite(mImgMonsterName, UtilExtension::IsChinese() ? monster->chinese_name_img_res : monster->english_name_img_res);
+    UtilExtension::SetIndivalSprite(
+        mImgMonsterName, UtilExtension::IsChinese() ? monster->chinese_name_img_res : monster->english_name_img_res);
     mImgMonsterName->SetNativeSize();
     mImgMonsterName->SetActive(true);
 }
@@ -192,12 +194,14 @@ void GameSettlementUICtrl::ReportEndGame() {
     const int progress = player.CurMapTotalCount();
     player.SetBestProgress(progress);
     Log::Error("mapIndex:{}", progress);
-    NetManager::Instance().RequestEndGame(player.IsRunPassed ? NetManager::EndGameType::Finished : NetManager::EndGameType::Fail, progress);
+    NetManager::Instance().RequestEndGame(
+        player.IsRunPassed ? NetManager::EndGameType::Finished : NetManager::EndGameType::Fail, progress);
 }
 
 void GameSettlementUICtrl::ShowExploreInfoTips() {
     if (!std::exchange(mIsInitExploreTips, true)) {
-        for (const Score* row : mExploreInfos) AddRow(mExploreTipsItem, Localize(row->Title) + " - " + Localize(row->Desc));
+        for (const Score* row : mExploreInfos)
+            AddRow(mExploreTipsItem, Localize(row->Title) + " - " + Localize(row->Desc));
     }
     FadeExploreTips(1);
 }
@@ -209,7 +213,8 @@ void GameSettlementUICtrl::FadeExploreTips(float alpha) {
 
 void GameSettlementUICtrl::OnCompleteBtn() {
     if (std::exchange(mIsLeaving, true)) return;
-    MapSwitchEffectUICtrl::ShowEffect(kRunEndEffect, {this, [] { GameManager::Instance().ChangeActivity<LoginActivity>(); }});
+    MapSwitchEffectUICtrl::ShowEffect(kRunEndEffect,
+                                      {this, [] { GameManager::Instance().ChangeActivity<LoginActivity>(); }});
 }
 
 }  // namespace dusk

@@ -7,10 +7,14 @@ namespace dusk {
 /// Says that the run is over, and leads to the reset window.
 class SettlementUICtrl : public BaseUI {
 public:
-    SettlementUICtrl() : BaseUI(WindowDef::SettlementUI, PanelType::PanelPopUp) { mEnterAnimation = TransitionType::LowerCurtain; }
+    SettlementUICtrl() : BaseUI(WindowDef::SettlementUI, PanelType::PanelPopUp) {
+        mEnterAnimation = TransitionType::LowerCurtain;
+    }
 
 private:
-    void Bind(Binder& bind) override { bind.Click("BtnConfirm", {this, [] { ShowPage<GameResetUICtrl>(); }}); }
+    void Bind(Binder& bind) override {
+        bind.Click("BtnConfirm", {this, [] { ShowPage<GameResetUICtrl>(); }});
+    }
 };
 
 }  // namespace dusk

@@ -9,7 +9,9 @@ ThankfulnessUICtrl::ThankfulnessUICtrl() : BaseUI(WindowDef::ThankfulnessUI, Pan
     mBackgroundType = BackgroundType::Black;
 }
 
-void ThankfulnessUICtrl::Bind(Binder& bind) { bind.Click("BtnConfirm", {this, &ThankfulnessUICtrl::OnBtnConfirmClick}); }
+void ThankfulnessUICtrl::Bind(Binder& bind) {
+    bind.Click("BtnConfirm", {this, &ThankfulnessUICtrl::OnBtnConfirmClick});
+}
 
 void ThankfulnessUICtrl::OnBtnConfirmClick() {
     Close();

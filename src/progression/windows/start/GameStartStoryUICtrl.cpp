@@ -17,7 +17,8 @@ void GameStartStoryUICtrl::Bind(Binder& bind) {
     bind(mTalkText, "TalkText");
     bind(mLevel, "level");
     bind(mNextTab, "NextTab");
-    for (const char* name : {"SpeedBtn", "TalkImg"}) bind.Click(name, {this, &GameStartStoryUICtrl::OnSpeedBtnCallBack});
+    for (const char* name : {"SpeedBtn", "TalkImg"})
+        bind.Click(name, {this, &GameStartStoryUICtrl::OnSpeedBtnCallBack});
 }
 
 Routine GameStartStoryUICtrl::Active(Any data) {

@@ -22,9 +22,11 @@ int PointReached() {
 std::string ProgressText() {
     GamePlayer& player = GamePlayer::Instance();
     if (player.GameLevel() == 3)
-        return Localize("the_last_day", Table<ConstantTable>().GetParam(ConstantTable::NightCycleDays) - player.GameDay() + 1);
+        return Localize("the_last_day",
+                        Table<ConstantTable>().GetParam(ConstantTable::NightCycleDays) - player.GameDay() + 1);
     const auto points = Table<MapRelationTable>().GetMapRelationData(player.GameLevel(), player.MapRandomIndex());
-    return fmt::format("{} / {}", PointReached(), std::ranges::count_if(points, [](const auto* point) { return point->MainID > 0; }));
+    return fmt::format("{} / {}", PointReached(),
+                       std::ranges::count_if(points, [](const auto* point) { return point->MainID > 0; }));
 }
 
 /// A second tap may come before the curtain has fallen.
@@ -71,7 +73,8 @@ void IntoGameUICtrl::ShowSavedRun() {
     if (!chapter) return;
     mTxtChpterName->SetText(fmt::format("{}{}-{}", Localize("intogameui_stage"), level, Localize(chapter->SceneName)));
     mTxtChpterNum->SetText(ProgressText());
-    UtilExtension::SetIndivalSprite(Item("ImgChapter")->GetComponent<Image>(), fmt::format("journey_chapter_{}", level));
+    UtilExtension::SetIndivalSprite(Item("ImgChapter")->GetComponent<Image>(),
+                                    fmt::format("journey_chapter_{}", level));
 }
 
 void IntoGameUICtrl::Continue() {

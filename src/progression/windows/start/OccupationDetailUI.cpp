@@ -22,7 +22,8 @@ public:
     void RefreshUI(const SoulAwardTable::SoulPunishData& cost) { Show(cost.Title, cost.Desc, Color::Rgb(0xEF3C00)); }
     void Empty(bool punish) {
         SetFilled(false);
-        mTxtEmpty->SetText(Localize(punish ? "OccupationDetailUI_Soul_Empty_Punish" : "OccupationDetailUI_Soul_Empty_Award"));
+        mTxtEmpty->SetText(
+            Localize(punish ? "OccupationDetailUI_Soul_Empty_Punish" : "OccupationDetailUI_Soul_Empty_Award"));
     }
 
 private:
@@ -120,24 +121,26 @@ Routine OccupationDetailUI::WaitForAwardsShow() {
     if (mCardBonus) {
         mWaitForNextStage = true;
         ShowPage<AwardCardPage>(*mCardBonus, {this, [this](const AwardCardPage::Result& result) {
-            GamePlayer::Instance().AddIntoCardPile(result.selectedCards);
-            mWaitForNextStage = false;
-        }});
+                                                  GamePlayer::Instance().AddIntoCardPile(result.selectedCards);
+                                                  mWaitForNextStage = false;
+                                              }});
         while (mWaitForNextStage) co_await NextFrame();
     }
     if (!mArtifacts.empty()) {
         mWaitForNextStage = true;
-        ShowPage<AwardArtifactPage>({mArtifacts, true, Localize("battlechoice_10005_succee1"), Outcome::ArtifactsChosen},
+        ShowPage<AwardArtifactPage>(
+            {mArtifacts, true, Localize("battlechoice_10005_succee1"), Outcome::ArtifactsChosen},
             {this, [this](const AwardArtifactPage::Result& result) {
-            GamePlayer::Instance().AddArtifactRange(result.selectedArtifact);
-            mWaitForNextStage = false;
-        }});
+                 GamePlayer::Instance().AddArtifactRange(result.selectedArtifact);
+                 mWaitForNextStage = false;
+             }});
         while (mWaitForNextStage) co_await NextFrame();
     }
     while (mIsDoingSomething) co_await NextFrame();
     if (!mTextAwards.empty()) {
         mWaitForNextStage = true;
-        ShowPage<AwardPropertyPage>({.Properties = mTextAwards, .title = Localize("OccupationDetailUI_Select_Award_Title")},
+        ShowPage<AwardPropertyPage>(
+            {.Properties = mTextAwards, .title = Localize("OccupationDetailUI_Select_Award_Title")},
             {this, [this] { mWaitForNextStage = false; }});
         while (mWaitForNextStage) co_await NextFrame();
     }
@@ -157,7 +160,9 @@ void OccupationDetailUI::ShowService(typename Window::Param config) {
 
 void OccupationDetailUI::AddGold(int gold, const std::string& title) { AddTextAward(title, OutcomeText::Gold(gold)); }
 
-void OccupationDetailUI::UpdateProperty(int id, int val, const std::string&) { AddTextAward(mResultTitle, OutcomeText::Attribute(id, val)); }
+void OccupationDetailUI::UpdateProperty(int id, int val, const std::string&) {
+    AddTextAward(mResultTitle, OutcomeText::Attribute(id, val));
+}
 
 void OccupationDetailUI::AddExp(int val) { AddTextAward(mResultTitle, OutcomeText::Experience(val)); }
 

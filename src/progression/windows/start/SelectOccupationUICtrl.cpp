@@ -49,7 +49,8 @@ void SelectOccupationUICtrl::OnStart() {
 }
 
 void SelectOccupationUICtrl::OnSoulClick(int index) {
-    if (const auto* detail = FindWindow<OccupationDetailUI>(); detail && detail->IsShowing() && detail->IsTaken()) return;
+    if (const auto* detail = FindWindow<OccupationDetailUI>(); detail && detail->IsShowing() && detail->IsTaken())
+        return;
     mOccupationDesc->FadeTo(0, 0.4f);
     ShowPage<OccupationDetailUI>(index, {this, &SelectOccupationUICtrl::HideRoot});
     ShowBtnEffectByIndex(index);
@@ -71,7 +72,8 @@ void SelectOccupationUICtrl::HideRoot() {
 void SelectOccupationUICtrl::InitTitleTips() {
     const bool hasFreeSouls = GamePlayer::Instance().NewSoulAwardNum() > 0;
     if (!mIsSkipSelect && !hasFreeSouls) return;
-    mTxtReAwardTips->SetText(Localize(hasFreeSouls ? "SelectOccupationUI_ReAward_Tips_Free" : "SelectOccupationUI_ReAward_Tips"));
+    mTxtReAwardTips->SetText(
+        Localize(hasFreeSouls ? "SelectOccupationUI_ReAward_Tips_Free" : "SelectOccupationUI_ReAward_Tips"));
     mTxtReAwardTips->SetAlpha(0);
     Delay(2.2f, [this] {
         mTxtReAwardTips->SetActive(true);
