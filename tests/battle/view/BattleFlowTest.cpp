@@ -56,8 +56,7 @@ TEST_F(BattleFlowTest, AWinPaysOnceAndHandsOutTheChosenRewards) {
     EXPECT_EQ(TextOf("Grid/item#2/descText"), "Gain 15 gold");
     Tap("Grid/item#2");
     Tap("AwardPropertyPage/OKBtn");
-    UntilWindow("AwardCardPage");
-    Tap(FindNode("AwardCardPage/Grids")->Child(0));
+    Tap("AwardCardPage/Grids/0");
     Tap("OKBtn_Award");
     UntilClosed("StartBattleUI");
 
