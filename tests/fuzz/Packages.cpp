@@ -19,7 +19,12 @@ void Fuzz(std::string_view input) {
     std::ofstream(file, std::ios::binary) << input;
 
     const auto cache = std::make_shared<AssetCache>();
-    const auto package = std::make_shared<AssetPackage>("fuzzed", file, cache);
+    AssetPackagePtr package;
+    try {
+        package = std::make_shared<AssetPackage>("fuzzed", file, cache);
+    } catch (const std::runtime_error&) {
+        return;  // This is how it refuses a file.
+    }
     for (const std::filesystem::path member : package->Files()) {
         const std::string name = member.stem().string();
         package->Load<Template>(name);

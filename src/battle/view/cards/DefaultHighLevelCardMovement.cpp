@@ -74,6 +74,7 @@ void JoinHand(const VisualCardWrapper& card) {
     Hand().PrepareAddCard();
     card.cardUI->OnIndexChanged(HandSize(), HandSize() + 1);
     Hand().PushInHand(card.cardUI);
+    card.cardUI->ScaleFromCardPileToHand();
 }
 
 /// The monster's hand is not on screen, so its new cards are only shown.
@@ -97,7 +98,6 @@ void MoveCardFromWhereToHand(const VisualCardWrapper& card) {
 
 Routine DefaultHighLevelCardMovement::MoveCardFromCardPileToHand(VisualCardWrapper card) {
     JoinHand(card);
-    card.cardUI->ScaleFromCardPileToHand();
     card.cardSound->PlayCardFromCardPileFlyInHandSound();
     co_await Seconds(kDrawPauses[std::min(HandSize(), 9)]);
 }
