@@ -1,5 +1,7 @@
 #include "player/activities/GameManager.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/overlay/LogViewer.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Preferences.h"
@@ -7,6 +9,7 @@
 #include "framework/assets/SpriteManager.h"
 #include "framework/windows/BaseUI.h"
 #include "framework/windows/SceneController.h"
+#include "player/state/RecordJson.h"
 #include "tables/TableData.h"
 
 namespace dusk {
@@ -24,6 +27,9 @@ public:
 DUSK_COMPONENT(Initializer);
 
 void GameManager::StartGame() {
+    if (const auto asset = Service<Assets>().Find<TextAsset>("GameSetting")) {
+        RecordJson::Read(RecordJson::Parse(asset->text), setting);
+    }
     Platform::Current().SetTargetFrameRate(setting.FPS);
     LogViewer::Create();
     SpriteManager::Instance();

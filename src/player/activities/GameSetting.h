@@ -1,10 +1,11 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
 #include <string>
 
 namespace dusk {
 
-/// What is fixed when the game is built. Reached as `GameManager::Instance().setting`.
+/// The asset "GameSetting", over these defaults. Reached as `GameManager::Instance().setting`.
 struct GameSetting {
     int FPS = 30;
     // The fan of cards in the hand.
@@ -14,5 +15,7 @@ struct GameSetting {
     std::string GameVersionName = "1.0.0";
     int GameVersionCode = 1;
 };
+BOOST_DESCRIBE_STRUCT(GameSetting, (),
+                      (FPS, HandCardMaxAngle, HandCardMinAngle, HandCardRadius, GameVersionName, GameVersionCode))
 
 }  // namespace dusk
