@@ -1,134 +1,121 @@
 #include "playtest/policy/BattlePolicy.h"
 
+#include <span>
+
+#include "battle/rules/BattleSettings.h"
 #include "battle/rules/CardUtil.h"
-#include "battle/rules/actions/Action.h"
+#include "playtest/policy/Appraisal.h"
 #include "tables/TableData.h"
 
 namespace dusk {
 
 namespace {
 
-/// Free cards can come back to the hand for ever.
-constexpr int kMostPlaysInATurn = 30;
+/// Free cards that come back could be played for ever.
+constexpr int kMostPlays = 30;
 
-/// What a card does, in points of damage.
-struct Worth {
-    float damage = 0;
-    float block = 0;
-    /// What is best had before the turn's attacks: buffers, cards and energy.
-    float setUp = 0;
-    int hpCost = 0;
-};
-
-/// Counts the rows that no face number covers.
-void AddRow(Worth& worth, const ApplyData& row) {
-    using Id = CardActionEnum;
-    switch (row.id()) {
-        case Id::AddSelfBuffer:
-        case Id::AddEnemyBuffer: worth.setUp += 2.5f + std::min(std::abs(row.param2), 8); break;
-        case Id::DrawCard: worth.setUp += 2.5f * row.param1; break;
-        case Id::GetSp: worth.setUp += 5.f * row.param2; break;
-        case Id::Heal: worth.setUp += row.param1 == 1 ? row.param2 : 6; break;
-        case Id::LoseHp:
-            (row.param3 == 2 ? worth.damage += 5 : worth.hpCost += row.param1 == 1 ? row.param2 : 5);
-            break;
-        case Id::DiscardHandCard:
-        case Id::ExileHandCard:
-        case Id::UseSkill:
-        case Id::WaitSeconds: break;
-        default: {
-            const ActionPtr action = GetAction(row.id(), nullptr);
-            if (!dynamic_cast<IAttackParam*>(action.get()) && !dynamic_cast<IBlockParam*>(action.get()))
-                worth.setUp += 4;
+/// The damage that block gained now will meet: the monster's intent or, when it has acted, that of its next round.
+float Threat(const GameController& battle) {
+    PlayerData& monster = battle.Monster();
+    std::vector<CardPtr> intent = monster.CardUnused().Datas();
+    const auto* line = Table<MonsterTable>().GetLine(battle.MonsterID());
+    if (const auto acts = Table<MonsterActSeqTable>().GetActSeq(line ? line->ListID : 0);
+        battle.PlayerLeft() == 1 && !acts.empty()) {
+        for (const int id : acts[BattleSettings::Instance().currentRound % acts.size()]->cards) {
+            const CardPtr& card = intent.emplace_back(HandCardData::Make(id));
+            card->Owner = &monster;
+            card->Target = &battle.Hero();
         }
     }
-}
-
-Worth WorthOf(const CardPtr& card) {
-    Worth worth;
-    for (const ApplyData& row : card->GetFunctionsByType(FunctionType::OnPlay)) AddRow(worth, row);
-    if (card->Type() == CardType::God) worth.setUp += 10;
-    const auto [hits, harm] = CardUtil::GetAttackTipsInfo(card);
-    worth.damage += static_cast<float>(hits * harm);
-    worth.block = static_cast<float>(CardUtil::GetBlockVal(card));
-    return worth;
-}
-
-int IncomingDamage(const PlayerData& monster) {
-    int damage = 0;
-    for (const CardPtr& card : monster.CardsIn({CardCountry::Unused, CardCountry::InHand})) {
+    int threat = 0;
+    for (const CardPtr& card : intent) {
         const auto [hits, harm] = CardUtil::GetAttackTipsInfo(card);
-        damage += hits * harm;
+        threat += hits * harm;
     }
-    return damage;
+    return static_cast<float>(threat);
 }
 
-/// Tries every set of cards that the energy pays for, and gives the card of the best set that should go first.
-CardPtr ChooseGreedily(const GameController& battle, std::vector<CardPtr> playable) {
-    const PlayerData& hero = battle.Hero();
-    const PlayerData& monster = battle.Monster();
-    const auto threat = static_cast<float>(std::max(0, IncomingDamage(monster) - hero.BlockVal()));
-    const float spareBlock = hero.ClearBlockFlag() ? 0.05f : 0.7f;
-    playable.resize(std::min<std::size_t>(playable.size(), PlayerData::HandLimit));
-    std::vector<Worth> worths;
-    std::vector<int> costs;
-    for (const CardPtr& card : playable) {
-        const int cost = CardUtil::GetCostSP(card, true);
-        costs.push_back(cost < 0 ? hero.NowSp() : cost);
-        worths.push_back(WorthOf(card));
+/// Searches the sets of playable cards for the best that the hero can pay for.
+class Planner {
+public:
+    Planner(const GameController& battle, const std::vector<CardPtr>& playable)
+        : mHero(battle.Hero()),
+          mUnblocked(std::max(0.0f, Threat(battle) - static_cast<float>(mHero.BlockVal()))),
+          mToKill(static_cast<float>(battle.Monster().NowHp() + battle.Monster().BlockVal())) {
+        const Appraisal appraisal(mHero);
+        for (const CardPtr& card : playable | std::views::take(PlayerData::HandLimit)) {
+            const int cost = CardUtil::GetCostSP(card, true);
+            mOptions.push_back({card, cost < 0 ? mHero.NowSp() : cost, appraisal.OfCard(card)});
+        }
+        std::ranges::stable_sort(mOptions, std::greater(), Urgency);
     }
 
-    float bestScore = 0;
-    unsigned bestSet = 0;
-    for (unsigned set = 1; set < 1u << playable.size(); ++set) {
-        Worth sum;
-        int cost = 0;
-        for (std::size_t i = 0; i < playable.size(); ++i) {
-            if (!(set >> i & 1)) continue;
-            cost += costs[i];
-            sum = {sum.damage + worths[i].damage, sum.block + worths[i].block, sum.setUp + worths[i].setUp,
-                   sum.hpCost + worths[i].hpCost};
-        }
-        if (cost > hero.NowSp() || sum.hpCost >= hero.NowHp()) continue;
-        const float taken = std::max(0.f, threat - sum.block) + static_cast<float>(sum.hpCost);
-        float score = sum.damage + sum.setUp + 1.4f * (threat - taken) + spareBlock * std::max(0.f, sum.block - threat);
-        if (sum.damage >= static_cast<float>(monster.NowHp() + monster.BlockVal())) {
-            score = 1000 - static_cast<float>(sum.hpCost + cost);
-        } else if (taken < static_cast<float>(hero.NowHp())) {
-            score += threat >= static_cast<float>(hero.NowHp()) ? 200 : 0;
-        }
-        if (score > bestScore) std::tie(bestScore, bestSet) = std::pair(score, set);
+    CardPtr FirstCard() {
+        Search(mOptions, {}, mHero.NowSp(), nullptr);
+        return mBest ? mBest->card : nullptr;
     }
 
-    CardPtr first;
-    float urgency = -1;
-    for (std::size_t i = 0; i < playable.size(); ++i) {
-        const float own = worths[i].setUp + (worths[i].block > 0 ? 1.f : 0.f);
-        if ((bestSet >> i & 1) && own > urgency) std::tie(first, urgency) = std::pair(playable[i], own);
+private:
+    struct Option {
+        CardPtr card;
+        int cost;
+        Gains gains;
+    };
+
+    /// Energy first, then what makes other cards better, then block, then blows.
+    static float Urgency(const Option& option) {
+        const bool hasItsMoment = option.card->Info()->condition > 1;
+        return (hasItsMoment ? 1000 : 0) + option.gains.energy * 100 + std::max(0.0f, option.gains.other) +
+               (option.gains.block > 0 ? 1 : 0) - (option.cost == 0 && option.gains.damage > 0 ? 1 : 0);
     }
-    return first;
-}
+
+    void Search(std::span<const Option> rest, const Gains& sum, int sp, const Option* first) {
+        if (const float score = Score(sum); first && score > mBestScore) {
+            mBestScore = score;
+            mBest = first;
+        }
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            const auto& [card, cost, gains] = rest[i];
+            if (cost > sp) continue;
+            // A little for each card, so that spare energy clears out curses that can be played.
+            const Gains more{sum.damage + gains.damage, sum.block + gains.block, 0, sum.other + gains.other + 0.05f};
+            Search(rest.subspan(i + 1), more, sp - cost + static_cast<int>(gains.energy), first ? first : &rest[i]);
+        }
+    }
+
+    float Score(const Gains& sum) const {
+        if (sum.damage >= mToKill) return 500 + std::min(sum.other, 5.0f);
+        const float stopped = std::min(sum.block, mUnblocked);
+        const bool dies = mUnblocked - stopped >= static_cast<float>(mHero.NowHp());
+        const float spare = (sum.block - stopped) * (mHero.ClearBlockFlag() ? 0.05f : 0.8f);
+        return sum.damage + stopped * 1.5f + spare + sum.other - (dies ? 200 : 0);
+    }
+
+    const PlayerData& mHero;
+    const float mUnblocked, mToKill;
+    std::vector<Option> mOptions;
+    const Option* mBest = nullptr;
+    float mBestScore = Score({});
+};
 
 }  // namespace
 
-CardPtr ChooseCard(GameController& battle, bool greedy, std::mt19937& dice) {
+CardPtr ChooseCard(GameController& battle, bool greedy, std::mt19937& random) {
     const PlayerData& hero = battle.Hero();
     std::vector<CardPtr> playable = hero.cardInHand().Datas();
     std::erase_if(playable, [&hero](const CardPtr& card) { return !hero.CanUseCard(card).CanPlay(); });
-    if (playable.empty() || hero.RuntimeProperty.RoundCardIndex >= kMostPlaysInATurn) return nullptr;
-    if (greedy) return ChooseGreedily(battle, std::move(playable));
-    return dice() % 10 == 0 ? nullptr : playable[dice() % playable.size()];
+    if (playable.empty() || hero.RuntimeProperty.RoundCardIndex >= kMostPlays) return nullptr;
+    return greedy ? Planner(battle, playable).FirstCard() : playable[random() % playable.size()];
 }
 
 int CardWorth(int cardID) {
     const CardPtr card = HandCardData::Make(cardID);
-    const auto* line = card->Info();
-    if (!line || line->type > CardType::God) return -10;
-    const Worth rows = WorthOf(card);
-    const int printed = line->default1 * std::max(1, line->default2) + line->default3;
+    if (!card->Info()) return 0;
+    const float gains = Appraisal().OfCard(card).Total();
+    if (card->Type() > CardType::God) return static_cast<int>(std::min(gains, 0.0f)) - 10;
+    // A card costs its place in the hand as well as its energy.
     const int cost = CardUtil::GetCostSP(card, false);
-    const float gain = static_cast<float>(printed - rows.hpCost) + rows.damage + rows.setUp;
-    return static_cast<int>(2 * gain / static_cast<float>(1 + (cost < 0 ? 1 : cost))) + 2 * line->rarity;
+    return static_cast<int>(std::lround(gains * 3.4f / (1 + static_cast<float>(cost < 0 ? 3 : cost))));
 }
 
 }  // namespace dusk

@@ -6,11 +6,12 @@
 
 namespace dusk {
 
-/// The hero's next card, or null to end the turn. It only reads the battle, and leaves the game's random source alone.
-/// Greedy plays what its energy buys most of; otherwise any legal move is made.
-CardPtr ChooseCard(GameController& battle, bool greedy, std::mt19937& dice);
+/// The card that the hero plays next; null ends the turn. Call it on the hero's turn, with the queue empty.
+/// A greedy hero plays the best hand that it can pay for against the monster's intent; the other plays any card that it
+/// may. Neither changes the battle or draws from the game's random source, and both end every turn.
+CardPtr ChooseCard(GameController& battle, bool greedy, std::mt19937& random);
 
-/// Roughly what a card adds to a deck. A starting card is worth about 5, and a curse less than nothing.
+/// How much a card adds to a deck. A starting card is worth about 10, a good one 20 and more, a curse less than 0.
 int CardWorth(int cardID);
 
 }  // namespace dusk

@@ -1,4 +1,5 @@
 #include "player/state/GamePlayer.h"
+#include "playtest/policy/BattlePolicy.h"
 #include "playtest/runs/Bot.h"
 #include "progression/windows/rewards/RewardItem.h"
 #include "tables/CardTables.h"
@@ -10,11 +11,6 @@ namespace dusk {
 namespace {
 
 using Worth = int (*)(int id);
-
-int CardWorth(int id) {
-    const CardInfoTable::Line* card = Table<CardInfoTable>().Find(id);
-    return card ? card->rarity + card->CardLevel : 0;
-}
 
 int ArtifactWorth(int id) {
     const ArtifactTable::Line* artifact = Table<ArtifactTable>().GetLineByID(id);
