@@ -7,6 +7,7 @@
 #include "playtest/Tour.h"
 #include "progression/windows/rewards/AwardArtifactPage.h"
 #include "progression/windows/rewards/AwardTarotPage.h"
+#include "progression/windows/rewards/InitialCardShowUICtrl.h"
 
 namespace dusk {
 
@@ -73,6 +74,14 @@ DUSK_TOUR_STOP(RunWindows) {
     tour.Visit("MyCardPileUI", 2);
     tour.Tap("MyCardPileUI/Artifact");
     tour.Visit("MyArtifactUI");
+}
+
+DUSK_TOUR_STOP(RunInitialCards) {
+    JumpToChapter(tour, 1);
+    const auto pile = std::make_shared<CardCollection>();
+    for (const int id : GamePlayer::Instance().mListCardPile()) pile->AddCardData(HandCardData::Make(id));
+    BaseUI::ShowPage<InitialCardShowUICtrl>({pile, true, true});
+    tour.Visit("InitialCardShowUICtrl");
 }
 
 DUSK_TOUR_STOP(RunPause) {

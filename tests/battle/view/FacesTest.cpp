@@ -1,0 +1,104 @@
+#include "battle/view/faces/ArtifactTemplate.h"
+#include "battle/view/faces/CardTemplate.h"
+#include "engine/text/Text.h"
+#include "framework/core/Localize.h"
+#include "support/driver/OnMapTest.h"
+#include "tables/Extend/ArtifactTable.Extend.h"
+#include "tables/TableData.h"
+#include "player/state/TarotManager.h"
+
+namespace dusk {
+namespace {
+
+struct LiveNumbers : Object, ICardFormatArg {
+    int AttackNumber() const override { return others; }
+    int AttackHarm() const override { return harm; }
+    int BlockVal() const override { return others; }
+    int AddNumber() const override { return others; }
+    int CostSp() const override { return cost; }
+
+    int harm = 88, others = 18, cost = 1;
+};
+
+class FacesTest : public OnMapTest {
+protected:
+    static Ref<Node> Stage() { return FindNode("PlayerInfoUI"); }
+    static std::string Source(std::string_view query) { return FindNode(query)->GetComponent<Text>()->GetText(); }
+
+    void ExpectFits(const Ref<Component>& face, int id) {
+        Step();
+        for (const Ref<Text>& text : face->GetNode()->GetComponentsInChildren<Text>()) {
+            EXPECT_FALSE(text->IsActiveAndEnabled() && text->Overflows()) << id << ": " << text->GetText();
+        }
+    }
+};
+
+TEST_F(FacesTest, NoTextOverflowsInEitherLanguage) {
+    const auto card = CardTemplate::Create(Stage());
+    const auto artifact = ArtifactTemplate::Create(Stage());
+    LiveNumbers live;
+    for (const char* language : {"English", "Chinese"}) {
+        Player().AddUpdatLanguage(language);
+        for (const CardInfoTable::Line& line : Table<CardInfoTable>().table) {
+            if (line.ID >= 10000) continue;  // A monster's move has no face.
+            card->FormatArgs = nullptr;
+            card->SetCardID(line.ID);
+            ExpectFits(card, line.ID);
+            if (line.TipsType == 4 && !Player().tarotManager().IsContainTarot(line.ID)) {
+                Player().tarotManager().AddIntoTarotCards({line.ID});
+            }
+            card->FormatArgs = {&live, live};
+            card->SetDirty();
+            ExpectFits(card, line.ID);
+        }
+        for (const ArtifactTable::Line& line : Table<ArtifactTable>().table) {
+            if (line.IsHide) continue;
+            for (const std::string& key : {line.OriginalDesc, line.Desc}) {
+                artifact->SetArtifactID(line.ID);
+                artifact->ArtifactDesc = Localize(key, 10, 10);
+                ExpectFits(artifact, line.ID);
+            }
+        }
+    }
+}
+
+TEST_F(FacesTest, ColoursLiveNumbersAgainstThePrintedOnes) {
+    const auto card = CardTemplate::Create(Stage());
+    card->SetCardID(1001);
+    Step();
+    EXPECT_EQ(Source("TxtCardDesc"), "Deal 6 damage.");
+
+    LiveNumbers live;
+    card->FormatArgs = {&live, live};
+    for (const auto& [harm, cost, damageText, costText] : {std::tuple(6, 1, "<color=#FFEB04>6<", "1"), std::tuple(8, 2, "<color=#FF0000>8<", "<color=#FF0000>2</color>"), std::tuple(4, 0, "<color=#00FF00>4<", "<color=#00FF00>0</color>")}) {
+        live.harm = harm;
+        live.cost = cost;
+        card->SetDirty();
+        Wait(0.4f);
+        EXPECT_THAT(Source("TxtCardDesc"), testing::HasSubstr(damageText));
+        EXPECT_EQ(Source("TxtEnergy"), costText);
+        EXPECT_EQ(FindNode("TxtEnergy")->Scale().x > 1, cost != 1) << "only a changed cost pulses";
+    }
+}
+
+TEST_F(FacesTest, KeywordsOpenTowardsTheMiddleAndEndWithTheFace) {
+    const auto card = CardTemplate::Create(Stage());
+    card->SetCardID(1004);
+    for (const float x : {0.f, 300.f}) {
+        card->GetNode()->SetLocalX(x);
+        card->ShowBuffDesc();
+        EXPECT_FALSE(FindNode("DescParent"));
+        Wait(0.3f);
+        EXPECT_EQ(FindNode("DescParent")->Position().x > card->GetNode()->Position().x, x == 0);
+    }
+    card->SetCardID(1001);
+    card->ShowBuffDesc();
+    Wait(0.3f);
+    EXPECT_FALSE(FindNode("DescParent"));
+    card->ShowBuffDesc();
+    card->GetNode()->Destroy();
+    Wait(0.3f);
+}
+
+}  // namespace
+}  // namespace dusk

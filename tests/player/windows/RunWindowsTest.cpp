@@ -1,0 +1,124 @@
+#include "battle/view/BattleStage.h"
+#include "battle/view/effects/ShakeCamera.h"
+#include "engine/anim/Animator.h"
+#include "framework/core/UIMsgMgr.h"
+#include "map/model/MapController.h"
+#include "player/windows/run/ExitUICtrl.h"
+#include "support/driver/OnMapTest.h"
+#include "support/tables/TestTables.h"
+#include "tables/ConstantTable.h"
+
+namespace dusk {
+namespace {
+
+using RunWindowsTest = OnMapTest;
+
+TEST_F(RunWindowsTest, TheBarsFollowThePlayerAndShakeOnALoss) {
+    const int maxHp = Player().GetMaxHP();
+    EXPECT_EQ(TextOf("TxtMapName"), "The Long Winter");
+    EXPECT_FALSE(FindNode("ObjTheLastJudgment"));
+    Player().SetGold(Player().Gold + 900);
+    Player().AppendCard(1101);
+    Player().UpdateCardPile();
+    EXPECT_FALSE(ShakeCamera::Instance().isshakeCamera);
+    Player().AddHP(-5);
+    EXPECT_TRUE(ShakeCamera::Instance().isshakeCamera);
+    EXPECT_EQ(TextOf("TxtHp"), fmt::format("{}/{}", maxHp - 5, maxHp));
+    EXPECT_EQ(TextOf("TxtGold"), Player().Gold.ToString());
+    EXPECT_EQ(TextOf("TxtCardPileCount"), "11");
+
+    UIMsgMgr::Instance().DispatchMessage(MsgDef::SHOW_PLAYER_INFO, false);
+    Until([] { return !FindNode("TxtHp") && !FindNode("BtnExit"); }, "hidden bars");
+}
+
+TEST_F(RunWindowsTest, LevelsAreTakenOneByOneAndShowTwoRisesAtMost) {
+    SetTable("LevelToExpTable", fmt::format(R"([{{"RoleID":{0},"Exp":10,"AtrrUpID":1000001}},{{"RoleID":{0},"Exp":10,"AtrrUpID":1000001}},{{"RoleID":{0},"Exp":999}}])", Player().OccuIndex()));
+    Player().AddExp(20);
+    for (const char* level : {"Lv 2", "Lv 3"}) {
+        Tap("BtnLevelUp");
+        UntilText(level);
+        EXPECT_EQ(FindNodes("TxtAttrAddValue").size(), 2);
+        Tap("BtnConfirm");
+        UntilClosed("UpgradeUI");
+    }
+    EXPECT_FALSE(FindNode("BtnLevelUp"));
+}
+
+TEST_F(RunWindowsTest, TheSheetListsItemsAndWarnsOfLowHp) {
+    Player().ResetItems({{1, 2}, {999, 1}, {2, 1}});
+    Player().SetHP(Player().GetMaxHP() / 5);
+    Tap("BtnPlayerInfo");
+    Wait(1);
+    EXPECT_EQ(FindNodes("BuffInfo").size(), 3);
+    EXPECT_EQ(FindNodes("SeperateLine").size(), 2);
+    EXPECT_EQ(TextOf("BuffInfo#2/NameText"), "");
+    EXPECT_EQ(FindNode("PlayerStateUI")->GetComponent<Animator>()->CurrentState(), "warning");
+    Tap("MaskBtn");
+    UntilClosed("PlayerStateUI");
+}
+
+TEST_F(RunWindowsTest, TheDeckLeadsToTheArtifactsAndBackEvenWhenEmpty) {
+    Player().CleanCardPile();
+    Player().AddArtifactRange({1, 9001, 2});
+    Tap("BtnCardPile");
+    Tap("MyCardPileUI/Artifact");
+    Reach("MyArtifactUI/BtnConfirm");
+    EXPECT_EQ(FindNodes("ArtifactItemTemplate").size(), 2);
+    EXPECT_FALSE(FindNode("BtnBack") || FindNode("BtnExit"));
+    Tap("MyArtifactUI/BtnConfirm");
+    Tap("PlayerInfoUI/BtnBack");
+    Reach("BtnExit");
+    EXPECT_FALSE(FindNode("BtnBack"));
+}
+
+TEST_F(RunWindowsTest, TheTutorialStepsBothWaysAndATopicComesOnce) {
+    Tap("BtnExit");
+    Tap("BtnHelpInfo");
+    for (const auto& [button, label] : {std::pair("BtnLastStep", "1/5 Next"), std::pair("BtnConfirm", "2/5 Next"), std::pair("BtnLastStep", "1/5 Next")}) {
+        Tap(button);
+        EXPECT_EQ(TextOf("TxtConfirmBtn"), label);
+    }
+    for (int page = 1; page <= 5; ++page) Tap("BtnConfirm");
+    UntilClosed("GuideUI");
+
+    Player().GameData().mListGuide.clear();
+    SetTable("LanguageTable", R"([{"language_Index":"guide_ui_2_1","language_des_Chinese":"","language_des_English":"Lone title"}])");
+    Player().CheckGuide(GuideTopic::FirstBoxEvent);
+    UntilText("Lone title");
+    EXPECT_FALSE(FindNode("BtnLastStep"));
+    Tap("BtnConfirm");
+    UntilClosed("GuideUI");
+    Player().CheckGuide(GuideTopic::FirstBoxEvent);
+    Wait(2);
+    EXPECT_FALSE(IsWindowOpen("GuideUI"));
+}
+
+TEST_F(RunWindowsTest, PauseSwitchesSoundAndLeavesTheRunToBeContinued) {
+    Tap("BtnExit");
+    Tap("BtnSound");
+    EXPECT_FALSE(FindNode("BtnReBattle"));
+    TapTwice("BtnTmpExit");
+    Until([] { return IsWindowOpen("MainUI"); }, "the home screen");
+    EXPECT_TRUE(Player().HasStoredRun());
+    EXPECT_FALSE(Player().WhetherSound());
+}
+
+TEST_F(RunWindowsTest, ARetriedBattleIsPaidOnceAndForGood) {
+    const int price = Table<ConstantTable>().GetParam(ConstantTable::RebattleCost);
+    Player().AddHourglass(2 * price);
+    Player().SaveGameData();
+    MapController::Instance().SetCurMonsterID(101);
+    Util::StartBattle();
+    UntilWindow("BattleUI");
+    Wait(8);
+    BaseUI::ShowPage<ExitUICtrl>();
+    TapTwice("BtnReBattle");
+    Wait(8);
+    EXPECT_TRUE(IsWindowOpen("BattleUI"));
+    EXPECT_FALSE(IsWindowOpen("ExitUI"));
+    Launch();
+    EXPECT_EQ(Player().Hourglass.Value(), price);
+}
+
+}  // namespace
+}  // namespace dusk
