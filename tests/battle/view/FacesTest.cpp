@@ -2,10 +2,10 @@
 #include "battle/view/faces/CardTemplate.h"
 #include "engine/text/Text.h"
 #include "framework/core/Localize.h"
+#include "player/state/TarotManager.h"
 #include "support/driver/OnMapTest.h"
 #include "tables/Extend/ArtifactTable.Extend.h"
 #include "tables/TableData.h"
-#include "player/state/TarotManager.h"
 
 namespace dusk {
 namespace {
@@ -70,7 +70,9 @@ TEST_F(FacesTest, ColoursLiveNumbersAgainstThePrintedOnes) {
 
     LiveNumbers live;
     card->FormatArgs = {&live, live};
-    for (const auto& [harm, cost, damageText, costText] : {std::tuple(6, 1, "<color=#FFEB04>6<", "1"), std::tuple(8, 2, "<color=#FF0000>8<", "<color=#FF0000>2</color>"), std::tuple(4, 0, "<color=#00FF00>4<", "<color=#00FF00>0</color>")}) {
+    for (const auto& [harm, cost, damageText, costText] :
+         {std::tuple(6, 1, "<color=#FFEB04>6<", "1"), std::tuple(8, 2, "<color=#FF0000>8<", "<color=#FF0000>2</color>"),
+          std::tuple(4, 0, "<color=#00FF00>4<", "<color=#00FF00>0</color>")}) {
         live.harm = harm;
         live.cost = cost;
         card->SetDirty();

@@ -14,7 +14,13 @@ using OutcomePagesTest = OnMapTest;
 TEST_F(OutcomePagesTest, DivinationShowsCardsThenLinesThenArtifacts) {
     const int cards = Player().CardPileCount, gold = Player().Gold;
     Player().AddHP(-10);
-    BaseUI::ShowPage<DivinationPage>({0, true, {{0, "", Outcome::ArtifactsChosen, 1, 2}, {0, "", Outcome::Gold, 30}, {0, "", Outcome::Heal, 4}, {0, "", Outcome::Item, 1, 2}, {0, "", Outcome::CardsGiven, 1, 2}}});
+    BaseUI::ShowPage<DivinationPage>({0,
+                                      true,
+                                      {{0, "", Outcome::ArtifactsChosen, 1, 2},
+                                       {0, "", Outcome::Gold, 30},
+                                       {0, "", Outcome::Heal, 4},
+                                       {0, "", Outcome::Item, 1, 2},
+                                       {0, "", Outcome::CardsGiven, 1, 2}}});
     Wait(3.4f);
     EXPECT_EQ(Player().Gold.Value(), gold);
     Tap("AwardCardPage/OKBtn_Award");

@@ -32,7 +32,11 @@ TEST_F(RunWindowsTest, TheBarsFollowThePlayerAndShakeOnALoss) {
 }
 
 TEST_F(RunWindowsTest, LevelsAreTakenOneByOneAndShowTwoRisesAtMost) {
-    SetTable("LevelToExpTable", fmt::format(R"([{{"RoleID":{0},"Exp":10,"AtrrUpID":1000001}},{{"RoleID":{0},"Exp":10,"AtrrUpID":1000001}},{{"RoleID":{0},"Exp":999}}])", Player().OccuIndex()));
+    SetTable(
+        "LevelToExpTable",
+        fmt::format(
+            R"([{{"RoleID":{0},"Exp":10,"AtrrUpID":1000001}},{{"RoleID":{0},"Exp":10,"AtrrUpID":1000001}},{{"RoleID":{0},"Exp":999}}])",
+            Player().OccuIndex()));
     Player().AddExp(20);
     for (const char* level : {"Lv 2", "Lv 3"}) {
         Tap("BtnLevelUp");
@@ -74,7 +78,8 @@ TEST_F(RunWindowsTest, TheDeckLeadsToTheArtifactsAndBackEvenWhenEmpty) {
 TEST_F(RunWindowsTest, TheTutorialStepsBothWaysAndATopicComesOnce) {
     Tap("BtnExit");
     Tap("BtnHelpInfo");
-    for (const auto& [button, label] : {std::pair("BtnLastStep", "1/5 Next"), std::pair("BtnConfirm", "2/5 Next"), std::pair("BtnLastStep", "1/5 Next")}) {
+    for (const auto& [button, label] : {std::pair("BtnLastStep", "1/5 Next"), std::pair("BtnConfirm", "2/5 Next"),
+                                        std::pair("BtnLastStep", "1/5 Next")}) {
         Tap(button);
         EXPECT_EQ(TextOf("TxtConfirmBtn"), label);
     }
@@ -82,7 +87,8 @@ TEST_F(RunWindowsTest, TheTutorialStepsBothWaysAndATopicComesOnce) {
     UntilClosed("GuideUI");
 
     Player().GameData().mListGuide.clear();
-    SetTable("LanguageTable", R"([{"language_Index":"guide_ui_2_1","language_des_Chinese":"","language_des_English":"Lone title"}])");
+    SetTable("LanguageTable",
+             R"([{"language_Index":"guide_ui_2_1","language_des_Chinese":"","language_des_English":"Lone title"}])");
     Player().CheckGuide(GuideTopic::FirstBoxEvent);
     UntilText("Lone title");
     EXPECT_FALSE(FindNode("BtnLastStep"));

@@ -21,9 +21,9 @@ protected:
     template <class Page>
     void Open(typename Page::Param offer) {
         BaseUI::ShowPage<Page>(offer, {&mOwner, [this](const typename Page::Result& result) {
-            const auto& [ids] = result;
-            mResults.push_back(ids);
-        }});
+                                           const auto& [ids] = result;
+                                           mResults.push_back(ids);
+                                       }});
     }
 
     /// Every result that comes before things are at rest.
@@ -80,7 +80,8 @@ TEST_F(RewardPagesTest, GivingUpGrantsMaxHpOnceAndOnlyToTheProud) {
     EXPECT_EQ(Settle(), Results{{}});
     EXPECT_EQ(Player().GetMaxHP(), maxHp);
 
-    for (int id = 101; id < 140 && !Player().IsEventUnLock(EventEnum::Global, AvgEventFuncDef::Pride); ++id) Player().AddArtifact(id);
+    for (int id = 101; id < 140 && !Player().IsEventUnLock(EventEnum::Global, AvgEventFuncDef::Pride); ++id)
+        Player().AddArtifact(id);
     maxHp = Player().GetMaxHP();
     giveUp();
     EXPECT_EQ(Settle(), Results{});
@@ -95,7 +96,8 @@ TEST_F(RewardPagesTest, EmptyOffersClose) {
 
     const int gold = Player().Gold;
     SetTable("ConstantTable", R"([{"ID":12,"Param":7}])");
-    SetTable("RandomDivinationTable", R"([{"GatherID":7,"Count":1,"ChooseNum":1,"RandomType":1,"Result":1,"Param1":30}])");
+    SetTable("RandomDivinationTable",
+             R"([{"GatherID":7,"Count":1,"ChooseNum":1,"RandomType":1,"Result":1,"Param1":30}])");
     Open<AwardArtifactPage>({{}, true, "", 14});
     UntilText("+30 Gold");
     Tap("OKBtn");
