@@ -13,7 +13,7 @@ namespace dusk {
 /// Boots the game and moves it from one activity to the next. Each activity is made once and kept.
 class GameManager : public MonoSingleton<GameManager> {
 public:
-    const GameSetting setting{};
+    GameSetting setting;
 
     /// Brings up the assets and the tables, and changes to the home screen.
     void StartGame();

@@ -1,8 +1,8 @@
 #include "player/state/GamePlayer.h"
 #include "playtest/policy/BattlePolicy.h"
+#include "playtest/policy/BattlePolicy.h"
 #include "playtest/runs/Bot.h"
 #include "progression/windows/rewards/RewardItem.h"
-#include "tables/CardTables.h"
 #include "tables/Extend/ArtifactTable.Extend.h"
 #include "tables/TableData.h"
 
@@ -29,8 +29,8 @@ bool ChooseReward(Bot& bot, const std::string& window, Worth worth) {
 
     std::ranges::shuffle(offers, bot.Choices());
     const auto best = std::ranges::max(offers, {}, [worth](const auto& offer) { return worth(offer->cardID()); });
-    // A large deck gains nothing from one more common card.
-    const bool isDeadWeight = GamePlayer::Instance().CardPileCount.Value() >= 22 && worth(best->cardID()) <= 2;
+    // A large deck gains nothing from one more middling card.
+    const bool isDeadWeight = GamePlayer::Instance().CardPileCount.Value() >= 18 && worth(best->cardID()) < 20;
     if ((bot.IsGreedy() ? isDeadWeight : bot.Chance(15)) && bot.TryTap(window + "/AbandonBtn_Award")) return true;
     return bot.TryTap((bot.IsGreedy() ? best : offers.front())->GetNode());
 }
