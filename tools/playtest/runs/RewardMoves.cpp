@@ -1,6 +1,5 @@
 #include "player/state/GamePlayer.h"
 #include "playtest/policy/BattlePolicy.h"
-#include "playtest/policy/BattlePolicy.h"
 #include "playtest/runs/Bot.h"
 #include "progression/windows/rewards/RewardItem.h"
 #include "tables/Extend/ArtifactTable.Extend.h"
