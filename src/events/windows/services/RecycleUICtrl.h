@@ -32,6 +32,7 @@ private:
     Routine Active(Any data) override;
     void OnResume() override;
     void ShowCard(int cardID) override { ShowTipsInfo(cardID); }
+    bool IsUsable(int cardID) const override;
     void ShowTipsInfo(int cardID);
     void FillUI();
     void ShowAction();

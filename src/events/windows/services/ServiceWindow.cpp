@@ -3,6 +3,8 @@
 #include "framework/audio/BGMMgr.h"
 #include "framework/core/ExecutePureEvents.h"
 #include "framework/core/Localize.h"
+#include "framework/widgets/Pictures.h"
+#include "framework/windows/NodeUtil.h"
 #include "player/state/GamePlayer.h"
 
 namespace dusk {
@@ -48,6 +50,11 @@ bool CheckGold(int price) {
     if (GamePlayer::Instance().Gold.Value() >= price) return true;
     ShowToast(Localize("gold_is_not_enough"));
     return false;
+}
+
+void DimFace(const Ref<Node>& face, bool dimmed) {
+    const float light = dimmed ? 0.3f : 1;
+    Util::TintGraphic({light, light, light, 1}, ComUtil::FindAllComponentsUnderRoot<Graphic>(face));
 }
 
 }  // namespace dusk

@@ -23,5 +23,7 @@ protected:
 
 /// Whether the player has that much gold. If not, a toast says so.
 bool CheckGold(int price);
+/// Darkens a card or artifact face, or lights it again.
+void DimFace(const Ref<Node>& face, bool dimmed);
 
 }  // namespace dusk

@@ -36,6 +36,7 @@ public:
     void InitItem(ShopUICtrl& ctrl, ShopItemConfig config);
     const ShopItemConfig& Config() const { return mConfig; }
     void RefreshUI();
+    /// The "not enough gold" hint and the shade behind it.
     void ActiveGoldTips(bool active);
 
     void OnPointerDown(const PointerEvent& event) override;
