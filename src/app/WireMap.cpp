@@ -1,5 +1,7 @@
 #include "app/Wiring.h"
 #include "engine/core/Log.h"
+#include "events/windows/judgment/BabelSelectEventUICtrl.h"
+#include "events/windows/judgment/Level3ManagerUICtrl.h"
 #include "events/windows/point/EventSelectTipUICtrl.h"
 #include "framework/windows/NetWindowsMgr.h"
 #include "framework/windows/SceneController.h"
@@ -33,7 +35,7 @@ class MapScreens : public IMapScreens {
 
     void ShowDungeon() override { BaseUI::ShowPage<DuplicatePointUICtrl>(); }
     void CloseDungeon() override { BaseUI::ClosePage<DuplicatePointUICtrl>(); }
-    void ShowTower() override { Log::Warn("There is no tower window yet"); }
+    void ShowTower() override { BaseUI::ShowPage<BabelSelectEventUICtrl>(); }
 
     void ShowNight(Delegate<> onClosed) override {
         BaseUI::Transition(BaseUI::TransitionType::LowerCurtain, StartNight(std::move(onClosed)));
@@ -41,7 +43,7 @@ class MapScreens : public IMapScreens {
 
     static Routine StartNight(Delegate<> onClosed) {
         co_await NextFrame();
-        Log::Warn("There is no night window yet");
+        BaseUI::ShowPage<Level3ManagerUICtrl>(Level3ManagerUICtrl::FuncType::ShowStartDialogue, Then<Level3ManagerUICtrl>(std::move(onClosed)));
     }
 
     bool IsPointInPlay() const override {

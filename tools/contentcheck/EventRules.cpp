@@ -187,9 +187,12 @@ void CheckTower(Content& content) {
     Content::Unique(floors, "Layer");
     Content::Gapless(floors, "Layer");
     for (const Row* floor : floors) {
-        floor->Between("RequestType", 1, kBattle);
-        if ((*floor)["RequestType"] == kBattle) NeedFight(*floor, "RequestParam", (*floor)["RequestParam"], 1);
-        NeedGather(*floor, "ResultID", (*floor)["ResultID"], kTowerOutcomes);
+        floor->Between("RequestType", 0, kBattle);
+        if ((*floor)["RequestType"] == kBattle) {
+ NeedFight(*floor, "RequestParam", (*floor)["RequestParam"], 1);
+ } else {
+ NeedGather(*floor, "ResultID", (*floor)["ResultID"], kTowerOutcomes);
+ }
         for (const char* text : {"Title", "Content", "Mission", "Button1", "Button2"}) floor->Need(text, Asset::Key);
     }
 }

@@ -1,6 +1,6 @@
 // One picture for each kind of map event. The same ones serve all three chapters.
 import { circle, dial, ellipse, glow, grain, group, haze, icon, inked, landscape, linear, palette, path, place, radial, rays, rect, repeat, silhouette, sparkle, stars, stroked, svg, vignette } from '#art';
-import { FIRELIGHT, anvil, archway, awning, candle, counter, flame, hooded, lamp, loneCard, masonry, ripples, shade } from './props.mjs';
+import { COLD_FIRE, FIRELIGHT, anvil, archway, awning, candle, counter, flame, hooded, lamp, loneCard, masonry, ripples, shade } from './props.mjs';
 
 const [width, height] = [620, 720];
 const x = width / 2;
@@ -109,15 +109,13 @@ const camp = picture(
     repeat(7, (i, t) => ellipse(304 + i * 32, 652 + Math.sin(t * Math.PI) * 20, 20, 13, inked('stone', 3))),
 );
 
-const LETHE = ['#2868B8', '#58C8E8', '#E4FFFC'];
-
 const recycler = picture(
     outdoors({ ...NIGHT, sky: ['#080A18', '#141C38', '#28486C', '#78A0B0'], fog: '#78A0B0' }, 'lethe', false),
     dial({ x, y: 250, radius: 170, color: '#B8E4F4' }),
     haze({ x, y: 250, radius: 230, color: '#B8E4F4', opacity: 0.4 }),
     hooded({ x, y: 600, scale: 1.3, tone: ['#8890A8', '#444860', '#14141E'], eyes: '#6FE0E8', trim: '#AAB8C8' }),
     rect(0, 590, width, 130, { fill: linear([[0, palette.ink, 0], [0.2, palette.ink, 1]]) }),
-    flame(x, 596, 0.92, LETHE),
+    flame(x, 596, 0.92, COLD_FIRE),
     path(`M${x - 130} 580H${x + 130}Q${x + 110} 656 ${x + 26} 664L${x + 60} 712H${x - 60}L${x - 26} 664Q${x - 110} 656 ${x - 130} 580Z`, inked('bronze')),
     path(`M${x - 116} 602H${x + 116}`, { ...stroked(palette.ink, 8, 0.5), strokeDasharray: '2 16' }),
     [[96, 470, -24, 1], [74, 320, 14, 0.7], [524, 440, 20, 1.1], [548, 290, -12, 0.65]].map(([at, y, turn, scale]) =>

@@ -2,16 +2,17 @@
 import { circle, darken, ellipse, glow, group, haze, icon, inked, linear, palette, path, place, rect, repeat, stars, stroked } from '#art';
 
 export const FIRELIGHT = '#FFB050';
+export const COLD_FIRE = ['#2868B8', '#58C8E8', '#E4FFFC'];
 
 export const shade = (x, y, radius) => haze({ x, y, radius, radiusY: radius / 6, color: '#000000', opacity: 0.85 });
 
 const TONGUE = 'M0 0C-58-4-66-62-34-104C-34-80-20-76-16-92C-26-134-4-164 14-190C8-146 58-122 52-78C62-84 62-96 62-100C84-50 58-2 0 0Z';
 
 /** A fire standing on (x, y), in three tongues from `colors`' darkest to its lightest. */
-export const flame = (x, y, scale, colors = ['#D8401C', '#F8982C', '#FFF0B0']) =>
+export const flame = (x, y, scale, colors = ['#D8401C', '#F8982C', '#FFF0B0'], haloed = true) =>
     place(
         { x, y, scale },
-        haze({ x: 0, y: -70, radius: 260, color: colors[1], opacity: 0.55 }),
+        haloed && haze({ x: 0, y: -70, radius: 260, color: colors[1], opacity: 0.55 }),
         colors.map((fill, i) => place({ scale: 1 - 0.29 * i, flip: i === 1 }, path(TONGUE, { fill, filter: glow(fill, 8, 0.8) }))),
         stars({ seed: x, x: -90, y: -340, width: 180, height: 200, count: 22, color: colors[2], size: 2.6 }),
     );

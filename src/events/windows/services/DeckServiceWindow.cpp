@@ -78,7 +78,7 @@ Ref<IBannerItem> DeckServiceWindow::GetNewItem() {
 
 void DeckServiceWindow::FillItemWithIndex(const Ref<IBannerItem>& item, int index) {
     const bool exists = index >= 0 && index < length();
-    item.As<CardItem>()->RefreshCard(exists ? m_SubCardContainer[index].second : 0, index);
+    item.As<CardItem>()->RefreshCard(exists ? CardAt(index) : 0, index);
 }
 
 int DeckServiceWindow::Price() const {
@@ -135,7 +135,7 @@ void DeckServiceWindow::ReplaceEntry(int entry, int cardID) {
 }
 
 void DeckServiceWindow::RemoveEntry(int entry) {
-    GamePlayer::Instance().RemoveFromeCardPile(m_SubCardContainer[entry].second);
+    GamePlayer::Instance().RemoveFromeCardPile(CardAt(entry));
     m_SubCardContainer.erase(m_SubCardContainer.begin() + entry);
     mBannerView->DeleteItem(Ref(mBannerView->focusedItem()));
     mEmptyTip->SetActive(length() == 0);

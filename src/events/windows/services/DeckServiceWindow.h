@@ -35,6 +35,7 @@ public:
 
     /// The price of the next use.
     int Price() const;
+    int CardAt(int entry) const { return m_SubCardContainer[entry].second; }
 
     int length() const override { return static_cast<int>(m_SubCardContainer.size()); }
     Ref<IBannerItem> GetNewItem() override;

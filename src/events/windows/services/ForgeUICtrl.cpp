@@ -66,7 +66,7 @@ void ForgeUICtrl::ForgeBtnCallBack() {
 }
 
 void ForgeUICtrl::OnForgeSuccess(int entry) {
-    ReplaceEntry(entry, UpgradeOf(m_SubCardContainer[entry].second)->ID);
+    ReplaceEntry(entry, UpgradeOf(CardAt(entry))->ID);
     CountUse();
     ShowToast(Localize("forgest_success"));
 }

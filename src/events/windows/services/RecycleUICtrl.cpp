@@ -104,7 +104,7 @@ void RecycleUICtrl::ChangeCard() {
 
 void RecycleUICtrl::OnChanged(int entry) {
     GamePlayer& player = GamePlayer::Instance();
-    const int newID = TableDataExtension::TransformCard(m_SubCardContainer[entry].second, player.OccuIndex());
+    const int newID = TableDataExtension::TransformCard(CardAt(entry), player.OccuIndex());
     if (newID <= 0) return ShowToast(Localize("recycle_cannot_change"));
     player.AddGold(-Price());
     ReplaceEntry(entry, newID);
@@ -122,7 +122,7 @@ void RecycleUICtrl::OnCopied(int entry) {
         GamePlayer::Instance().AddIntoCardPile(result.selectedCards);
         Close();
     };
-    ShowPage<AwardCardPage>({.cardList = {m_SubCardContainer[entry].second},
+    ShowPage<AwardCardPage>({.cardList = {CardAt(entry)},
                              .Selectable = true,
                              .Title = Localize("RECEIVED_THE_FOLLOWING_CARDS"),
                              .showBlack = false},

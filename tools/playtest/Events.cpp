@@ -1,0 +1,40 @@
+#include "playtest/Events.h"
+
+#include "framework/widgets/BannerRect.h"
+#include "player/state/GamePlayer.h"
+#include "playtest/Map.h"
+#include "tables/Extend/ArtifactTable.Extend.h"
+
+namespace dusk {
+
+void EnterEvent(Driver& driver, EventEnum kind, int eventID) {
+    driver.Until([] { return !OpenPoints().empty(); }, "an open point");
+    const ShownPoint point = OpenPoints().front();
+    point.data->CurEventType = kind;
+    point.data->EventID = eventID;
+    driver.Tap(point.node);
+    driver.UntilWindow("EventSelectTipUI");
+}
+
+void GiveUnlock(EventEnum kind, int funcID) {
+    for (const auto& artifact : Table<ArtifactTable>().table) {
+        if (artifact.UnlockType == static_cast<int>(kind) && artifact.UnlockParam == funcID) {
+            GamePlayer::Instance().AddArtifact(artifact.ID);
+        }
+    }
+}
+
+void TurnCarousel(Driver& driver, int steps) {
+    constexpr int kMoves = 8;
+    const Vec2 from = driver.Reach("BannerView");
+    const Ref<BannerRect> carousel = FindNode("BannerView")->GetComponent<BannerRect>();
+    const float scale = driver.Machine().ScreenSize().y / 1080.f;
+    const Vec2 by{-steps * carousel->BannerRadian() * carousel->BannerRadiusA * scale, 0};
+    driver.Press(from);
+    for (int i = 1; i <= kMoves; ++i) driver.MoveTo(from + by * (static_cast<float>(i) / kMoves));
+    driver.Wait(0.5f);
+    driver.Release();
+    driver.Wait(0.5f);
+}
+
+}  // namespace dusk

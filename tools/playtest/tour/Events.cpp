@@ -1,0 +1,79 @@
+#include "playtest/Events.h"
+
+#include "map/model/IMapScreens.h"
+#include "player/state/GamePlayer.h"
+#include "playtest/Map.h"
+#include "playtest/Tour.h"
+
+namespace dusk {
+namespace {
+
+/// Shows an event with all of its options unlocked.
+void VisitEvent(Tour& tour, EventEnum kind, int eventID) {
+    JumpToChapter(tour, eventID % 10);
+    for (const int funcID : {11, 12, 13}) GiveUnlock(kind, funcID);
+    EnterEvent(tour, kind, eventID);
+    tour.Picture(fmt::format("Event{}{}", ToString(kind), eventID));
+}
+
+}  // namespace
+
+DUSK_TOUR_STOP(EventMonster) { VisitEvent(tour, EventEnum::Monster, 1001); }
+DUSK_TOUR_STOP(EventSpring) { VisitEvent(tour, EventEnum::Spring, 4002); }
+DUSK_TOUR_STOP(EventCamp) { VisitEvent(tour, EventEnum::Camping, 5001); }
+DUSK_TOUR_STOP(EventSeer) { VisitEvent(tour, EventEnum::Divination, 9002); }
+
+DUSK_TOUR_STOP(EventBox) {
+    VisitEvent(tour, EventEnum::Box, 2001);
+    tour.Tap("Option2");
+    tour.Picture("EventBoxOpening", 0.35f);
+}
+
+DUSK_TOUR_STOP(EventCardShop) {
+    VisitEvent(tour, EventEnum::Merchant, 3001);
+    for (const int funcID : {21, 23}) GiveUnlock(EventEnum::Merchant, funcID);
+    GamePlayer::Instance().SetGold(130);
+    tour.Tap("Option2");
+    tour.Tap("ShopUI/BuyBtn");
+    tour.Visit("ShopUI");
+}
+
+DUSK_TOUR_STOP(EventArtifactShop) {
+    VisitEvent(tour, EventEnum::Merchant, 3012);
+    tour.Tap("Option2");
+    tour.Reach("ShopUI/BuyBtn");
+    tour.Picture("ShopUIArtifacts");
+}
+
+DUSK_TOUR_STOP(EventForge) {
+    VisitEvent(tour, EventEnum::Forging, 7002);
+    tour.Tap("Option2");
+    TurnCarousel(tour, 2);
+    tour.Visit("ForgeUI");
+    tour.Tap("ForgeBtn");
+    tour.Picture("ForgeUIStrike", 0.45f);
+}
+
+DUSK_TOUR_STOP(EventRecycle) {
+    VisitEvent(tour, EventEnum::Recycle, 6001);
+    tour.Tap("Option2");
+    tour.Reach("RecycleBtn");
+    tour.Visit("RecycleUI");
+    tour.Tap("RecycleBtn");
+    tour.Picture("RecycleUIBurn", 0.6f);
+}
+
+DUSK_TOUR_STOP(EventTower) {
+    JumpToChapter(tour, 3);
+    Service<IMapScreens>().ShowTower();
+    tour.Visit("BabelSelectEventUI", 2);
+}
+
+DUSK_TOUR_STOP(EventNight) {
+    JumpToChapter(tour, 3);
+    Service<IMapScreens>().ShowNight({});
+    tour.Visit("CommonDialogueUI", 3);
+    tour.Visit("Level3OptionsUI", 1.5f);
+}
+
+}  // namespace dusk
