@@ -43,7 +43,8 @@ class MapScreens : public IMapScreens {
 
     static Routine StartNight(Delegate<> onClosed) {
         co_await NextFrame();
-        BaseUI::ShowPage<Level3ManagerUICtrl>(Level3ManagerUICtrl::FuncType::ShowStartDialogue, Then<Level3ManagerUICtrl>(std::move(onClosed)));
+        BaseUI::ShowPage<Level3ManagerUICtrl>(Level3ManagerUICtrl::FuncType::ShowStartDialogue,
+                                              Then<Level3ManagerUICtrl>(std::move(onClosed)));
     }
 
     bool IsPointInPlay() const override {

@@ -189,10 +189,10 @@ void CheckTower(Content& content) {
     for (const Row* floor : floors) {
         floor->Between("RequestType", 0, kBattle);
         if ((*floor)["RequestType"] == kBattle) {
- NeedFight(*floor, "RequestParam", (*floor)["RequestParam"], 1);
- } else {
- NeedGather(*floor, "ResultID", (*floor)["ResultID"], kTowerOutcomes);
- }
+            NeedFight(*floor, "RequestParam", (*floor)["RequestParam"], 1);
+        } else {
+            NeedGather(*floor, "ResultID", (*floor)["ResultID"], kTowerOutcomes);
+        }
         for (const char* text : {"Title", "Content", "Mission", "Button1", "Button2"}) floor->Need(text, Asset::Key);
     }
 }

@@ -107,7 +107,8 @@ DUSK_BOT_MOVE(RecycleUI) {
         return Rarity(cardID) == 0 && GamePlayer::Instance().mListCardPile().size() > 10 ? 1 : 0;
     };
     return UseDeckService<RecycleUICtrl>(bot, "RecycleUI/RecycleBtn", worthless) ||
-           UseDeckService<RecycleUICtrl>(bot, "RecycleUI/ChangeBtn", [](int cardID) { return int{Rarity(cardID) == 0}; }) ||
+           UseDeckService<RecycleUICtrl>(bot, "RecycleUI/ChangeBtn",
+                                         [](int cardID) { return int{Rarity(cardID) == 0}; }) ||
            UseDeckService<RecycleUICtrl>(bot, "RecycleUI/CopyBtn", Rarity);
 }
 

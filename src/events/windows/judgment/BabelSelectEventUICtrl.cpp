@@ -187,7 +187,9 @@ void BabelSelectEventUICtrl::AddHP(int hp, const std::string&) { mInfoContainer.
 
 void BabelSelectEventUICtrl::AddExp(int val) { mInfoContainer.push_back(OutcomeText::Experience(val)); }
 
-void BabelSelectEventUICtrl::AddGold(int gold, const std::string&) { mInfoContainer.push_back(Localize("10002", gold)); }
+void BabelSelectEventUICtrl::AddGold(int gold, const std::string&) {
+    mInfoContainer.push_back(Localize("10002", gold));
+}
 
 void BabelSelectEventUICtrl::UpdateProperty(int id, int val, const std::string&) {
     mInfoContainer.push_back(OutcomeText::Attribute(id, val));

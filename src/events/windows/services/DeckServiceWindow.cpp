@@ -103,7 +103,8 @@ Ref<DeckServiceWindow::CardItem> DeckServiceWindow::FocusedItem() const {
 
 void DeckServiceWindow::Perform(const Ref<CardItem>& item, int effectID, std::function<void(int entry)> done) {
     mBusy = true;
-    Transition(TransitionType::Transparent, PlayEffect(item->GetNode(), effectID, std::bind_front(done, item->Index())));
+    Transition(TransitionType::Transparent,
+               PlayEffect(item->GetNode(), effectID, std::bind_front(done, item->Index())));
 }
 
 Routine DeckServiceWindow::PlayEffect(Ref<Node> slot, int effectID, std::function<void()> done) {

@@ -47,7 +47,8 @@ void ShopUICtrl::Hide() {
 void ShopUICtrl::InitCard() {
     for (const Ref<ShopItem>& item : mItemList) item->SetActive(false);
     for (std::size_t i = 0; i < config->Cards.size(); ++i) {
-        if (i == mItemList.size()) mItemList.push_back(ComUtil::CloneTransform(mOrigin, mGrid)->AddComponent<ShopItem>());
+        if (i == mItemList.size())
+            mItemList.push_back(ComUtil::CloneTransform(mOrigin, mGrid)->AddComponent<ShopItem>());
         const int id = config->Cards[i];
         mItemList[i]->InitItem(*this, {id, config->artifactOrCard, PriceOf(id), config->percent});
         mItemList[i]->SetActive(true);
