@@ -45,7 +45,7 @@ void JumpToChapter(Driver& driver, int level, const std::function<void()>& place
 
 void StandAt(int pointID) {
     const auto point = std::make_shared<MapPointData>();
-    point->PointID = pointID;
+    point->PointID = point->BelongID = pointID;
     GamePlayer::Instance().SetUsingPointData(point);
     GamePlayer::Instance().SetUsingPointID(pointID);
     MapController::Instance().SaveChallengedPoint();

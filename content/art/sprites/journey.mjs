@@ -16,7 +16,7 @@ function soul(tone, name) {
 }
 
 export default {
-    soul_restful: soul('sea', 'hooded-figure'),
+    soul_restful: soul('sea', 'cowled'),
     soul_unbowed: soul('fire', 'viking-head'),
     soul_hungry: soul('god', 'crowned-skull'),
     ...figures({ size: 360 }, { reset_scales: { icon: 'scales', tone: 'gold', halo: '#D2A04A' } }),

@@ -1,23 +1,15 @@
 // The pages of the opening story. The text covers the lowest quarter.
-import { haze, path, place, rays, rect, repeat, linear } from '#art';
-import { landmark, looming, ripples, vista, wanderer, width } from './scenery.mjs';
+import { haze, linear, rays, rect } from '#art';
+import { babel, landmark, looming, ripples, vista, wanderer, width } from './scenery.mjs';
 
 const page = (realm, seed, { near = '', ...options }) =>
     vista({ realm, seed, horizon: 700, ...options, near: near + wanderer(760, 740, 0.72, realm) });
-
-const tier = (i) => {
-    const half = 250 - 27 * i;
-    const windows = repeat(7 - Math.floor(i * 0.7), (_, t) =>
-        path(`M${(half - 34) * (2 * t - 1) - 6} ${-72 * i - 16}v-22q6-12 12 0v22Z`, { fill: '#FFB060', opacity: 0.8 }));
-    return path(`M${-half} ${-72 * i + 10}L${14 - half} ${-72 * i - 64}L${half - 14} ${-72 * i - 78}L${half} ${-72 * i + 10}Z`,
-        { fill: linear(['#561A18', '#1C080C'], { x2: 1, y2: 0 }), stroke: '#0E0608', strokeWidth: 3 }) + windows;
-};
 
 export default {
     opening_lantern: page('dusk', 'lantern', {
         light: [0.6, 0.42],
         far: rays({ x: 1512, y: 454, radius: 1100, color: '#FBE9B0', opacity: 0.14 }),
-        middle: landmark('viking-church', 1180, 690, 190, '#4A2C4C') + landmark('greek-temple', 1720, 690, 200, '#4A2C4C') + landmark('evil-tower', 2020, 690, 300, '#40243F'),
+        middle: landmark('viking-church', 1180, 690, 190, '#4A2C4C') + landmark('greek-temple', 1720, 690, 200, '#4A2C4C') + babel(2020, 690, 0.5, ['#5C3858', '#30203C']),
     }),
     opening_wolf: page('north', 'wolf', {
         light: [0.52, 0.27],
@@ -32,11 +24,11 @@ export default {
     opening_titan: page('greece', 'titan', {
         light: [0.42, 0.25],
         far: looming('kronos', 1640, 770, 1.3, '#F2C078'),
-        middle: landmark('ancient-columns', 1180, 710, 170, '#5C2840') + landmark('ancient-ruins', 2040, 710, 200, '#5C2840'),
+        middle: landmark('ancient-columns', 1180, 710, 170, '#5C2840') + landmark('greek-temple', 2040, 710, 200, '#5C2840'),
     }),
     opening_tower: page('judgment', 'tower', {
         light: [0.52, 0.22],
-        middle: haze({ x: 1660, y: 420, radius: 520, color: '#E8642C', opacity: 0.5 }) + place({ x: 1660, y: 700 }, repeat(8, tier)),
+        middle: haze({ x: 1660, y: 420, radius: 520, color: '#E8642C', opacity: 0.5 }) + babel(1660, 700, 1, ['#561A18', '#1C080C']),
     }),
     opening_abyss: page('judgment', 'abyss', {
         light: [0.4, 0.2],

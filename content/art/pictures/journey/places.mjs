@@ -1,6 +1,6 @@
 // The backdrops of the scenes around a run, and the panels that lead into one.
 import { arch, clip, dial, haze, landscape, linear, path, plate, rays, rect, repeat, stroked, svg } from '#art';
-import { actor, landmark, looming, realms, ripples, vista, wanderer, width } from './scenery.mjs';
+import { actor, babel, landmark, looming, realms, ripples, vista, wanderer, width } from './scenery.mjs';
 
 /** A view through an arch, dark at its foot for a caption. */
 function panel(realm, options) {
@@ -37,7 +37,7 @@ export default {
     journey_dawn: vista({
         realm: realms.dawn, seed: 'dawn', horizon: 760, light: [0.6, 0.5],
         far: rays({ x: 1512, y: 540, radius: 1400, count: 22, color: '#FFFCE8', opacity: 0.22 }),
-        middle: landmark('viking-church', 1130, 745, 150, '#6C6490') + landmark('greek-temple', 1760, 745, 150, '#6C6490') + landmark('evil-tower', 2010, 745, 260, '#6C6490'),
+        middle: landmark('viking-church', 1130, 745, 150, '#6C6490') + landmark('greek-temple', 1760, 745, 150, '#6C6490') + babel(2010, 745, 0.5, ['#9888AC', '#5C5884']),
         near: wanderer(640, 860, 0.85, realms.dawn),
     }),
     journey_stars: vista({

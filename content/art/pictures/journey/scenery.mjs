@@ -23,7 +23,8 @@ export const realms = {
 /** A fighter standing on (x, y). */
 export function actor(name, x, y, scale) {
     const fighter = cast.find((each) => each.name === name);
-    return figure(fighter, { focus: [0, 0], x, y, scale });
+    // Every figure numbers its ids from the start, and a picture may hold several.
+    return figure(fighter, { focus: [0, 0], x, y, scale }).replace(/(id="|url\(#|href="#)/g, `$1${name}_`);
 }
 
 /** A monster as tall as a mountain, with a light behind it. */
@@ -53,3 +54,17 @@ export const ripples = (x, y, depth, color) =>
 
 /** A picture that fills the screen; takes `landscape`'s options. */
 export const vista = (options) => svg(width, height, landscape({ width, height, ...options }));
+
+/** The tower of Babel standing on (x, y), shaded from its lit side to its dark one. */
+export function babel(x, y, scale, [lit, dark]) {
+    const tier = (i) => {
+        const half = 250 - 27 * i;
+        const foot = -72 * i;
+        const wall = `M${-half} ${foot + 10}L${14 - half} ${foot - 64}L${half - 14} ${foot - 78}L${half} ${foot + 10}Z`;
+        const window = (_, t) =>
+            path(`M${(half - 34) * (2 * t - 1) - 6} ${foot - 16}v-22q6-12 12 0v22Z`, { fill: '#FFB060', opacity: 0.8 });
+        const style = { fill: linear([lit, dark], { x2: 1, y2: 0 }), stroke: darken(dark, 0.4), strokeWidth: 3 };
+        return path(wall, style) + repeat(7 - Math.floor(i * 0.7), window);
+    };
+    return place({ x, y, scale }, repeat(8, tier));
+}
