@@ -95,6 +95,18 @@ TEST_F(RunStartTest, OnlyASavedRunCanBeContinued) {
     EXPECT_EQ(Player().MapPointID(), 4);
 }
 
+/// Puts a soul's gift and one of its prices into all three slots.
+void OfferOnly(const SoulAwardTable::Line& soul, std::size_t price) {
+    const std::array deck = soul.AwardList.size() > 1 ? soul.AwardList[1].Result : std::array{0, 0};
+    const int cost = soul.PunishList.empty() ? 0 : soul.PunishList[price].ID;
+    const auto row = [&](int slot) {
+        return fmt::format(R"({{"ID": {}, "AwardTitle1": "soul_king_gift", "AwardResult11": {}, "AwardTitle2": "soul_king_gift",
+            "AwardResult21": {}, "AwardResult22": {}, "PunishProp1": {}, "PunishID1": {}}})",
+            slot, soul.AwardList[0].Result[0], deck[0], deck[1], cost, cost);
+    };
+    SetTable("SoulAwardTable", fmt::format("[{}, {}, {}]", row(1), row(2), row(3)));
+}
+
 TEST(ShippedSoulsTest, EverySoulWithEveryPriceLeadsToTheMapAndChangesTheRun) {
     Bot bot({}, Policy::Greedy);
     const auto run = [] {
@@ -110,11 +122,7 @@ TEST(ShippedSoulsTest, EverySoulWithEveryPriceLeadsToTheMapAndChangesTheRun) {
             SCOPED_TRACE(fmt::format("{}, price {}", soul.Desc, price));
             bot.Start();
             EnterHome(bot);
-            for (SoulAwardTable::Line& offered : Table<SoulAwardTable>().table) {
-                offered.AwardList = soul.AwardList;
-                offered.PunishList.clear();
-                if (!soul.PunishList.empty()) offered.PunishList.push_back(soul.PunishList[price]);
-            }
+            OfferOnly(soul, price);
             GamePlayer::Instance().SetNewSoulAwardNum(1);
             bot.Tap("BtnStartAdventure");
             bot.Tap("BtnNewGame");
