@@ -1,5 +1,5 @@
 // The souls at the crossing, and the scales of the reset window.
-import { circle, figures, glow, group, haze, icon, linear, path, radial, ramp, stroked, svg } from '#art';
+import { circle, clip, landscape, figures, glow, group, haze, icon, linear, path, radial, ramp, stroked, svg } from '#art';
 
 const FLAME = 'M150 14C176 70 150 92 186 122C196 104 200 92 198 74C246 128 268 180 262 232C256 300 208 340 150 340' +
     'C88 340 40 296 38 232C36 190 56 160 78 128C82 150 90 160 100 166C92 110 124 70 150 14Z';
@@ -16,6 +16,8 @@ function soul(tone, name) {
 }
 
 export default {
+    // The North, as it shows through the gate.
+    soul_gate_view: svg(400, 400, clip(circle(200, 200, 198), landscape({ width: 400, height: 400, realm: 'north', horizon: 290 }))),
     soul_restful: soul('sea', 'cowled'),
     soul_unbowed: soul('fire', 'viking-head'),
     soul_hungry: soul('god', 'crowned-skull'),

@@ -1,8 +1,10 @@
+#include "framework/core/Localize.h"
 #include "playtest/Map.h"
 #include "playtest/runs/Bot.h"
 #include "support/driver/HomeTest.h"
 #include "support/tables/TestTables.h"
 #include "tables/CardTables.h"
+#include "tables/MapLayoutTables.h"
 #include "tables/SoulAwardTable.h"
 
 namespace dusk {
@@ -28,7 +30,7 @@ protected:
 TEST_F(RunStartTest, ASoulTakesEffectOnceAndIsSaved) {
     Launch();
     SetTable("SoulAwardTable", R"([{"ID": 1, "AwardTitle1": "soul_king_gift", "AwardResult11": 1, "PunishProp1": 1, "PunishID1": 2,
-        "AwardTitle2": "soul_king_gift", "AwardResult21": 1000002, "AwardResult22": 1000016},
+        "AwardTitle2": "soul_king_gift", "AwardDesc2": "", "AwardResult21": 1000002, "AwardResult22": 1000016},
         {"ID": 2, "AwardTitle1": "soul_king_gift", "AwardResult11": 1}, {"ID": 3, "AwardTitle1": "soul_king_gift"}])");
     SetTable("RandomDivinationTable", R"([{"GatherID": 1, "Result": 1, "Param1": 50}, {"GatherID": 2, "Result": 6, "Param1": -10}])");
     NewRun();
@@ -88,7 +90,7 @@ TEST_F(RunStartTest, OnlyASavedRunCanBeContinued) {
     Launch();
     Tap("BtnStartAdventure");
     Reach("BtnContinue");
-    EXPECT_THAT(TextOf("TxtChpterName"), testing::HasSubstr("2-Greece"));
+    EXPECT_EQ(TextOf("TxtChpterName"), "Chapter 2-" + Localize(Table<SceneConfigTable>().GetLine(2)->SceneName));
     EXPECT_EQ(TextOf("TxtChpterNum"), "4 / 16");
     Tap("BtnContinue");
     Until([] { return !OpenPoints().empty(); }, "the map");
@@ -100,7 +102,7 @@ void OfferOnly(const SoulAwardTable::Line& soul, std::size_t price) {
     const std::array deck = soul.AwardList.size() > 1 ? soul.AwardList[1].Result : std::array{0, 0};
     const int cost = soul.PunishList.empty() ? 0 : soul.PunishList[price].ID;
     const auto row = [&](int slot) {
-        return fmt::format(R"({{"ID": {}, "AwardTitle1": "soul_king_gift", "AwardResult11": {}, "AwardTitle2": "soul_king_gift",
+        return fmt::format(R"({{"ID": {}, "AwardTitle1": "soul_king_gift", "AwardResult11": {}, "AwardTitle2": "soul_king_gift", "AwardDesc2": "",
             "AwardResult21": {}, "AwardResult22": {}, "PunishProp1": {}, "PunishID1": {}}})",
             slot, soul.AwardList[0].Result[0], deck[0], deck[1], cost, cost);
     };
