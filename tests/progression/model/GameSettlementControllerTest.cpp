@@ -26,12 +26,14 @@ protected:
 };
 
 TEST_F(GameSettlementControllerTest, OnlyAWonBattleOfAnEventCountsAKill) {
-    for (const int type : {1, 1, 2, 3, 0}) Controller().RecordBattle({.won = true, .highestDamage = 9, .monsterType = type});
+    for (const int type : {1, 1, 2, 3, 0})
+        Controller().RecordBattle({.won = true, .highestDamage = 9, .monsterType = type});
     Controller().RecordBattle({.won = true});
     Controller().RecordBattle({.won = false, .highestDamage = 12, .noInjuryBoss = true, .monsterType = 3});
     Controller().RecordBattle({.won = false, .highestDamage = 5, .monsterType = 1});
 
-    EXPECT_THAT((std::array{Player().NormalCount(), Player().EliteCount(), Player().BossCount()}), ElementsAre(2, 1, 2));
+    EXPECT_THAT((std::array{Player().NormalCount(), Player().EliteCount(), Player().BossCount()}),
+                ElementsAre(2, 1, 2));
     EXPECT_EQ(Player().HighestDamage(), 12);
     EXPECT_EQ(Player().NoInjuryBossCount(), 1);
     EXPECT_EQ(Player().TrialDuplicateCount(), 0);

@@ -61,10 +61,12 @@ TEST_F(RunEndTest, GivingUpAfterAWinIsScoredPaidAndReportedAsAFailure) {
     Tap("BtnExit");
     Tap("BtnGiveupGame");
     UntilText("You set the lantern down");
-    EXPECT_THAT((std::array{TextOf("TxtPassScore1"), TextOf("TxtPassScore2"), TextOf("TxtEliteScore")}), ElementsAre("1/1", "4/2", "2 ( 14 )"));
+    EXPECT_THAT((std::array{TextOf("TxtPassScore1"), TextOf("TxtPassScore2"), TextOf("TxtEliteScore")}),
+                ElementsAre("1/1", "4/2", "2 ( 14 )"));
 
     EXPECT_EQ(GoHome(), 100 + 50 + 14 + 15 + 10);
-    EXPECT_THAT(Reports("log/end-venture"), ElementsAre(AllOf(HasSubstr(R"("result":1)"), HasSubstr(R"("progress":19)"))));
+    EXPECT_THAT(Reports("log/end-venture"),
+                ElementsAre(AllOf(HasSubstr(R"("result":1)"), HasSubstr(R"("progress":19)"))));
     Launch();
     EXPECT_EQ(Player().GameData().Crystal, 189);
     EXPECT_EQ(Player().BestProgress(), 19);
@@ -118,7 +120,8 @@ TEST_F(RunEndTest, StartsAreReportedWithTheirProgress) {
         TapAt(point);
         Reports("log/start-venture");
     }
-    EXPECT_THAT(Reports("log/start-venture"), ElementsAre(R"({"select_type":1,"progress":19})", R"({"select_type":2})"));
+    EXPECT_THAT(Reports("log/start-venture"),
+                ElementsAre(R"({"select_type":1,"progress":19})", R"({"select_type":2})"));
 }
 
 TEST_F(RunEndTest, TheResetWaitsForItsTipAndDropsTheRunUnpaid) {
