@@ -29,12 +29,10 @@ protected:
 
 TEST_F(RunStartTest, ASoulTakesEffectOnceAndIsSaved) {
     Launch();
-    SetTable("SoulAwardTable",
-             R"([{"ID": 1, "AwardTitle1": "soul_king_gift", "AwardResult11": 1, "PunishProp1": 1, "PunishID1": 2,
+    SetTable("SoulAwardTable", R"([{"ID": 1, "AwardTitle1": "soul_king_gift", "AwardResult11": 1, "PunishProp1": 1, "PunishID1": 2,
         "AwardTitle2": "soul_king_gift", "AwardDesc2": "", "AwardResult21": 1000002, "AwardResult22": 1000016},
         {"ID": 2, "AwardTitle1": "soul_king_gift", "AwardResult11": 1}, {"ID": 3, "AwardTitle1": "soul_king_gift"}])");
-    SetTable("RandomDivinationTable",
-             R"([{"GatherID": 1, "Result": 1, "Param1": 50}, {"GatherID": 2, "Result": 6, "Param1": -10}])");
+    SetTable("RandomDivinationTable", R"([{"GatherID": 1, "Result": 1, "Param1": 50}, {"GatherID": 2, "Result": 6, "Param1": -10}])");
     NewRun();
     const int gold = Player().Gold.Value();
     const Vec2 otherSoul = Reach("BtnSecond");
@@ -97,6 +95,46 @@ TEST_F(RunStartTest, OnlyASavedRunCanBeContinued) {
     Tap("BtnContinue");
     Until([] { return !OpenPoints().empty(); }, "the map");
     EXPECT_EQ(Player().MapPointID(), 4);
+}
+
+/// Puts a soul's gift and one of its prices into all three slots.
+void OfferOnly(const SoulAwardTable::Line& soul, std::size_t price) {
+    const std::array deck = soul.AwardList.size() > 1 ? soul.AwardList[1].Result : std::array{0, 0};
+    const int cost = soul.PunishList.empty() ? 0 : soul.PunishList[price].ID;
+    const auto row = [&](int slot) {
+        return fmt::format(R"({{"ID": {}, "AwardTitle1": "soul_king_gift", "AwardResult11": {}, "AwardTitle2": "soul_king_gift", "AwardDesc2": "",
+            "AwardResult21": {}, "AwardResult22": {}, "PunishProp1": {}, "PunishID1": {}}})",
+            slot, soul.AwardList[0].Result[0], deck[0], deck[1], cost, cost);
+    };
+    SetTable("SoulAwardTable", fmt::format("[{}, {}, {}]", row(1), row(2), row(3)));
+}
+
+TEST(ShippedSoulsTest, EverySoulWithEveryPriceLeadsToTheMapAndChangesTheRun) {
+    Bot bot({}, Policy::Greedy);
+    const auto run = [] {
+        GamePlayer& player = GamePlayer::Instance();
+        return std::tuple(player.mListCardPile(), player.GetArtifactPlies(true), player.Gold.Value(), player.MaxHP.Value());
+    };
+    bot.Start();
+    bot.UntilWindow("MainUI");
+    const std::deque<SoulAwardTable::Line> souls = Table<SoulAwardTable>().table;
+    ASSERT_GE(souls.size(), 9u);
+    for (const SoulAwardTable::Line& soul : souls) {
+        for (std::size_t price = 0; price < std::max<std::size_t>(soul.PunishList.size(), 1); ++price) {
+            SCOPED_TRACE(fmt::format("{}, price {}", soul.Desc, price));
+            bot.Start();
+            EnterHome(bot);
+            OfferOnly(soul, price);
+            GamePlayer::Instance().SetNewSoulAwardNum(1);
+            bot.Tap("BtnStartAdventure");
+            bot.Tap("BtnNewGame");
+            const auto before = run();
+            bot.Until([&] { return !bot.Play() && IsWindowOpen("GameStartStoryUI"); }, "the opening", 60);
+            EXPECT_NE(run(), before);
+        }
+    }
+    bot.Stop();
+    EXPECT_THAT(bot.Faults(), testing::IsEmpty());
 }
 
 }  // namespace
