@@ -29,10 +29,12 @@ protected:
 
 TEST_F(RunStartTest, ASoulTakesEffectOnceAndIsSaved) {
     Launch();
-    SetTable("SoulAwardTable", R"([{"ID": 1, "AwardTitle1": "soul_king_gift", "AwardResult11": 1, "PunishProp1": 1, "PunishID1": 2,
+    SetTable("SoulAwardTable",
+             R"([{"ID": 1, "AwardTitle1": "soul_king_gift", "AwardResult11": 1, "PunishProp1": 1, "PunishID1": 2,
         "AwardTitle2": "soul_king_gift", "AwardDesc2": "", "AwardResult21": 1000002, "AwardResult22": 1000016},
         {"ID": 2, "AwardTitle1": "soul_king_gift", "AwardResult11": 1}, {"ID": 3, "AwardTitle1": "soul_king_gift"}])");
-    SetTable("RandomDivinationTable", R"([{"GatherID": 1, "Result": 1, "Param1": 50}, {"GatherID": 2, "Result": 6, "Param1": -10}])");
+    SetTable("RandomDivinationTable",
+             R"([{"GatherID": 1, "Result": 1, "Param1": 50}, {"GatherID": 2, "Result": 6, "Param1": -10}])");
     NewRun();
     const int gold = Player().Gold.Value();
     const Vec2 otherSoul = Reach("BtnSecond");
@@ -102,7 +104,8 @@ void OfferOnly(const SoulAwardTable::Line& soul, std::size_t price) {
     const std::array deck = soul.AwardList.size() > 1 ? soul.AwardList[1].Result : std::array{0, 0};
     const int cost = soul.PunishList.empty() ? 0 : soul.PunishList[price].ID;
     const auto row = [&](int slot) {
-        return fmt::format(R"({{"ID": {}, "AwardTitle1": "soul_king_gift", "AwardResult11": {}, "AwardTitle2": "soul_king_gift", "AwardDesc2": "",
+        return fmt::format(
+            R"({{"ID": {}, "AwardTitle1": "soul_king_gift", "AwardResult11": {}, "AwardTitle2": "soul_king_gift", "AwardDesc2": "",
             "AwardResult21": {}, "AwardResult22": {}, "PunishProp1": {}, "PunishID1": {}}})",
             slot, soul.AwardList[0].Result[0], deck[0], deck[1], cost, cost);
     };
@@ -113,7 +116,8 @@ TEST(ShippedSoulsTest, EverySoulWithEveryPriceLeadsToTheMapAndChangesTheRun) {
     Bot bot({}, Policy::Greedy);
     const auto run = [] {
         GamePlayer& player = GamePlayer::Instance();
-        return std::tuple(player.mListCardPile(), player.GetArtifactPlies(true), player.Gold.Value(), player.MaxHP.Value());
+        return std::tuple(player.mListCardPile(), player.GetArtifactPlies(true), player.Gold.Value(),
+                          player.MaxHP.Value());
     };
     bot.Start();
     bot.UntilWindow("MainUI");
