@@ -8,6 +8,7 @@
 #include "map/model/IMapScreens.h"
 #include "map/view/dungeon/DuplicatePointUICtrl.h"
 #include "player/activities/GameManager.h"
+#include "progression/windows/story/StoryBranchTipUICtrl.h"
 
 namespace dusk {
 namespace {
@@ -29,8 +30,7 @@ class MapScreens : public IMapScreens {
     }
 
     void ShowStory(int eventID, int storyIndex, Delegate<> onClosed) override {
-        Log::Warn("There is no story window yet");
-        onClosed();
+        BaseUI::ShowPage<StoryBranchTipUICtrl>({eventID, storyIndex}, Then<StoryBranchTipUICtrl>(onClosed));
     }
 
     void ShowDungeon() override { BaseUI::ShowPage<DuplicatePointUICtrl>(); }

@@ -76,7 +76,7 @@ export const partSprites = (fighters) =>
 
 /** The whole figure at rest, with its point `focus` at (x, y) of a picture. Monsters face left. */
 export function figure(fighter, { focus, x, y, scale }) {
-    const painter = new Painter(fighter.rim);
+    const painter = new Painter(fighter.rim, fighter.name);
     const facing = fighter.motion === 'hero' ? 1 : -1;
     const transform = `translate(${x} ${y}) scale(${scale * facing} ${-scale}) translate(${-focus[0]} ${-focus[1]})`;
     return `<g transform="${transform}">${fighter.parts.map((part) => painter.piece(part.marks)).join('')}</g>`;

@@ -36,7 +36,9 @@ function girth(points) {
 export class Painter {
     #count = 0;
 
-    constructor(rim) {
+    /** Painters that share a picture need different prefixes for their ids. */
+    constructor(rim, prefix = 'm') {
+        this.prefix = prefix;
         this.rim = rim;
     }
 
@@ -53,7 +55,7 @@ export class Painter {
     }
 
     solid({ points, colour, inside }) {
-        const id = `m${this.#count++}`;
+        const id = `${this.prefix}${this.#count++}`;
         const d = pathOf(points);
         const [top, bottom] = Array.isArray(colour) ? colour : [lighter(colour, 0.14), darker(colour, 0.3)];
         const depth = Math.min(17, girth(points) * 0.55);
@@ -71,7 +73,7 @@ export class Painter {
     }
 
     glow({ points, colour, opacity }) {
-        const id = `m${this.#count++}`;
+        const id = `${this.prefix}${this.#count++}`;
         const stops = [
             [0, 1],
             [0.3, 0.55],
@@ -84,7 +86,7 @@ export class Painter {
     }
 
     weave({ pattern, colour, opacity, scale }, around) {
-        const id = `m${this.#count++}`;
+        const id = `${this.prefix}${this.#count++}`;
         const [width, height, d] = PATTERNS[pattern];
         return `<pattern id="${id}" width="${width}" height="${height}" patternUnits="userSpaceOnUse" patternTransform="scale(${scale})">
       <path d="${d}" fill="none" stroke="${colour}" stroke-width="1.5" stroke-linecap="round"/></pattern>

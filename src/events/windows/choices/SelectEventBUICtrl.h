@@ -82,9 +82,9 @@ private:
     void RandomCard(int number, bool selectable) override;
     void RecyleCards(int number, bool selectable) override;
     void Fight(int monsterEventID, int pointLV) override;
-    /// Opens a window, and goes on with the chain when it has closed.
+    /// Opens a window. When it has closed, `take` gets its result, and only then does the chain go on.
     template <class Page>
-    void ShowStep(typename Page::Param data);
+    void ShowStep(typename Page::Param data, std::function<void(const typename Page::Result&)> take = {});
     std::string GetTitleByEvent(bool selectable) const;
 
     void ShowAds(int index) override;

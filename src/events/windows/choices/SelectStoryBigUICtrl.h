@@ -23,6 +23,7 @@ private:
     void Bind(Binder& bind) override;
     void OnUIInit() override;
     Routine Active(Any data) override;
+    void OnStart() override;
     void OnResume() override;
     void Hide() override;
 
@@ -30,12 +31,11 @@ private:
     /// Completes the page, or turns it, or goes to the choice.
     void OnSpeedBtnCallBack();
     void SkipHide();
-    void ResetStory();
 
     void StartTyping();
-    Routine Typing();
-    void StopTyping() { mTypeIteraor.Stop(); }
-    bool IsTyping() const { return mTypeIteraor.IsRunning(); }
+    /// Shows the whole page.
+    void StopTyping() { mTyping.Complete(); }
+    bool IsTyping() const { return mTyping.IsActive(); }
     std::string GetCurrentText() const;
     int GetTextCount() const;
 
@@ -48,7 +48,7 @@ private:
     const ApleSelectsTable::Line* mApleSelectLine = nullptr;
     /// The page, from 1.
     int index = 1;
-    RoutineHandle mTypeIteraor;
+    Tween mTyping;
     bool mIsChoosing = false;
 };
 
