@@ -38,7 +38,9 @@ std::vector<TextLayout::Character> Measure(const RichText& text, Font& font, con
 }
 
 /// For each character, whether a line may end after it.
-std::vector<char> FindBreaks(const std::u32string& text) {
+std::vector<char> FindBreaks(std::u32string text) {
+    // The library takes U+FFFF for the end of the text, and aborts.
+    std::ranges::replace(text, U'\uFFFF', U'\uFFFD');
     std::vector<char> breaks(text.size());
     const char* language = std::ranges::any_of(text, IsChinese) ? "zh" : "en";
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), language, breaks.data());

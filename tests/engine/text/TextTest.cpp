@@ -165,5 +165,10 @@ TEST_F(TextTest, TheLogViewerOpensOnItsKeyWithWhatWasLoggedBefore) {
     EXPECT_EQ(viewer->GetNode()->GetComponentInChildren<Text>()->GetText(), "error: the well is dry\n");
 }
 
+TEST(LineBreaker, BearsTheCharacterThatEndsATextForTheLineBreaker) {
+    Font font;
+    EXPECT_EQ(TextLayout::Make(RichText::Plain("a\uFFFFb"), font, {}).characters.size(), 3);
+}
+
 }  // namespace
 }  // namespace dusk
