@@ -1,5 +1,5 @@
 // The choice events that are told in pages of options.
-import { circle, ellipse, inked, path, pictures, stroked, sun } from '#art';
+import { circle, ellipse, inked, path, pictures, place, stroked, sun } from '#art';
 import { column } from '../stages/scenery.mjs';
 import { besideOptions, fighter, flame, float, light, prop, robed, rock, row, water } from './tableau.mjs';
 
@@ -64,9 +64,9 @@ export default pictures({
     choice_boulder: {
         realm: 'greece', color: '#F2C078',
         front: [path('M-330 40L430-330L560-290L900 60Z', inked(['#C47C68', '#50243A', '#200E1C'], 5)),
-            circle(250, -440, 190, inked('stone', 6)),
+            circle(250, -450, 190, inked('stone', 6)),
             path('M150-540L210-470L180-400M330-560L300-480L380-420M240-330L290-370', stroked('#3E3A44', 6, 0.7)),
-            float('push', -30, -250, 270, 'bronze', { rotate: -22 })],
+            place({ x: -40, y: -96, rotate: 20 }, robed(0, 0, 290, 'bronze'))],
     },
     choice_wings: {
         realm: 'greece', color: '#FFF0C4', floor: water(-130, '#F2C078', '#3A1630'),

@@ -1,0 +1,115 @@
+#include <fmt/format.h>
+
+#include "progression/windows/story/StoryBranchTipUICtrl.h"
+#include "progression/windows/story/StoryEndTipUICtrl.h"
+#include "progression/windows/story/StoryUICtrl.h"
+#include "support/driver/StoryTest.h"
+#include "support/tables/TestTables.h"
+#include "tables/TableData.h"
+
+namespace dusk {
+namespace {
+
+constexpr int kEvent = 91001;
+/// Its ending pays 60 gold.
+constexpr int kToll = 2;
+
+class StoryWindowsTest : public StoryTest {
+protected:
+    /// Plays a script in place of the toll's.
+    void Stage(std::initializer_list<const char*> lines) {
+        SetTable("StoryTable", fmt::format(R"([{{"ID": 2, {}}}])", fmt::join(lines, R"(}, {"ID": 2, )")));
+        Open<StoryUICtrl>({kEvent, kToll});
+        UntilWindow("StoryUI");
+    }
+    static std::shared_ptr<StoryActor> At(int pos) { return BaseUI::FindWindow<StoryUICtrl>()->GetCardByPos(pos); }
+};
+
+TEST_F(StoryWindowsTest, EveryShippedStoryPlaysToItsEndInTurn) {
+    const int count = Table<StoryTable>().GetStoryCount();
+    for (int story = 1; story <= count; ++story) {
+        ASSERT_EQ(Player().GetStoryIndex(), story);
+        Open<StoryBranchTipUICtrl>({kEvent, story});
+        Tap("OpenBtn");
+        const std::string progress = fmt::format("{}/{}", story, count);
+        Until([&] { return IsTextShown(progress) || (TryTap("MainBackground"), false); }, "the ending", 90);
+        PlayOut();
+    }
+    // With the book finished, the point can still be passed.
+    Open<StoryBranchTipUICtrl>({kEvent, Player().GetStoryIndex()});
+    PlayOut();
+    EXPECT_EQ(Player().GetStoryIndex(), count + 1);
+}
+
+TEST_F(StoryWindowsTest, HammeringSkipAndSpeedPaysOnce) {
+    const int before = Gold();
+    Open<StoryUICtrl>({kEvent, kToll});
+    const Vec2 skip = Reach("SkipBtn");
+    const Vec2 speed = Reach("WhiteSpeedBtn");
+    for (int round = 0; round < 20; ++round) {
+        for (const Vec2 point : {skip, speed, speed, speed}) TapAt(point);
+    }
+    PlayOut();
+    Wait(5);
+    EXPECT_EQ(Gold(), before + 60);
+    EXPECT_EQ(Player().GetStoryIndex(), 2);
+    EXPECT_FALSE(IsWindowOpen("AwardPropertyPage"));
+}
+
+TEST_F(StoryWindowsTest, SkipCancelsAPendingAdvance) {
+    Stage({R"("Index": 1, "Pos": 1, "WaitTime": 4000)",
+           R"("Index": 2, "Pos": 1, "Type": 1, "ContentID": "story_toll_1")"});
+    Tap("SkipBtn");
+    Wait(6);
+    EXPECT_TRUE(IsTextShown("Cross bridge"));
+    EXPECT_FALSE(IsWindowOpen("AwardPropertyPage"));
+}
+
+TEST_F(StoryWindowsTest, TheScriptOutlivesAFigureAndAMissingStandPoint) {
+    Stage({R"("Index": 1, "Pos": 2, "Animation": 2, "WaitTime": 2500, "ContentID": "story_toll_1")",
+           R"("Index": 2, "Pos": 9, "Animation": 3, "AnimLastIndex": 2, "ContentID": "story_toll_2", "WaitTime": 2000)",
+           R"("Index": 3, "Pos": 9, "Animation": 9, "AnimLastIndex": 8)"});
+    ASSERT_TRUE(At(2));
+    Wait(1);
+    EXPECT_FALSE(At(2));
+    TapAt(Reach("SkipBtn") - Vec2(600, 300));  // The background is deaf while a line runs by itself.
+    EXPECT_FALSE(At(9));
+    UntilWindow("AwardPropertyPage");
+    EXPECT_TRUE(At(8));
+}
+
+TEST_F(StoryWindowsTest, AGroupStartsTogetherAndATapFirstCompletesTheSpeech) {
+    Stage({R"("Index": 1, "Pos": 1, "Type": 1, "Animation": 3)",
+           R"("Index": 1, "Pos": 4, "Type": 1, "ContentID": "story_toll_1")",
+           R"("Index": 2, "Pos": 1, "Type": 1, "ContentID": "story_toll_2")"});
+    EXPECT_TRUE(At(1) && At(4));
+    EXPECT_LT(At(1)->GetNode()->LocalPosition().x, -650);
+    Wait(3);
+    EXPECT_EQ(At(1)->GetNode()->LocalPosition(), FindNode("Stage/1")->LocalPosition());
+
+    Tap("MainBackground");
+    UntilText("Gladly");
+    Tap("WhiteSpeedBtn");
+    Wait(2);
+    EXPECT_FALSE(IsWindowOpen("AwardPropertyPage"));
+    Tap("WhiteSpeedBtn");
+    UntilWindow("AwardPropertyPage");
+}
+
+TEST_F(StoryWindowsTest, TheEndTipPaysAndAMissingEndingOnlyCloses) {
+    const int before = Gold();
+    Open<StoryEndTipUICtrl>({kEvent, kToll});
+    Tap("OkBtn");
+    PlayOut();
+
+    Open<StoryEndTipUICtrl>({404, kToll});
+    Tap("OkBtn");
+    UntilDone();
+    Open<StoryUICtrl>({404, kToll});
+    PlayOut();
+    EXPECT_EQ(Gold(), before + 60);
+    EXPECT_EQ(Player().GetStoryIndex(), 2);
+}
+
+}  // namespace
+}  // namespace dusk
