@@ -8,11 +8,15 @@
 namespace dusk {
 
 void EnterEvent(Driver& driver, EventEnum kind, int eventID) {
-    driver.Until([] { return !OpenPoints().empty(); }, "an open point");
-    const ShownPoint point = OpenPoints().front();
-    point.data->CurEventType = kind;
-    point.data->EventID = eventID;
-    driver.Tap(point.node);
+    // The next point may be the entrance to a dungeon, whose first point then holds the event.
+    for (int tries = 0; tries < 2; ++tries) {
+        driver.Until([] { return !OpenPoints().empty(); }, "an open point");
+        const ShownPoint point = OpenPoints().front();
+        point.data->CurEventType = kind;
+        point.data->EventID = eventID;
+        driver.Tap(point.node);
+        if (driver.StepUntil([] { return IsWindowOpen("EventSelectTipUI"); }, 3)) return;
+    }
     driver.UntilWindow("EventSelectTipUI");
 }
 

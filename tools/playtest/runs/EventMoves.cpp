@@ -4,6 +4,7 @@
 #include "events/windows/services/ShopUICtrl.h"
 #include "player/state/GamePlayer.h"
 #include "playtest/Events.h"
+#include "playtest/policy/BattlePolicy.h"
 #include "playtest/runs/Bot.h"
 #include "tables/CardTables.h"
 
@@ -87,7 +88,7 @@ DUSK_BOT_MOVE(ShopUI) {
     Ref<ShopItem> dearest;
     for (const Ref<ShopItem>& item : shop->GetComponentsInChildren<ShopItem>()) {
         const ShopItem::ShopItemConfig& goods = item->Config();
-        const bool isWanted = goods.artifactOrCard == ShopItem::kArtifact || Rarity(goods.ID) >= 2;
+        const bool isWanted = goods.artifactOrCard == ShopItem::kArtifact || CardWorth(goods.ID) >= 20;
         if (!item->IsActive() || goods.Sold || goods.newCost() > Gold() || !isWanted) continue;
         if (!dearest || goods.CostVal > dearest->Config().CostVal) dearest = item;
     }

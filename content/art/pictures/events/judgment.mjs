@@ -1,5 +1,5 @@
 // The last chapter's nights and dawns, and its tower.
-import { clouds, fog, group, grove, haze, linear, mix, palette, path, rays, realm, rect, repeat, ridge, ruin, sky, skyline, stars, stroked, sun, svg, vignette, grain } from '#art';
+import { clouds, fog, group, grove, haze, linear, mix, palette, path, place, rays, realm, rect, repeat, ridge, ruin, sky, skyline, stars, stroked, sun, svg, vignette, grain } from '#art';
 
 const [width, height] = [2520, 1080];
 const middle = width / 2;
@@ -68,5 +68,5 @@ const blackSun = (x, y, radius) => [
 export default {
     judgment_night: city(NIGHT, sun({ x: middle, y: 300, radius: 210, color: '#C83838', fill: linear(['#D8584C', '#70141E']) })),
     judgment_dawn: city(realm('judgment'), blackSun(middle, 400, 170)),
-    judgment_tower: city(realm('judgment'), blackSun(middle - 500, 250, 150), tower(middle - 500)),
+    judgment_tower: city(realm('judgment'), blackSun(middle - 450, 330, 160), place({ y: 90 }, tower(middle - 450))),
 };

@@ -37,6 +37,7 @@ void EventSelectTipUICtrl::OptionButton::Init(EventSelectTipUICtrl& ctrl, EventO
     mEventSelectTipUICtrl = &ctrl;
     mOption = std::move(option);
     content->SetText(Localize(mOption.Text));
+    Item("MainPlate")->SetActive(mOption.Option == EventTipsHandler::Main);
     GetNode()->SetName(fmt::format("Option{}", mOption.Option));
     SetActive(true);
 }
