@@ -1,3 +1,4 @@
+#include "battle/rules/actions/Action.h"
 #include "contentcheck/References.h"
 #include "contentcheck/Rules.h"
 
@@ -109,7 +110,9 @@ void CheckFeedback(const Row& buffer) {
 void CheckEffect(const Row& buffer) {
     const int effect = buffer["param10"];
     buffer.OneOf("when", {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 101, 102, 103, 104, 105, 106, 107, 108});
-    buffer.OneOf("param10", {0, 1, 3, 101, 102, 103, 104, 105, 106, 107, 109});
+    const bool isDecay = effect >= BufferActionEnum::StartRoundBufferTrigger;
+    buffer.Expect(effect == 0 || (!isDecay && std::ranges::binary_search(BufferActionIDs(), effect)), "param10",
+                  "there is no such effect");
     buffer.Expect(effect == 0 || buffer["when"] != 0, "when", "the effect never fires");
     for (const char* column : FunctionColumns(buffer)) buffer.May(column, kFunction);
     if (buffer["when"] == BufferAdded) buffer.Need("when_param_arg", kBuffer);
@@ -121,6 +124,8 @@ void CheckEffect(const Row& buffer) {
         buffer.OneOf("when", {PlaysCard, EnemyPlaysCard});
     } else if (effect == ExtraTurn) {
         buffer.May("param11", kBuffer);
+        buffer.Expect(buffer["con1"] == kDecaysAfterFiring || buffer["con2"] == kDecaysAfterFiring, "con1",
+                      "an extra turn must decay after firing, or it fires again in that turn");
     } else if (effect == Revive) {
         buffer.Expect(buffer["con1"] == kDecaysAfterFiring || buffer["con2"] == kDecaysAfterFiring, "con1",
                       "a revive must decay after firing");

@@ -1,3 +1,4 @@
+#include "battle/rules/actions/Action.h"
 #include "contentcheck/References.h"
 #include "contentcheck/Rules.h"
 
@@ -11,12 +12,12 @@ constexpr int kNeverUpgraded = 4;
 
 bool IsCost(const Action& action) { return action.id >= 2001 && action.id <= 2003; }
 
-/// The ids that a row may name, as ranges. The others belong to the rules' own steps.
+/// Any registered action but the rules' own steps.
 bool IsRowAction(int id) {
-    constexpr std::pair<int, int> kRanges[] = {{101, 105},   {107, 110},   {201, 205},     {1000, 1016},  {1901, 1902},
-                                               {2001, 2003}, {3001, 3006}, {3901, 3906},   {4001, 4005},  {4901, 4902},
-                                               {5001, 5004}, {8000, 8000}, {90004, 90004}, {90008, 90015}};
-    return std::ranges::any_of(kRanges, [id](auto range) { return id >= range.first && id <= range.second; });
+    using Id = CardActionEnum;
+    static const std::vector<int> registered = ActionIDs();
+    const bool isStep = id >= Id::BeHit && id != Id::WaitSeconds && (id < Id::Revive || id > Id::Clone);
+    return !isStep && std::ranges::binary_search(registered, id);
 }
 
 void CheckFunction(const Row& function) {

@@ -94,8 +94,11 @@ class DecideCardDestionAction final : public CardAction {
     }
 
     void Send(CardCountry pile, void (IBattlePresenter::*show)(const CardPtr&)) {
-        MHoldData->SetState(pile);
+        // A pile with a counter on screen takes the card before the step is posted.
+        const bool counted = pile == CardCountry::Used || pile == CardCountry::Unused;
+        if (counted) MHoldData->SetState(pile);
         if (mSource->IsHero()) (Queue().*show)(MHoldData);
+        if (!counted) MHoldData->SetState(pile);
     }
 };
 
