@@ -58,6 +58,7 @@ void AddRuns(CLI::App& app, Playtest& playtest) {
     command->add_option("--policy", plan->policy, "How to play")->check(CLI::IsMember({"greedy", "random", "monkey"}));
     command->add_flag("--restarts", plan->restarts, "Drop the game at random frames and continue from the store");
     command->add_flag("--all-tarots", plan->allTarots, "Start with the whole tarot collection");
+    command->add_flag("--sturdy", plan->sturdy, "Make the hero strong, so that any policy gets far");
     command->add_option("--shots", plan->shots, "A folder for a picture of each new screen");
     command->preparse_callback([](std::size_t) { Log::SetPrintLevel(Log::Level::Fault); });
     command->callback([&playtest, plan] { playtest.passed = PlayRuns(*plan, playtest.options, std::cout); });

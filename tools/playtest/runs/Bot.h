@@ -30,8 +30,8 @@ public:
     /// Makes one move, if there is one to make now.
     bool Play();
 
-    /// Otherwise any legal move will do.
-    bool IsGreedy() const { return mPolicy == Policy::Greedy; }
+    /// Otherwise any legal move will do. Between its antics the monkey plays to win, so that it gets far.
+    bool IsGreedy() const { return mPolicy != Policy::Random; }
     /// The bot's own random source; the game's must be left alone.
     std::mt19937& Choices() { return mChoices; }
     /// From 0 to `count` - 1.

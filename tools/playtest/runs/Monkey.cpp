@@ -1,11 +1,24 @@
 #include "playtest/runs/Monkey.h"
 
+#include "engine/input/HitTest.h"
+
 namespace dusk {
 namespace {
 
 Vec2 Anywhere(Bot& bot) {
     const Vec2 screen = bot.Machine().ScreenSize();
     return {bot.Pick(static_cast<int>(screen.x)), bot.Pick(static_cast<int>(screen.y))};
+}
+
+/// Whether a tap there would throw the run away.
+bool EndsRun(Vec2 point) {
+    const Hit hit = HitTest(point);
+    const Ref<Node> button = hit ? PressReceiver(hit.node) : nullptr;
+    return button && (button->Name() == "BtnGiveupGame" || button->Name().starts_with("BtnNewGame"));
+}
+
+void Tap(Bot& bot, Vec2 point) {
+    if (!EndsRun(point) || bot.Chance(1)) bot.TapAt(point);
 }
 
 /// Mostly something that listens, since most of the screen does not.
@@ -21,9 +34,9 @@ void Jostle(Bot& bot, int idleTurns) {
     if (!bot.Chance(std::min(8 + idleTurns, 60))) return;
     const Vec2 point = Target(bot);
     switch (bot.Pick(4)) {
-        case 0: return bot.TapAt(point);
-        case 1: bot.TapAt(point); return bot.TapAt(point);
-        case 2: bot.TapAt(point); return bot.TapAt(Target(bot));
+        case 0: return Tap(bot, point);
+        case 1: Tap(bot, point); return Tap(bot, point);
+        case 2: Tap(bot, point); return Tap(bot, Target(bot));
         default: return bot.DragFrom(point, Anywhere(bot));
     }
 }

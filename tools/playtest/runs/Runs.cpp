@@ -8,7 +8,9 @@
 #include "map/model/MapController.h"
 #include "player/state/GamePlayer.h"
 #include "player/state/TarotManager.h"
+#include "playtest/runs/Ledger.h"
 #include "playtest/runs/Monkey.h"
+#include "playtest/runs/Restarter.h"
 
 namespace dusk {
 namespace {
@@ -18,7 +20,6 @@ constexpr int kFramesBetweenMoves = 4;
 constexpr int kMaxIdleTurns = 300;
 /// Turns on one map point, however busy.
 constexpr int kMaxTurnsInPlace = 30000;
-constexpr int kTurnsPerRestart = 1500;
 
 Policy PolicyNamed(std::string_view name) {
     return name == "greedy" ? Policy::Greedy : name == "random" ? Policy::Random : Policy::Monkey;
@@ -40,9 +41,11 @@ public:
         if (mPlan.allTarots) CollectAllTarots();
         while (!IsOver()) {
             Watch();
+            mLedger.Audit();
             Turn();
             mBot.Step(kFramesBetweenMoves);
         }
+        mLedger.Audit();
         mBot.Stop();
     }
 
@@ -67,12 +70,21 @@ private:
         player.SaveGameData();
     }
 
+    static void Fortify() {
+        constexpr int kExtraHP = 900, kExtraAttack = 12;
+        GamePlayer& player = GamePlayer::Instance();
+        if (player.GetMaxHP() > kExtraHP / 2) return;
+        player.AddProperty(static_cast<int>(AttrEnum::MaxHP), kExtraHP);
+        player.AddProperty(static_cast<int>(AttrEnum::Attack), kExtraAttack);
+    }
+
     void Watch() {
         GamePlayer& player = GamePlayer::Instance();
         if (!player.HasProfile() || !player.HasRun() || player.IsPractice()) return;
         mPassed = mPassed || player.IsRunPassed;
         if (!player.HasStoredRun() || player.UsingPointID() == 0) return;
         mOnTheRoad = true;
+        if (mPlan.sturdy && !IsWindowOpen("MainUI")) Fortify();
         const std::string place = fmt::format("chapter {} day {} point {}", player.GameLevel(),
                                               player.JudgmentDay.Value(), player.UsingPointID());
         if (std::exchange(mPlace, place) != place) mTurnsInPlace = 0;
@@ -83,8 +95,8 @@ private:
     }
 
     void Turn() {
-        if (mPlan.restarts && mBot.Pick(kTurnsPerRestart) == 0) {
-            mBot.Step(mBot.Pick(kFramesBetweenMoves));
+        if (mPlan.restarts && mRestarter.IsDue(mBot)) {
+            mLedger.Audit();
             mBot.Start();
             return mBot.UntilWindow("MainUI");
         }
@@ -108,6 +120,8 @@ private:
     const RunPlan& mPlan;
     std::uint32_t mSeed;
     Bot mBot;
+    Ledger mLedger;
+    Restarter mRestarter;
     bool mOnTheRoad = false;
     bool mPassed = false;
     int mIdleTurns = 0;
@@ -141,9 +155,9 @@ bool PlayRuns(const RunPlan& plan, Driver::Options options, std::ostream& out) {
         for (const std::string& fault : std::set(run.Faults().begin(), run.Faults().end()))
             out << "  fault: " << fault << '\n';
         if (!sound || !run.Faults().empty()) {
-            out << fmt::format("  replay: playtest runs --seeds {0}-{0} --policy {1}{2}{3} --lang {4} --verbose\n",
+            out << fmt::format("  replay: playtest runs --seeds {0}-{0} --policy {1}{2}{3}{4} --lang {5} --verbose\n",
                                options.seed, plan.policy, plan.restarts ? " --restarts" : "",
-                               plan.allTarots ? " --all-tarots" : "", options.language);
+                               plan.allTarots ? " --all-tarots" : "", plan.sturdy ? " --sturdy" : "", options.language);
         }
         out.flush();
     }

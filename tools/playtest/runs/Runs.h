@@ -14,6 +14,8 @@ struct RunPlan {
     bool restarts = false;
     /// Starts from a profile that holds every tarot, upgraded.
     bool allTarots = false;
+    /// Makes the hero so strong that careless play also sees the last chapter.
+    bool sturdy = false;
     /// Where to put a picture of each new screen; empty draws nothing.
     std::filesystem::path shots;
 };

@@ -1,0 +1,40 @@
+#include "playtest/runs/Restarter.h"
+
+#include <fmt/ranges.h>
+
+#include "engine/core/Log.h"
+
+#include "player/state/GamePlayer.h"
+#include "player/state/MapPointData.h"
+
+namespace dusk {
+namespace {
+
+constexpr int kTurnsPerBlindDrop = 4000;
+constexpr int kLongestFuse = 25;
+
+/// The windows, and enough of the run to tell a boss's or a night's reward from any other.
+std::string Screen() {
+    const GamePlayer& player = GamePlayer::Instance();
+    const int bosses = player.HasRun() ? player.BossCount() : 0;
+    const bool isNight = player.UsingPointData() && player.UsingPointData()->IsDuplicateEndPoint;
+    return fmt::format("chapter {} bosses {}{}: {}", player.GameLevel(), bosses, isNight ? " night" : "",
+                       fmt::join(OpenWindows(), " "));
+}
+
+}  // namespace
+
+bool Restarter::IsDue(Bot& bot) {
+    const std::string screen = Screen();
+    if (std::exchange(mScreen, screen) != screen && mFuse == 0 && bot.Pick(6 << std::min(3 * mHits[screen], 12)) == 0) {
+        ++mHits[screen];
+        mFuse = 1 + bot.Pick(1 + bot.Pick(kLongestFuse));
+    }
+    const bool hasBurnt = mFuse > 0 && --mFuse == 0;
+    if (!hasBurnt && bot.Pick(kTurnsPerBlindDrop) != 0) return false;
+    bot.Step(bot.Pick(4));
+    Log::Debug("dropping the game at {}", Screen());
+    return true;
+}
+
+}  // namespace dusk
