@@ -75,7 +75,7 @@ void CheckFace(const Row& card) {
     card.Between("rarity", 0, 4);
     card.Need("cardType1", Asset::Sprite, "card_tag_{}");
     constexpr int kTarot = 4;  // Its face has a background of its own.
-    if (card.Int("TipsType") != kTarot) card.Need("TipsType", Asset::Sprite, "card_bg_{}");
+    if (card["TipsType"] != kTarot) card.Need("TipsType", Asset::Sprite, "card_bg_{}");
     card.Need("rarity", Asset::Sprite, "card_ribbon_{}");
     card.Need("imageRes", Asset::Picture);
     card.Need("name", Asset::Key);
