@@ -1,6 +1,7 @@
 #include "battle/view/BattleStage.h"
 
 #include "battle/rules/BattleSettings.h"
+#include "battle/view/BattleLogicHelper.h"
 #include "battle/view/cards/CardPresenter.h"
 #include "battle/view/cards/CardWorldUICtrl.h"
 #include "battle/view/effects/ArtifactTriggerMgr.h"
@@ -8,13 +9,12 @@
 #include "battle/view/effects/VFXController.h"
 #include "battle/view/fighters/RepositionPlayerPos.h"
 #include "battle/view/hud/BattleUICtrl.h"
-#include "battle/view/windows/BattleDialogueUICtrl.h"
-#include "battle/view/windows/BattleOverUICtrl.h"
 #include "battle/view/windows/BattleVsUICtrl.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/core/NodeDef.h"
+#include "framework/core/UIMsgMgr.h"
 #include "framework/effects/MyTweenExtends.h"
 #include "framework/windows/SceneController.h"
 #include "map/model/MapController.h"
@@ -68,6 +68,7 @@ void BattleStage::Load(Attributes& attributes) {
 void BattleStage::Awake() {
     Service<Ref<BattleStage>>() = this;
     ShakeCamera::Instance().SetControlledCamera(BattleCamera);
+    BattleLogicHelper::Instance().AttachListener();
 }
 
 void BattleStage::Update() {
@@ -155,7 +156,7 @@ bool BattleStage::EnterNextFighter() {
 
 bool BattleStage::ShowDialogue() {
     if (!Util::DialogExist(mMonster->ID)) return false;
-    BaseUI::ShowPage<BattleDialogueUICtrl>(mMonster->ID);
+    UIMsgMgr::Instance().DispatchMessage(MsgDef::SHOW_BATTLE_DIALOGUE, mMonster->ID);
     return true;
 }
 
@@ -172,10 +173,8 @@ void BattleStage::ShowVersus() {
 bool BattleStage::OpenWindows(GameController& battle) { return Open<BattleUICtrl>() && Open<CardWorldUICtrl>(); }
 
 void BattleStage::StartRound(int round) {
-    if (auto* window = BaseUI::GetWindow<BattleUICtrl>()) {
-        window->RefreshCurRound(round);
-        window->RefreshIntent(mBattle->Monster().CardUnused());
-    }
+    if (auto* window = BaseUI::GetWindow<BattleUICtrl>()) window->RefreshCurRound(round);
+    UIMsgMgr::Instance().DispatchMessage(MsgDef::UPDATE_BATTLE_UI, mBattle->Players());
 }
 
 void BattleStage::TriggerArtifact(int artifactID, Side owner) {
@@ -185,7 +184,7 @@ void BattleStage::TriggerArtifact(int artifactID, Side owner) {
 void BattleStage::ShowBattleOver(BattleResultEnum result) {
     auto* window = BaseUI::GetWindow<BattleUICtrl>();
     if (window && result != BattleResultEnum::Lose) window->RefreshIntent(CardCollection());
-    BaseUI::ShowPage<BattleOverUICtrl>(result);
+    UIMsgMgr::Instance().DispatchMessage(MsgDef::SHOW_BATTLE_END, result, mBattle->Players().front());
 }
 
 void Util::StartBattle() {

@@ -6,6 +6,7 @@
 #include "battle/view/hud/BufferUIManager.h"
 #include "battle/view/hud/HealthBar.h"
 #include "battle/view/hud/MonsterTipsComponent.h"
+#include "battle/view/hud/PlayerUIChange.h"
 #include "battle/view/hud/SlotWeaponView.h"
 #include "battle/view/windows/BattleBuffUICtrl.h"
 #include "framework/core/Localize.h"
@@ -92,6 +93,8 @@ void BattleUICtrl::Bind(Binder& bind) {
     bind(m_ArtifactContainer, "ArtifactContainer");
     bind(m_NormalHolder, "NomalHolder");
     bind(m_ArtifactItem, "ArtifactItem");
+    bind(ObjSelfCardOverAnima, "ObjSelfCardOverAnima");
+    ObjSelfCardOverAnima->SetActive(false);
 
     TipsUIList.clear();
     for (const Ref<Node>& bubble : mIntentRow->Children()) {
@@ -121,6 +124,7 @@ Routine BattleUICtrl::Active(Any data) {
 }
 
 void BattleUICtrl::SetUpHero(PlayerData& hero) {
+    mHeroBars = std::make_shared<DownPlayerUICtroller>(*this);
     mMyHp.Reset(hero.NowHp(), hero.MaxHp());
     mMyNowEnergy->SetText(std::to_string(hero.NowSp()));
     mMyMaxEnergy->SetText(std::to_string(hero.MaxSp()));
@@ -135,6 +139,7 @@ void BattleUICtrl::SetUpHero(PlayerData& hero) {
 }
 
 void BattleUICtrl::SetUpMonster(PlayerData& monster) {
+    mMonsterBars = std::make_shared<UpPlayerUICtroller>(*this);
     mEnemyHp.Reset(monster.NowHp(), monster.MaxHp());
     RefreshEnemyBlock(monster.BlockVal());
     EnemyBuffManager->Init(CloneBuffIcon);
@@ -164,6 +169,10 @@ void BattleUICtrl::InitArtifactList(PlayerData& hero) {
     fold->SetNumber(folded);
     fold->onClick += {this, [] { ShowArtifacts(nullptr); }};
     fold->SetActive(true);
+}
+
+IPlayerUIChange* BattleUICtrl::PlayerUIHandler(const PlayerData& player) const {
+    return (player.IsHero() ? mHeroBars : mMonsterBars).get();
 }
 
 void BattleUICtrl::ChangeMyNowEnergy(int newVal) {

@@ -10,6 +10,7 @@ namespace dusk {
 
 class BufferUIManager;
 class HealthBar;
+class IPlayerUIChange;
 class MonsterTipsComponent;
 
 /// The frame of a battle: both fighters' HP, block and buffers, the hero's energy, piles and artifacts, the monster's
@@ -18,6 +19,8 @@ class BattleUICtrl : public BaseUI {
 public:
     BattleUICtrl() : BaseUI(WindowDef::BattleUI, PanelType::PanelFixed) { mInStack = false; }
 
+    /// Null until the window has been set up.
+    IPlayerUIChange* PlayerUIHandler(const PlayerData& player) const;
     void ChangeMyNowHp(int newVal) { mMyHp.ChangeNow(newVal); }
     void ChangeMyMaxHp(int newVal) { mMyHp.ChangeMax(newVal); }
     void ChangeEnemyNowHp(int newVal) { mEnemyHp.ChangeNow(newVal); }
@@ -60,12 +63,14 @@ private:
     void InitArtifactList(PlayerData& hero);
     void OnEndOfRound();
 
+    std::shared_ptr<IPlayerUIChange> mHeroBars, mMonsterBars;
     HpDisplay mMyHp, mEnemyHp;
     BlockDisplay mMyBlock, mEnemyBlock;
     Ref<Text> mMyNowEnergy, mMyMaxEnergy, mTxtMyPileCount, mTxtMyDiscardPileCount, mTxtCurRound, BoardContent,
         mTxtMonsterIntentTips;
     Ref<CanvasGroup> Board, mCGMonsterIntentTips;
-    Ref<Node> mBtnEndOfRound, CloneBuffIcon, mIntentRow, m_ArtifactContainer, m_NormalHolder, m_ArtifactItem;
+    Ref<Node> mBtnEndOfRound, CloneBuffIcon, mIntentRow, m_ArtifactContainer, m_NormalHolder, m_ArtifactItem,
+        ObjSelfCardOverAnima;
     std::vector<Ref<MonsterTipsComponent>> TipsUIList;
 };
 

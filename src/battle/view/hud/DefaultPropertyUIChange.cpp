@@ -4,11 +4,14 @@
 #include "battle/rules/GameController.h"
 #include "battle/view/hud/BattleUICtrl.h"
 #include "battle/view/hud/BufferUIManager.h"
+#include "battle/view/hud/PlayerUIChange.h"
 
 namespace dusk {
 namespace {
 
 BattleUICtrl* Window() { return BaseUI::GetWindow<BattleUICtrl>(); }
+
+IPlayerUIChange* BarsOf(const PlayerData& player) { return Window() ? Window()->PlayerUIHandler(player) : nullptr; }
 
 void RefreshBuffer(BufferUIManager& bar, const std::shared_ptr<BufferData>& buffer) {
     const Ref<BufferShow> icon = buffer->AttachedGO ? buffer->AttachedGO->GetComponent<BufferShow>() : nullptr;
@@ -45,19 +48,19 @@ void DefaultPropertyUIChange::EnemyRefreshBuffer(const std::shared_ptr<BufferDat
 }
 
 void DefaultPropertyUIChange::UpdateNowHP(const PlayerData& source, int val) {
-    if (auto* window = Window()) source.IsHero() ? window->ChangeMyNowHp(val) : window->ChangeEnemyNowHp(val);
+    if (auto* bars = BarsOf(source)) bars->UpdateHP(val);
 }
 
 void DefaultPropertyUIChange::UpdateMaxHP(const PlayerData& source, int val) {
-    if (auto* window = Window()) source.IsHero() ? window->ChangeMyMaxHp(val) : window->ChangeEnemyMaxHp(val);
+    if (auto* bars = BarsOf(source)) bars->UpdateMaxHP(val);
 }
 
 void DefaultPropertyUIChange::UpdateNowSP(const PlayerData& source, int val) {
-    if (auto* window = Window(); window && source.IsHero()) window->ChangeMyNowEnergy(val);
+    if (auto* bars = BarsOf(source)) bars->UpdateSP(val);
 }
 
 void DefaultPropertyUIChange::UpdateMaxSP(const PlayerData& source, int val) {
-    if (auto* window = Window(); window && source.IsHero()) window->ChangeMyMaxEnergy(val);
+    if (auto* bars = BarsOf(source)) bars->UpdateMaxSP(val);
 }
 
 void DefaultPropertyUIChange::EnableEndRoundBtn(const PlayerData& player) {

@@ -5,6 +5,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RecyclingList.h"
 #include "framework/core/Random.h"
+#include "framework/widgets/ScrollRectCenterClick.h"
+#include "framework/widgets/ScrollRectItemsScale.h"
 #include "map/model/MapController.h"
 #include "player/state/GamePlayer.h"
 
@@ -46,10 +48,15 @@ void BattleCardPileUICtrl::Bind(Binder& bind) {
     bind(mCGTitleBar, "ObjTitleBar");
     bind(mCGScrollView, "ScrollView");
     bind(mList, "ScrollView");
+    bind(mCenterClick, "ScrollView");
     bind(mContent, "Content");
+    bind(mScrollRectItemsScale, "Content");
     bind.Click("BtnClose", {this, &BattleCardPileUICtrl::Close});
     bind.Click("BtnConfirm", {this, &BattleCardPileUICtrl::Close});
     mList->onItemFilled += {this, &BattleCardPileUICtrl::FillCell};
+    mCenterClick->Init();
+    // After `Init`, which drops the other listeners.
+    mList->onValueChanged += {this, [this] { mScrollRectItemsScale->RefreshItems(); }};
 }
 
 Routine BattleCardPileUICtrl::Active(Any data) {
@@ -70,6 +77,7 @@ void BattleCardPileUICtrl::OnStart() {
     mContent->SetPivot({cards.size() < 5 ? 0.5f : 0.f, 0.5f});
     mList->totalCount = static_cast<int>(cards.size());
     mList->RefillCells();
+    mScrollRectItemsScale->RefreshItems();
 
     constexpr float kSeconds = 0.3f;
     mCGTitleBar->GetNode()->ScaleTo(1, kSeconds);

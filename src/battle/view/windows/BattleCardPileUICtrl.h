@@ -7,6 +7,8 @@ namespace dusk {
 
 class CanvasGroup;
 class RecyclingList;
+class ScrollRectCenterClick;
+class ScrollRectItemsScale;
 class Text;
 
 /// Lists the hero's draw pile, in an order that gives nothing away, or the discard pile, newest first.
@@ -34,6 +36,8 @@ private:
     Ref<Node> mObjNoneCard, mObjLeftBook, mObjRightBook, mContent;
     Ref<CanvasGroup> mCGBgRoot, mCGTitleBar, mCGScrollView;
     Ref<RecyclingList> mList;
+    Ref<ScrollRectCenterClick> mCenterClick;
+    Ref<ScrollRectItemsScale> mScrollRectItemsScale;
     std::shared_ptr<CardPileData> mShowingCards;
     std::vector<CardPtr> mListData;
 };

@@ -157,8 +157,9 @@ void BattleOverUICtrl::OnConfirm() {
 
     if (GamePlayer::Instance().IsPractice()) return GameManager::Instance().ChangeActivity<TrainActivity>();
 
+    DispatchMessage(MsgDef::STOP_BATTLE_BGM);
     MapController::Instance().IsBattleWin = mIsWin;
-    HandBackBattle(mIsWin, CurrentBattle()->Hero());
+    DispatchMessage(MsgDef::BATTLE_DATA_SAVE_TO_MAP, mIsWin, CurrentBattle()->Players().front());
 
     if (mIsWin != BattleResultEnum::Win && mIsWin != BattleResultEnum::Escape) {
         return GameManager::Instance().ChangeActivity<SettlementActivity>();

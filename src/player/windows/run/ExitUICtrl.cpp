@@ -74,6 +74,7 @@ void ExitUICtrl::OnBtnReBattleClick() {
 
 void ExitUICtrl::OnBtnTmpExitClick() {
     MapController::Instance().IsBattleWin = BattleResultEnum::None;
+    MapController::Instance().IsBattleExit = false;
     GameManager::Instance().ChangeActivity<LoginActivity>();
     Close();
 }
