@@ -1,11 +1,12 @@
-// The parts of the card and artifact faces. A face is 300 × 400, and its frames have a margin of 10 for the shadow.
+// The parts of the card faces. A face is 300 × 400, and its frames have a margin of 10 for the shadow.
 import {
-    blur, circle, clip, darken, dial, grain, group, haze, icon, inked, lighten, linear, lozenge, medallion, mix,
+    blur, circle, clip, darken, dial, grain, group, inked, lighten, linear, lozenge, medallion, mix,
     palette, path, place, plate, polar, polygon, radial, ramp, rays, rect, ribbon, shadow, sparkle, stars,
     stroked, svg,
 } from '#art';
 
-const sharp = (width, height, content) => svg(width, height, content, { density: 1.6 });
+// At this density they all fit one atlas page, so that a card takes three draw calls.
+const sharp = (width, height, content) => svg(width, height, content, { density: 1.55 });
 const sheet = content => sharp(320, 420, place({ x: 10, y: 10 }, content));
 const mirrored = content => content + place({ x: 300, flip: true }, content);
 const OUTLINE = 'M18 2H282Q298 2 298 18V382Q298 398 282 398H18Q2 398 2 382V18Q2 2 18 2Z';
@@ -102,22 +103,6 @@ const back = sheet([
     medallion({ size: 130, x: 150, y: 200, icon: 'old-lantern', tone: 'panel', figure: 'gold' }),
 ]);
 
-/** An artifact stands in a lit niche. Its level gives the light, the metal and the number of stars. */
-const SHRINE = 'M2 384V96Q2 2 150 2T298 96V384L284 398H16Z';
-const shrine = (tone, rim, level) => sheet([
-    path(SHRINE, { ...stroked('#000000', 9, 0.6), filter: blur(3) }),
-    plate(SHRINE, { fill: linear([palette.panelLight, palette.panel, palette.ink]), rim, line: 4 }),
-    clip(path('M14 222V98Q14 14 150 14T286 98V222Z'),
-        rect(0, 0, 300, 230, { fill: radial([[0, mix(ramp(tone)[1], ramp(tone)[2], 0.3)], [1, darken(ramp(tone)[2], 0.4)]], { r: 0.6 }), filter: grain(0.5) }),
-        rays({ x: 150, y: 116, radius: 200, count: 8 + 6 * level, opacity: 0.2 }),
-        dial({ x: 150, y: 116, radius: 84, opacity: 0.5 }),
-        haze({ x: 150, y: 200, radius: 110, radiusY: 20, color: '#000000' })),
-    plate('M14 222V98Q14 14 150 14T286 98V222Z', { fill: 'none', rim, line: 2 }),
-    group({ filter: shadow({ dy: 3, radius: 2 }) },
-        plate('M-4 226l12-24H292l12 24-12 24H8Z', { fill: level === 3 ? linear(['#E8DCF4', '#B8A0D4']) : linear(['#2A2232', palette.ink]), rim, line: 2.5 })),
-    Array.from({ length: level }, (_, i) => icon('round-star', { x: 150 + (i - (level - 1) / 2) * 30, y: 392, size: 28, tone: rim })),
-]);
-
 export default {
     card_bg_1: background('attack'),
     card_bg_2: background('skill'),
@@ -138,11 +123,7 @@ export default {
     card_tarot: tarotFrame,
     card_tarot_veil: svg(300, 400, path(WINDOWS.tarot.replaceAll('232', '202'), { fill: NIGHT[2], opacity: 0.78 }), { density: 0.8 }),
     card_back: back,
-    card_glow: svg(400, 500, place({ x: 50, y: 50 },
-        path(OUTLINE, { ...stroked('#FFFFFF', 40), filter: blur(13) }), path(OUTLINE, stroked('#FFFFFF', 14))), { density: 0.5 }),
-    artifact_face_glow: svg(400, 500, place({ x: 50, y: 50 },
-        path(SHRINE, { ...stroked('#FFFFFF', 40), filter: blur(13) }), path(SHRINE, stroked('#FFFFFF', 14))), { density: 0.5 }),
-    Artifact_Level1: shrine('healing', 'bronze', 1),
-    Artifact_Level2: shrine('skill', 'silver', 2),
-    Artifact_Level3: shrine('god', 'gold', 3),
+    // Hollow, since it is drawn over the picture.
+    card_glow: svg(400, 500, place({ x: 50, y: 50 }, clip(path('M-50-50H350V450H-50ZM9 9H291V391H9Z', { clipRule: 'evenodd' }),
+        path(OUTLINE, { ...stroked('#FFFFFF', 40), filter: blur(13) }), path(OUTLINE, stroked('#FFFFFF', 14)))), { density: 0.5 }),
 };

@@ -188,7 +188,8 @@ void DrawList::AddPass(int view, const Material& material) {
                       .readsScreen = true});
 }
 
-// An item joins an earlier batch of its kind when nothing drawn in between overlaps it.
+// An item joins an earlier batch of its kind when nothing drawn in between overlaps it. Failing that it starts one as
+// early as it may, which leaves the later batches open to what is drawn over it.
 void DrawList::Batch() {
     struct Group {
         const Item* leader;
@@ -208,12 +209,14 @@ void DrawList::Batch() {
 
     std::vector<Group> groups;
     const auto groupFor = [&groups](const Item& item) -> Group& {
-        for (std::size_t back = 1; back <= std::min(kLookBack, groups.size()); ++back) {
-            Group& group = groups[groups.size() - back];
-            if (group.Accepts(item)) return group;
-            if (group.Overlaps(item)) break;
+        const auto earliest = groups.end() - std::min(kLookBack, groups.size());
+        auto place = groups.end();
+        for (; place != earliest; --place) {
+            Group& before = place[-1];
+            if (before.Accepts(item)) return before;
+            if (before.Overlaps(item)) break;
         }
-        return groups.emplace_back(Group{&item, item.bounds, {}});
+        return *groups.insert(place, Group{&item, item.bounds, {}});
     };
     for (const Item& item : mItems) {
         if (item.fillsScreen) groups.clear();

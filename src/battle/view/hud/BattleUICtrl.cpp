@@ -25,7 +25,8 @@ constexpr float kIntentLift = 1.25f;
 constexpr float kIntentCeiling = 4.65f;
 
 void PopNumber(const Ref<Text>& text, int value) {
-    MyTweenExtends::TweenFontSize(text, 40, 0.4f);
+    // Pops add up, and a reshuffle changes a count many times in one frame.
+    if (!IsTweening(text)) MyTweenExtends::TweenFontSize(text, 40, 0.4f);
     text->SetText(std::to_string(value));
 }
 
