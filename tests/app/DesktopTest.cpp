@@ -7,6 +7,7 @@
 #include <regex>
 #include <thread>
 
+#include "engine/platform/FolderLock.h"
 #include "engine/storage/Files.h"
 #include "playtest/Driver.h"
 #include "support/engine/TestContent.h"
@@ -110,6 +111,14 @@ TEST_F(DesktopTest, WithNoDisplayItSaysSoAndFails) {
     Process game = Launch("");
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(game.Output(), testing::HasSubstr("threefold: no display"));
+}
+
+TEST_F(DesktopTest, ASecondGameOnOneDataFolderSaysSoAndFails) {
+    std::filesystem::create_directory(mFolder / "data");
+    const FolderLock firstGame(mFolder / "data");
+    Process game = Launch("");
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Output(), testing::HasSubstr("already running"));
 }
 
 TEST_F(DesktopTest, ClicksLeadWhereTheyDoHeadless) {

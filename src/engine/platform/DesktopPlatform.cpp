@@ -30,10 +30,21 @@ Key KeyOf(SDL_Keycode code) {
     }
 }
 
+std::filesystem::path MakeDataFolder(std::filesystem::path folder) {
+    if (folder.empty()) {
+        const std::unique_ptr<char, decltype(&SDL_free)> own(SDL_GetPrefPath("", "threefold-dusk"), SDL_free);
+        folder = own ? own.get() : ".";
+    }
+    // Whoever writes there reports the failure.
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(const Window::Options& window, std::filesystem::path dataFolder)
-    : mWindow(window), mDataFolder(std::move(dataFolder)) {
+    : mDataFolder(MakeDataFolder(std::move(dataFolder))), mDataLock(mDataFolder), mWindow(window) {
     SDL_SetWindowMinimumSize(mWindow.Handle(), 480, 270);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
@@ -158,17 +169,6 @@ std::optional<std::string> DesktopPlatform::Setting(const std::string& name) con
     const char* value = SDL_getenv(name.c_str());
     if (!value || !*value) return std::nullopt;
     return value;
-}
-
-std::filesystem::path DesktopPlatform::DataFolder() {
-    if (mDataFolder.empty()) {
-        const std::unique_ptr<char, decltype(&SDL_free)> own(SDL_GetPrefPath("", "threefold-dusk"), SDL_free);
-        mDataFolder = own ? own.get() : ".";
-    }
-    // Whoever writes there reports the failure.
-    std::error_code ignored;
-    std::filesystem::create_directories(mDataFolder, ignored);
-    return mDataFolder;
 }
 
 }  // namespace dusk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 
@@ -10,7 +11,8 @@ namespace dusk {
 /// A Linux desktop, with a resizable window and a mouse or touch screen.
 class DesktopPlatform : public Platform {
 public:
-    /// Opens the window; throws `std::runtime_error` if it cannot. An empty `dataFolder` means the user's own.
+    /// Opens the window. Throws `std::runtime_error` if it cannot, or if another running game uses the data folder.
+    /// An empty `dataFolder` means the user's own.
     DesktopPlatform(const Window::Options& window, std::filesystem::path dataFolder);
 
     float BeginFrame() override;
@@ -25,7 +27,7 @@ public:
     bool IsNetworkReachable() const override;
     std::optional<std::string> Setting(const std::string& name) const override;
     bool HasSpeakers() const override { return true; }
-    std::filesystem::path DataFolder() override;
+    std::filesystem::path DataFolder() override { return mDataFolder; }
 
 private:
     bool OpenInBrowser(const std::string& url) override;
@@ -34,8 +36,10 @@ private:
     void TranslateKey(const SDL_Event& event);
     Vec2 ToPicture(int windowX, int windowY) const;
 
-    Window mWindow;
     std::filesystem::path mDataFolder;
+    /// Two games on one folder would overwrite each other's saves.
+    FolderLock mDataLock;
+    Window mWindow;
     std::chrono::steady_clock::time_point mFrameStart = std::chrono::steady_clock::now();
     /// In the window's own units, which are larger than pixels on a dense display.
     float mWindowHeight = 1;

@@ -12,14 +12,21 @@ namespace {
 constexpr int kBusyTimeoutMs = 2000;
 constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"
-    "SELECT key, value FROM prefs;";
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);";
 constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?";
 constexpr const char* kReplace = "INSERT OR REPLACE INTO prefs(key, value) VALUES (?, ?)";
 
-/// Tells a bad file from passing trouble (a full disk, another running game), which is no reason to move a store.
-bool IsDamage(int status) {
-    return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR || status == SQLITE_CANTOPEN;
+/// Tells a bad file from passing trouble (a full disk, no room for one more file), which is no reason to move a store.
+bool IsDamage(int status, const std::filesystem::path& file) {
+    std::error_code error;
+    if (status == SQLITE_CANTOPEN) return !std::filesystem::is_regular_file(file, error);
+    return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+}
+
+std::string FrozenUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char byte : file.string()) uri += fmt::format("%{:02X}", byte);
+    return uri + "?immutable=1";
 }
 
 }  // namespace
@@ -60,18 +67,26 @@ private:
 Preferences::Preferences() : Preferences(Platform::Current().DataFolder() / "prefs.sqlite3") {}
 
 Preferences::Preferences(std::filesystem::path file) : mFile(std::move(file)) {
-    int status = Open();
-    if (IsDamage(status) && SetAside()) status = Open();
-    if (status != SQLITE_OK) Log::Error("Cannot open the store {}: {}", mFile.string(), sqlite3_errstr(status));
+    int status = Open(Access::Shared);
+    if (IsDamage(status, mFile) && SetAside()) status = Open(Access::Shared);
+    if (status == SQLITE_OK || Open(Access::Exclusive) == SQLITE_OK) return;
+    const bool readable = Open(Access::Frozen) == SQLITE_OK;
+    Log::Error("Cannot open the store {}{}: {}", mFile.string(), readable ? " for writing" : "",
+               sqlite3_errstr(status));
 }
 
-int Preferences::Open() {
+int Preferences::Open(Access access) {
     sqlite3* handle = nullptr;
-    int status = sqlite3_open(mFile.c_str(), &handle);
+    int status = access == Access::Frozen ? sqlite3_open_v2(FrozenUri(mFile).c_str(), &handle,
+                                                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                                          : sqlite3_open(mFile.c_str(), &handle);
     std::shared_ptr<sqlite3> database(handle, sqlite3_close);
     if (status != SQLITE_OK) return status;
     sqlite3_busy_timeout(handle, kBusyTimeoutMs);
-    status = sqlite3_exec(handle, kSetUp, nullptr, nullptr, nullptr);
+    const auto run = [handle](const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr); };
+    if (access == Access::Exclusive) status = run("PRAGMA locking_mode = EXCLUSIVE");
+    if (status == SQLITE_OK && access != Access::Frozen) status = run(kSetUp);
+    if (status == SQLITE_OK) status = run("SELECT key, value FROM prefs");
     if (status == SQLITE_OK) mDatabase = std::move(database);
     return status;
 }

@@ -18,7 +18,8 @@ class Preferences {
 public:
     /// Opens "prefs.sqlite3" in the platform's data folder.
     Preferences();
-    /// A file that is no store is renamed to "<file>.damaged-N", and a new store takes its place.
+    /// A file that is no store is renamed to "<file>.damaged-N", and a new store takes its place. A store on a full or
+    /// read-only disk can still be read.
     explicit Preferences(std::filesystem::path file);
 
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -37,7 +38,14 @@ public:
 private:
     class Statement;
 
-    int Open();
+    /// What a connection needs of the disk, from the most to the least.
+    enum class Access {
+        Shared,     ///< Room for an index of the journal, by which other programs can look in.
+        Exclusive,  ///< Only an empty journal. It writes again as soon as there is room.
+        Frozen,     ///< Nothing. It never writes.
+    };
+
+    int Open(Access access);
     bool SetAside();
     bool Write(Statement&& statement);
 

@@ -64,7 +64,7 @@ std::string GetDeviceID() {
     id = Platform::Current().DeviceId();
     if (id.empty()) {
         id = NewGuid();
-        Log::Debug("Create DID {}", id);
+        Log::Error("Create DID {}", id);
     }
     Device.Save(id);
     return id;

@@ -87,7 +87,8 @@ public:
     bool LoadPlayerData();
     bool InternalLoadPlayerData(const std::string& key);
     void LoadTarotData();
-    /// Saves profile, collection and run in one transaction. A practice run is never written.
+    /// Saves profile, collection and run in one transaction. A practice run is never written. When the disk refuses,
+    /// the player is told, and loading finds the save in memory until a later one succeeds.
     void SaveGameData();
     void SavePlayerData();
     /// Drops the stored run and saves; the record stays in memory. Does nothing during practice.
@@ -390,6 +391,7 @@ private:
     Routine AdFreeCountDown();
     void BuildRun(int occupation);
     bool HasEarnedLevel() const;
+    std::string LastSaved(const std::string& key) const;
 
     std::optional<GameFormatData> mGameData;
     std::optional<PlayerFormatData> mPlayerData;
@@ -397,6 +399,8 @@ private:
     std::map<int, AdLimit> mAdLimitList;
     RoutineHandle mAdFreeCoroutine;
     bool mIsPractice = false;
+    /// The saved texts that have not reached the disk, by key.
+    std::map<std::string, std::string> mUnwritten;
 };
 
 }  // namespace dusk

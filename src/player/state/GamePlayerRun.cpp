@@ -119,7 +119,7 @@ int GamePlayer::GameDay() {
 
 void GamePlayer::SetGameDay(int day) {
     PlayerData().GameDay = day;
-    Log::Debug("PlayerData.GameDay:{}", day);
+    Log::Error("PlayerData.GameDay:{}", day);
     UpdateJudgmentDay();
 }
 
@@ -160,7 +160,7 @@ void GamePlayer::SetRandomSeed(int salt) {
     const int saltPart = salt * 1'000;
     const int mapPart = MapPointID() * 100'000;
     const int usingPart = UsingPointID() * 1'000'000;
-    Log::Debug("Seed:{}{}{}{}{}", usingPart, mapPart, GameLevel(), GameDay(), saltPart);
+    Log::Error("Seed:{}{}{}{}{}", usingPart, mapPart, GameLevel(), GameDay(), saltPart);
     Util::SetRandomSeed(GameStartTime(), saltPart + mapPart + usingPart + GameLevel() + GameDay());
 }
 

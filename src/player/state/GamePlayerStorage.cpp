@@ -3,7 +3,9 @@
 #include "engine/storage/Digest.h"
 #include "engine/storage/Encoding.h"
 #include "engine/storage/Preferences.h"
+#include "framework/core/Localize.h"
 #include "framework/core/Serialization.h"
+#include "framework/core/UIMsgMgr.h"
 #include "player/backend/ServerDefine.h"
 #include "player/state/GamePlayer.h"
 #include "player/state/MapPointData.h"
@@ -67,10 +69,15 @@ const PlayerFormatData& GamePlayer::PlayerData() const { return Require(mPlayerD
 
 bool GamePlayer::HasStoredRun() const { return !GameData().PlayerData.value_or("").empty(); }
 
+std::string GamePlayer::LastSaved(const std::string& key) const {
+    const auto unwritten = mUnwritten.find(key);
+    return unwritten != mUnwritten.end() ? unwritten->second : Service<Preferences>().GetString(key);
+}
+
 void GamePlayer::LoadGameData() {
     if (std::exchange(mIsPractice, false)) mPlayerData.reset();
 
-    mGameData = ReadProfile(Service<Preferences>().GetString(GameDataKey));
+    mGameData = ReadProfile(LastSaved(GameDataKey));
     if (!mGameData) {
         mGameData = BlankProfile();
         mGameData->NewSoulAwardNum = Table<ConstantTable>().GetParam(ConstantTable::NewcomerSoulAwards);
@@ -84,7 +91,7 @@ void GamePlayer::LoadGameData() {
 bool GamePlayer::LoadPlayerData() { return HasStoredRun() && InternalLoadPlayerData(*GameData().PlayerData); }
 
 bool GamePlayer::InternalLoadPlayerData(const std::string& key) {
-    const std::string text = Service<Preferences>().GetString(key);
+    const std::string text = LastSaved(key);
     if (text.empty()) return false;
 
     mPlayerData = ReadRun(text);
@@ -132,12 +139,16 @@ void GamePlayer::SavePlayerData() {
     if (!mTarotManager->TarotDict().Empty())
         mGameData->TarotPileDataJson = TarotList(mTarotManager->TarotDict()).ToJson();
 
+    mUnwritten[GameDataKey] = RecordJson::Dump(RecordJson::Write(*mGameData));
+    if (HasStoredRun() && HasRun() && !mIsPractice)
+        mUnwritten[*mGameData->PlayerData] = RecordJson::Dump(RecordJson::Write(*mPlayerData));
+
     Preferences& store = Service<Preferences>();
-    store.Transaction([&] {
-        store.SetString(GameDataKey, RecordJson::Dump(RecordJson::Write(*mGameData)));
-        if (HasStoredRun() && HasRun() && !mIsPractice)
-            store.SetString(*mGameData->PlayerData, RecordJson::Dump(RecordJson::Write(*mPlayerData)));
+    const bool written = store.Transaction([&] {
+        for (const auto& [key, text] : mUnwritten) store.SetString(key, text);
     });
+    if (written) return mUnwritten.clear();
+    ShowToast(Localize("save_failed"), 2);
 }
 
 void GamePlayer::CleanPlayerData() {

@@ -1,11 +1,10 @@
 #include "engine/storage/Preferences.h"
 
-#include <sys/resource.h>
-
 #include <csignal>
 
 #include "engine/storage/Files.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/FullDisk.h"
 #include "support/engine/TestContent.h"
 
 namespace dusk {
@@ -55,24 +54,41 @@ TEST_F(PreferencesTest, ASaveThatFindsTheDiskFullFailsAsAWhole) {
     Preferences store(mFile);
     store.SetString("profile", "old");
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{1 << 20, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
+    std::optional<FullDisk> full(1 << 20);
     const bool saved = store.Transaction([&] {
         store.SetString("profile", "new");
         store.SetString("run", mHuge);
         store.SetInt("after", 1);
     });
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
+    full.reset();
 
     EXPECT_FALSE(saved);
     EXPECT_TRUE(Logged("Cannot write"));
     EXPECT_THAT(store.Keys(), testing::ElementsAre("profile"));
     EXPECT_EQ(store.GetString("profile"), "old");
     EXPECT_TRUE(store.SetString("profile", "newer"));
+}
+
+TEST_F(PreferencesTest, OpenedOnAFullDiskItReadsAndWritesOnceThereIsRoom) {
+    Preferences(mFile).SetString("profile", "old");
+    std::optional<FullDisk> full(std::in_place);
+    Preferences store(mFile);
+    const bool saved = store.SetString("profile", "new");
+    full.reset();
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(store.GetString("profile"), "old");
+    EXPECT_TRUE(store.SetString("profile", "newer"));
+}
+
+TEST_F(PreferencesTest, AStoreThatCannotMakeItsJournalIsReadAndNotSetAside) {
+    Preferences(mFile).SetString("profile", "old");
+    std::filesystem::create_symlink("nowhere/at/all", mFile.string() + "-wal");
+
+    Preferences store(mFile);
+    EXPECT_EQ(store.GetString("profile"), "old");
+    EXPECT_FALSE(store.SetString("profile", "new"));
+    EXPECT_FALSE(std::filesystem::exists(mFile.string() + ".damaged-1"));
 }
 
 TEST_F(PreferencesTest, AnExceptionUndoesNestedTransactionsToo) {

@@ -1,7 +1,9 @@
 #include "engine/storage/Preferences.h"
+#include "framework/core/UIMsgMgr.h"
 #include "player/backend/ServerDefine.h"
 #include "player/state/MapPointData.h"
 #include "player/state/TarotManager.h"
+#include "support/engine/FullDisk.h"
 #include "support/models/PlayerTest.h"
 
 namespace dusk {
@@ -33,6 +35,30 @@ TEST_F(StorageTest, AFirstLaunchStoresAProfileInItsExactForm) {
                   R"("TarotDrawTimes":1,"Crystal":0,"Hourglass":0,"TarotArtifactList":[],"TarotRewardLv":0,)"
                   R"("OccupationID":1000001,"IsShowSelectOccupation":true,"mListGuide":[],"AdFreeTime":0.0,)"
                   R"("accumeADID":0,"IsHomePageGift":1,"CreateAccountTime":1748779200.0,"IsIntoHomePageGift":0})");
+}
+
+TEST_F(StorageTest, ASaveThatTheDiskRefusesIsAnnouncedAndWrittenWithTheNext) {
+    StartRun();
+    std::string toast;
+    UIMsgMgr::Instance().AttachListener(
+        MsgDef::SHOW_TIPS, {&Player(), [&](int, const Any& text, const Any&) { toast = *text.As<std::string>(); }});
+    SetTable("LanguageTable", R"([{"language_Index": "save_failed", "language_des_Chinese": "",
+        "language_des_English": "Not saved"}])");
+    {
+        const FullDisk full;
+        Player().AddCrystal(7);
+        Player().SetGold(123);
+        Player().SaveGameData();
+    }
+    Service<FrameLoop>().Step(0.1f);
+    EXPECT_EQ(toast, "Not saved");
+
+    Player().LoadGameData();
+    Player().LoadPlayerData();
+    Player().SaveGameData();
+    Restart();
+    EXPECT_EQ(Player().GameData().Crystal, 7);
+    EXPECT_EQ(Player().PlayerData().Gold, 123);
 }
 
 TEST_F(StorageTest, RecordsComeBackIdentical) {

@@ -7,6 +7,7 @@
 #include "playtest/Tour.h"
 #include "progression/windows/rewards/AwardArtifactPage.h"
 #include "progression/windows/rewards/AwardTarotPage.h"
+#include "progression/windows/rewards/GetReward.h"
 #include "progression/windows/rewards/InitialCardShowUICtrl.h"
 
 namespace dusk {
@@ -32,6 +33,16 @@ DUSK_TOUR_STOP(RewardCards) {
     ShowCards(tour, "AwardCardPageKinds", {1004, 2210, 3006, 1216, 1310});
     BaseUI::ShowPage<AwardTarotPage>({{4023, 4024, 4014}, true, true, Localize("PLEASE_SELECT_A_CARD")});
     tour.Visit("AwardTarotPage", 2);
+}
+
+DUSK_TOUR_STOP(RewardFlight) {
+    JumpToChapter(tour, 1);
+    BaseUI::ShowPage<AwardCardPage>({{1102, 1305, 2113}, true, true, Localize("PLEASE_SELECT_A_CARD")});
+    tour.Reach("Grids/0");
+    BaseUI::ShowPage<GetReward>();
+    tour.Wait(1);
+    BaseUI::GetWindow<GetReward>()->PlayReward(FindNode("Grids/0"));
+    tour.Picture("GetRward", 0.15f);
 }
 
 DUSK_TOUR_STOP(RewardArtifacts) {

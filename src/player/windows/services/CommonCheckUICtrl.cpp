@@ -25,7 +25,7 @@ Routine CommonCheckUICtrl::Active(Any data) {
 
 void CommonCheckUICtrl::OnBtnConfirmClick() {
     const std::string url = NetManager::Instance().GetDynamicParam("jump_url");
-    Log::Debug("{}", url);
+    Log::Error("{}", url);
     Platform::Current().OpenUrl(url);
 }
 
