@@ -28,8 +28,9 @@ bool ChooseReward(Bot& bot, const std::string& window, Worth worth) {
 
     std::ranges::shuffle(offers, bot.Choices());
     const auto best = std::ranges::max(offers, {}, [worth](const auto& offer) { return worth(offer->cardID()); });
-    // A large deck gains nothing from one more middling card.
-    const bool isDeadWeight = GamePlayer::Instance().CardPileCount.Value() >= 18 && worth(best->cardID()) < 20;
+    // The larger the deck, the better a card must be to earn its place.
+    const int deck = GamePlayer::Instance().CardPileCount.Value();
+    const bool isDeadWeight = worth == CardWorth && deck >= 16 && worth(best->cardID()) < deck + 6;
     if ((bot.IsGreedy() ? isDeadWeight : bot.Chance(15)) && bot.TryTap(window + "/AbandonBtn_Award")) return true;
     return bot.TryTap((bot.IsGreedy() ? best : offers.front())->GetNode());
 }
