@@ -10,6 +10,7 @@
 #include "playtest/Map.h"
 #include "support/driver/HomeTest.h"
 #include "tables/ConstantTable.h"
+#include "tables/HeroTables.h"
 #include "tables/MonsterTables.h"
 #include "tables/TableData.h"
 
@@ -41,7 +42,7 @@ protected:
 };
 
 TEST_F(BattleFlowTest, AWinPaysOnceAndHandsOutTheChosenRewards) {
-    Enter(kWolf);
+    Enter(kWolf, [] { Player().AddExp(Table<LevelToExpTable>().GetExpByLevel(1) - 1); });
     const int gold = Player().Gold;
     const int cards = Player().CardPileCount;
     FightOn(*this);
@@ -59,6 +60,7 @@ TEST_F(BattleFlowTest, AWinPaysOnceAndHandsOutTheChosenRewards) {
     Tap("AwardCardPage/Grids/0");
     Tap("OKBtn_Award");
     UntilClosed("StartBattleUI");
+    Reach("BtnLevelUp");  // The bar was rebuilt in time to hear of the experience.
 
     EXPECT_EQ(Player().Gold, gold + purse + 15);
     EXPECT_EQ(Player().CardPileCount, cards + 1);

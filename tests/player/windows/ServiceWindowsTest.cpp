@@ -143,6 +143,19 @@ TEST_F(ServiceWindowsTest, TheGameSignsOnAndItsMailIsReadAndClaimedByTaps) {
     EXPECT_THAT(server.Bodies("mail/claim-sys-mail"), ElementsAre(HasSubstr("m9")));
 }
 
+TEST_F(ServiceWindowsTest, TheGameKeepsItsHeartbeatThroughAnExpiredToken) {
+    LoopbackBackEnd server(Machine());
+    server.compress = true;
+    Launch();
+    UntilSent();
+
+    server.ExpireToken();
+    Until([] { return NetManager::Instance().PendingCount() > 0; }, "the next heartbeat", 61);
+    UntilSent();
+    EXPECT_THAT(server.Acts(), ElementsAre("sso/do", "access-token/get", "user-info/login", "log/heartbeat",
+                                           "log/heartbeat", "access-token/get", "user-info/login", "log/heartbeat"));
+}
+
 TEST_F(ServiceWindowsTest, OnlyWebLinksInMailAreOpened) {
     Launch();
     for (const char* link : {"file:///etc/passwd", "https://example.org/news"}) {
