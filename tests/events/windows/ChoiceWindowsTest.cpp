@@ -3,6 +3,7 @@
 #include "events/windows/choices/SelectStoryBigUICtrl.h"
 #include "framework/core/Localize.h"
 #include "support/driver/StoryTest.h"
+#include "support/models/LoopbackBackEnd.h"
 #include "support/tables/TestTables.h"
 #include "tables/TableData.h"
 
@@ -90,6 +91,18 @@ TEST_F(ChoiceWindowsTest, OnlyItsOwnVideoTurnsThePageAndOnlyOnce) {
     Tap("AwardPropertyPage/OKBtn");
     UntilDone();
     EXPECT_EQ(Gold(), before + 60);
+}
+
+TEST_F(ChoiceWindowsTest, WithoutASignalTheVideoSaysSoAndMayBeAskedForAgain) {
+    const LoopbackBackEnd server(Machine());
+    Machine().reachable = false;
+    Open<SelectEventBUICtrl>({kIdunsOrchard});
+    TapAt(Option(1));
+    UntilText(Localize("signal_is_weak"));
+
+    Machine().reachable = true;
+    TapAt(Option(1));
+    UntilText("stands in");
 }
 
 TEST_F(ChoiceWindowsTest, TheChainGoesOnAfterABattle) {

@@ -1,6 +1,9 @@
+#include <ranges>
+
 #include "map/model/MapController.h"
 #include "support/driver/EventTest.h"
 #include "support/tables/TestTables.h"
+#include "tables/Extend/ArtifactTable.Extend.h"
 #include "tables/Outcome.h"
 
 namespace dusk {
@@ -195,6 +198,75 @@ TEST_F(EventWindowTest, EachFortuneOptionDrawsItsOwnGather) {
         if (each.option != 2) Choose(3);
         UntilClosed("EventSelectTipUI");
         EXPECT_EQ(Gold(), gold + each.gold) << each.gather;
+    }
+}
+
+TEST_F(EventWindowTest, TheWindowReturnsAfterTheRiddlesFight) {
+    SetTable("SelectEventBTable", R"([{"ID": 90001, "TalkTree": 1, "TalkTreeIndex": 1, "Result1AProbability": 1,
+        "Result1AType": 997, "Result1AParam1": 1001, "Result1AParam2": 1}])");
+    MakeUnbeatable();
+    Enter(EventEnum::Spring, 4001, {12});
+    Choose(12);
+    Reach("SelectEventBUI/SelectItem");
+    Wait(1.5f);
+    Tap("SelectEventBUI/SelectItem");
+    WinBattle();
+    CollectUntilBack();
+    EXPECT_EQ(Offered(), (Ids{2, 3}));
+}
+
+TEST_F(EventWindowTest, AnUnlockChangesWhereTheGoodsComeFrom) {
+    struct Case {
+        EventEnum kind;
+        int eventID, unlock, option;
+        const char* face;
+        int gather;
+    };
+    const Case cases[] = {{EventEnum::Merchant, 3001, 22, 2, "ShopUI/BuyBtn", 3},
+                          {EventEnum::Merchant, 3001, 11, 11, "ShopUI/BuyBtn", 4},
+                          {EventEnum::Spring, 4001, 22, 2, "AwardArtifactPage/Grids/0", 6}};
+    for (const Case& each : cases) {
+        Start();
+        JumpToChapter(*this, 1);
+        // Every other gather is empty, and would show no goods.
+        SetTable("GetArtifactListTable", fmt::format(R"([{{"ID": {}, "ChooseID": 1, "CardSortID": 1}}])", each.gather));
+        SetTable("CardLibraryOccTable", fmt::format(R"([{{"ID": {}, "Property": 1, "CardID": 101}}])", each.gather));
+        Enter(each.kind, each.eventID, {each.unlock});
+        Choose(each.option);
+        Reach(each.face);
+    }
+}
+
+TEST_F(EventWindowTest, EveryOptionCanBeLeftByOneWhoHasNothingToSpendOrGain) {
+    const std::pair<EventEnum, int> events[] = {{EventEnum::Box, 2001},       {EventEnum::Merchant, 3001},
+                                                {EventEnum::Spring, 4001},    {EventEnum::Camping, 5001},
+                                                {EventEnum::Recycle, 6001},   {EventEnum::Forging, 7001},
+                                                {EventEnum::Divination, 9001}};
+    const auto isOver = [] { return !IsWindowOpen("EventSelectTipUI"); };
+    for (const auto& [kind, eventID] : events) {
+        Start();
+        JumpToChapter(*this, 1);
+        for (const auto& artifact : Table<ArtifactTable>().table) Player().AddArtifact(artifact.ID);
+        // No guard, and no riddle: they have tests of their own.
+        SetTable("AdventureUnlockedTable", R"([{"EventType": 2, "FuncID": 23, "Param": -1}])");
+        SetTable("ApleSelectsTable", "[]");
+        Enter(kind, eventID);
+        for (const int funcID : Offered() | std::views::reverse) {
+            if (funcID == 3 || isOver()) continue;
+            SCOPED_TRACE(fmt::format("option {} of {}", funcID, eventID));
+            Player().SetGold(kind == EventEnum::Spring ? 1 : 0);
+            Player().CleanCardPile();
+            Player().AppendCard(2101);
+            Choose(funcID);
+            Wait(0.5f);
+            Collect([&] {
+                if (CanTap("PlayerInfoUI/BtnBack")) GoBack();
+                return isOver() || (BaseUI::GetWindow<EventSelectTipUICtrl>() && CanTap(Option(3)));
+            });
+            Wait(1);
+        }
+        if (!isOver()) Choose(3);
+        Until([] { return !OpenPoints().empty(); }, "the way on");
     }
 }
 

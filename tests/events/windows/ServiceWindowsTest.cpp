@@ -165,5 +165,14 @@ TEST_F(EventServicesTest, WithoutATopBarAForgeClosesWhenNothingIsLeftToDo) {
     }
 }
 
+TEST_F(EventServicesTest, RemovalsPayTheirBonusFromTheAgreedCountOn) {
+    SetTable("RandomDivinationTable", R"([{"GatherID": 1, "Result": 1, "Param1": 7}])");
+    BaseUI::ShowPage<RecycleUICtrl>({.Type = RecycleType::Recyle, .number = 5, .condition = 2, .bonusGather = 1});
+    EXPECT_EQ(Use("RecycleBtn"), 0);
+    EXPECT_EQ(Use("RecycleBtn"), -7);
+    Tap("AwardPropertyPage/OKBtn");
+    EXPECT_EQ(Use("RecycleBtn"), -7);
+}
+
 }  // namespace
 }  // namespace dusk

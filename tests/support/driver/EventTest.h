@@ -58,7 +58,7 @@ protected:
     }
 
     /// Call before the battle starts.
-    static void MakeUnbeatable() { Player().AddProperty(static_cast<int>(AttrEnum::Attack), 900); }
+    static void MakeUnbeatable() { Player().AddProperty(static_cast<int>(AttrEnum::CoefAttack), 1000000); }
     void WinBattle() {
         Until([] { return IsWindowOpen("BattleUI"); }, "the battle");
         FightOn(*this);

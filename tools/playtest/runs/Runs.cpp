@@ -71,11 +71,11 @@ private:
     }
 
     static void Fortify() {
-        constexpr int kExtraHP = 900, kExtraAttack = 12;
+        constexpr int kExtraHP = 900, kExtraAttack = 20000;  // In ten-thousandths.
         GamePlayer& player = GamePlayer::Instance();
         if (player.GetMaxHP() > kExtraHP / 2) return;
         player.AddProperty(static_cast<int>(AttrEnum::MaxHP), kExtraHP);
-        player.AddProperty(static_cast<int>(AttrEnum::Attack), kExtraAttack);
+        player.AddProperty(static_cast<int>(AttrEnum::CoefAttack), kExtraAttack);
     }
 
     void Watch() {

@@ -20,7 +20,7 @@ constexpr float kFadeSeconds = 0.3f;
 constexpr float kPanelSeconds = 0.4f;
 constexpr float kOptionFadeSeconds = 0.7f;
 
-/// These hand the player on to another window for good, and so neither record options nor show again after a battle.
+/// These hand the player on to another window for good, and so do not show again after a battle.
 bool LeadsElsewhere(EventEnum kind) { return kind == EventEnum::Monster || kind == EventEnum::Select; }
 
 }  // namespace
@@ -216,7 +216,8 @@ void EventSelectTipUICtrl::RunOption(const Ref<OptionButton>& button) {
     const int result = Handler->CallFunc(option.Option, option.Param);
     if (result == EventTipsHandler::Refused) return;
     selectResult = {button, result};
-    if (!LeadsElsewhere(mEventType)) MarkTaken(option.Option);
+    // It stays recorded after its button has faded, so that no save can offer it a second time.
+    if (result == EventTipsHandler::Done) MarkTaken(option.Option);
 }
 
 void EventSelectTipUICtrl::MarkTaken(int optionID) { CurPointData().AddEventSelectTipOptioin(optionID); }

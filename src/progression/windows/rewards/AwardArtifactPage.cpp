@@ -18,7 +18,8 @@ AwardArtifactPage::AwardArtifactPage() : RewardPage(WindowDef::AwardArtifactPage
 
 Routine AwardArtifactPage::Active(Any data) {
     Reset();
-    if (!data.Is<Param>()) Log::Error("AwardArtifactCommonUICtrl  paramData  null");
+    mHasParam = data.Is<Param>();
+    if (!mHasParam) Log::Error("AwardArtifactCommonUICtrl  paramData  null");
     mData = data.Or(Param{});
     if (!mData.artifactList.empty()) Offer(mData.artifactList, mData.Selectable, mData.title);
     SoundManager::Instance().PlayCardAwardUISound();
@@ -27,7 +28,7 @@ Routine AwardArtifactPage::Active(Any data) {
 
 void AwardArtifactPage::OnStart() {
     RewardPage::OnStart();
-    Delay(0, [this] { PayInsteadIfEmpty(); });
+    Delay(0, [this] { mHasParam ? PayInsteadIfEmpty() : Close(); });
 }
 
 void AwardArtifactPage::PayInsteadIfEmpty() {

@@ -33,6 +33,7 @@ private:
     void PayInsteadIfEmpty();
 
     Param mData;
+    bool mHasParam = false;
     std::vector<AwardPropertyPage::Group> mFallbackLines;
 };
 
