@@ -52,15 +52,6 @@ DUSK_TOUR_STOP(RewardArtifacts) {
     tour.Picture("AwardArtifactPage");
 }
 
-DUSK_TOUR_STOP(RewardFlight) {
-    JumpToChapter(tour, 1);
-    BaseUI::ShowPage<AwardCardPage>({{1102, 1305, 2113}, true, true, Localize("PLEASE_SELECT_A_CARD")});
-    BaseUI::ShowPage<GetReward>();
-    tour.Reach("Grids/0");
-    BaseUI::FindWindow<GetReward>()->PlayReward(FindNode("Grids/0"));
-    tour.Picture("GetRward", 0.15f);
-}
-
 DUSK_TOUR_STOP(RewardOutcomes) {
     JumpToChapter(tour, 3);
     const std::string title = "abandon_card_get_max_hp_tips";
