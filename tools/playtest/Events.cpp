@@ -28,9 +28,10 @@ void GiveUnlock(EventEnum kind, int funcID) {
     }
 }
 
-void TurnCarousel(Driver& driver, int steps) {
+void TurnCarousel(Driver& driver, int steps) { TurnCarousel(driver, steps, driver.Reach("BannerView")); }
+
+void TurnCarousel(Driver& driver, int steps, Vec2 from) {
     constexpr int kMoves = 8;
-    const Vec2 from = driver.Reach("BannerView");
     const Ref<BannerRect> carousel = FindNode("BannerView")->GetComponent<BannerRect>();
     const float scale = driver.Machine().ScreenSize().y / 1080.f;
     const Vec2 by{-steps * carousel->BannerRadian() * carousel->BannerRadiusA * scale, 0};

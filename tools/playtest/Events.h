@@ -13,5 +13,7 @@ void GiveUnlock(EventEnum kind, int funcID);
 
 /// Drags the open carousel so that the card this many places to the right comes into focus, and lets go at rest.
 void TurnCarousel(Driver& driver, int steps);
+/// The same at once, from a point on it.
+void TurnCarousel(Driver& driver, int steps, Vec2 from);
 
 }  // namespace dusk

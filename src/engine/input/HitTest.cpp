@@ -12,16 +12,23 @@
 namespace dusk {
 namespace {
 
-/// Applies a node's canvas, group and mask as drawing does. False if the pointer cannot reach the node.
+/// Applies a node's canvas, group and mask as drawing does. False if the node is not shown.
 bool Enter(const Node& node, DrawState& state) {
-    bool admits = node.IsActiveInHierarchy();
     for (const auto& component : node.ComponentList()) {
         if (auto* drawable = component->AsDrawable()) {
             drawable->IsEnabled() ? drawable->Apply(state) : drawable->ApplyDisabled(state);
         }
-        if (const auto* gate = dynamic_cast<IPointerGate*>(component.get())) admits &= gate->AdmitsPointer();
     }
-    return admits && !state.hidden;
+    return node.IsActiveInHierarchy() && !state.hidden;
+}
+
+/// Whether every gate on the node and above it is open. Costly, so it is asked only of nodes under the pointer.
+bool IsAdmitted(const Node& node) {
+    for (const auto& component : node.ComponentList()) {
+        const auto* gate = dynamic_cast<IPointerGate*>(component.get());
+        if (gate && !gate->AdmitsPointer()) return false;
+    }
+    return !node.Parent() || IsAdmitted(*node.Parent());
 }
 
 bool EnterFromTop(const Ref<Node>& node, DrawState& state) {
@@ -51,7 +58,7 @@ public:
 
     void Visit(const Node& node, DrawState state) {
         if (!node.IsActiveSelf() || !Enter(node, state)) return;
-        if (state.inCanvas && Contains(node, state) && TakesTaps(node)) {
+        if (state.inCanvas && Contains(node, state) && TakesTaps(node) && IsAdmitted(node)) {
             const Camera* camera = state.camera;
             const Rank rank{!camera, camera && camera->overlay, camera ? camera->depth : 0, state.order};
             if (!hit || rank >= mRank) {
@@ -68,8 +75,8 @@ private:
     using Rank = std::tuple<bool, bool, float, int>;
 
     bool Contains(const Node& node, const DrawState& state) const {
-        const Vec2 world = Camera::ScreenToWorld(state.camera, mScreenPoint);
         if (node.LocalRect().IsEmpty() || node.World().Determinant() == 0) return false;
+        const Vec2 world = Camera::ScreenToWorld(state.camera, mScreenPoint);
         return node.LocalRect().Contains(node.ToLocal(world)) && (!state.clip || state.clip->Contains(world));
     }
 

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "framework/windows/TransitionPlayer.h"
+
 namespace dusk {
 namespace {
 
@@ -18,6 +20,7 @@ bool Bot::Register(std::string_view window, Move move) {
 }
 
 bool Bot::Play() {
+    if (TransitionPlayer::Instance().IsPlaying()) return false;
     std::vector<std::string> places = OpenWindows();
     std::ranges::reverse(places);
     places.emplace_back();

@@ -64,8 +64,9 @@ bool UseDeckService(Bot& bot, const std::string& button, int (*score)(int cardID
         const int steps = entry - focused->Index();
         if (score(window->CardAt(entry)) == best && std::abs(steps) < std::abs(nearest)) nearest = steps;
     }
-    TurnCarousel(bot, std::clamp(nearest, -2, 2));
-    return true;
+    const std::optional<Vec2> grip = FindTapPoint(carousel);
+    if (grip) TurnCarousel(bot, std::clamp(nearest, -2, 2), *grip);
+    return grip.has_value();
 }
 
 }  // namespace

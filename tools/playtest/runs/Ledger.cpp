@@ -27,7 +27,8 @@ std::string PlaceOf(const PlayerFormatData& run) {
 }
 
 bool HasFinishedPoint(const PlayerFormatData& run) {
-    return run.UsingPointData && run.CurPointData && run.MapPointID == run.UsingPointID &&
+    return run.UsingPointData && !run.UsingPointData->IsDuplicateEndPoint && run.CurPointData &&
+           run.MapPointID == run.UsingPointID &&
            run.CurPointData->IsDuplicatePoint == run.UsingPointData->IsDuplicatePoint;
 }
 
@@ -39,12 +40,15 @@ void Ledger::Audit() {
     if (!mRun || !player.HasRun() || player.IsPractice()) return;
     if (IsWindowOpen("MainUI")) {
         mClosed = mPlayed;
+        mInBattle = false;
         return CheckLoadedRun();
     }
     const std::string place = player.IsBabelTowerBattle ? "the tower" : PlaceOf(player.PlayerData());
+    // Only as it begins, since a night's victory moves the day on.
     const bool inBattle = IsWindowOpen("BattleUI");
-    if (inBattle) mBattlefield = place;
-    if ((inBattle || IsWindowOpen("EventSelectTipUI")) && mClosed.erase(place))
+    const bool battleBegins = !std::exchange(mInBattle, inBattle) && inBattle;
+    if (battleBegins) mBattlefield = place;
+    if ((battleBegins || IsWindowOpen("EventSelectTipUI")) && mClosed.erase(place))
         Log::Fault("{} was saved as played, and is played again", place);
 }
 

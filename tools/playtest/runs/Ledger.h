@@ -26,6 +26,7 @@ private:
     std::optional<PlayerFormatData> mRun;
     /// Where the last battle was fought.
     std::string mBattlefield;
+    bool mInBattle = false;
     /// The places that a save has recorded as played, and those of them from before the last visit home.
     std::set<std::string> mPlayed, mClosed;
 };
