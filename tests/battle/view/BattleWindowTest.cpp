@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "playtest/Battle.h"
 #include "playtest/Inspect.h"
+#include "support/driver/Gauges.h"
 #include "support/driver/HomeTest.h"
 #include "tables/TableData.h"
 
@@ -21,20 +22,6 @@ protected:
     }
 
     static BattleUICtrl& Window() { return *BaseUI::GetWindow<BattleUICtrl>(); }
-
-    static void ExpectGaugeShows(const PlayerData& fighter, const std::string& side, const std::string& Side) {
-        EXPECT_EQ(TextOf(side + "NowHp"), std::to_string(fighter.NowHp()));
-        EXPECT_EQ(TextOf(side + "MaxHp"), std::to_string(fighter.MaxHp()));
-        EXPECT_EQ(TextOf(side + "BlockVal"), fighter.BlockVal() ? std::to_string(fighter.BlockVal()) : "");
-        std::vector<std::string> stacks, shown;
-        for (const BufferPtr& buffer : fighter.bufferList) {
-            if (buffer->configRef.showIcon && buffer->num) stacks.push_back(std::to_string(buffer->num));
-        }
-        for (const Ref<Node>& icon : FindNodes(Side + "BuffBar/TxtBuffNum")) {
-            shown.push_back(icon->GetComponent<Text>()->GetText());
-        }
-        EXPECT_THAT(shown, testing::UnorderedElementsAreArray(stacks));
-    }
 };
 
 TEST_F(BattleWindowTest, EveryMonsterFightsAndTheGaugesFollowTheRules) {
@@ -46,11 +33,7 @@ TEST_F(BattleWindowTest, EveryMonsterFightsAndTheGaugesFollowTheRules) {
         Enter(monster, [monster] { Player().AddArtifactRange({1 + monster % 30, 5, 12}); });
         for (int move = 0; move < 12 && IsHeroTurn(); ++move) {
             Wait(0.4f);
-            const GameController& battle = *CurrentBattle();
-            ExpectGaugeShows(battle.Hero(), "my", "My");
-            ExpectGaugeShows(battle.Monster(), "enemy", "Enemy");
-            EXPECT_EQ(TextOf("myNowEnergy"), std::to_string(battle.Hero().NowSp()));
-            EXPECT_EQ(TextOf("TxtMyPileCount"), std::to_string(battle.Hero().CardUnused().Size()));
+            ExpectGaugesEqualRules();
             if (!PlayAnyCard(*this)) Tap("BtnEndOfRound");
             Step(2);
             UntilHeroTurn(*this);
@@ -90,6 +73,36 @@ TEST_F(BattleWindowTest, BuffersBeyondTheRowsJoinTheLastAndAreAllListed) {
     TapAt(close);
     TapAt(close);
     UntilClosed("BattleBuffUI");
+}
+
+TEST_F(BattleWindowTest, ThePilesAreListedDisguisedOrNewestFirst) {
+    Enter(101, [] { Player().mListCardPile() = {1203, 1212, 1506, 1508, 1112, 1201, 1202, 1503, 1509}; });
+    const auto list = [this](std::string_view button) {
+        Tap(button);
+        Reach("BattleCardPileUI/BtnConfirm");
+        Wait(1);
+        std::vector<std::string> ids;
+        for (const Ref<Node>& cell : FindNode("BattleCardPileUI/Content")->Children()) ids.push_back(cell->Name());
+        Tap("BattleCardPileUI/BtnConfirm");
+        UntilClosed("BattleCardPileUI");
+        return ids;
+    };
+    const auto idsOf = [](const CardCollection& pile) {
+        std::vector<std::string> ids;
+        for (const CardPtr& card : pile.Datas()) ids.insert(ids.begin(), std::to_string(card->ID));
+        return ids;
+    };
+    const PlayerData& hero = CurrentBattle()->Hero();
+    const std::vector<std::string> drawPile = list("BtnMyPile");
+    EXPECT_THAT(drawPile, testing::UnorderedElementsAreArray(idsOf(hero.CardUnused())));
+    EXPECT_EQ(list("BtnMyPile"), drawPile);
+
+    Tap("BtnEndOfRound");
+    const Ref<Text> count = FindNode("TxtMyDiscardPileCount")->GetComponent<Text>();
+    EXPECT_FALSE(StepUntil([&] { return count->FontSize() > 40; }, 1));
+    const std::vector<std::string> newestFirst = idsOf(hero.CardUsed());
+    ASSERT_EQ(newestFirst.size(), 5);
+    EXPECT_EQ(list("BtnMyDiscardPile"), newestFirst);
 }
 
 TEST_F(BattleWindowTest, EffectsStartWhenDueFollowAndAreReused) {

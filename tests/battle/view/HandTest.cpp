@@ -5,6 +5,7 @@
 #include "battle/view/cards/CardWorldUICtrl.h"
 #include "player/state/GamePlayer.h"
 #include "playtest/Battle.h"
+#include "support/driver/Gauges.h"
 #include "tables/TableData.h"
 
 namespace dusk {
@@ -32,8 +33,7 @@ void ExpectScreenEqualsRules(Driver& driver) {
     const auto& hand = Hero().cardInHand().Datas();
     EXPECT_EQ(shown, std::set(hand.begin(), hand.end()));
     EXPECT_EQ(CardWorldUICtrl::Current().GetComponentsInChildren<CardUIController>().size(), hand.size());
-    EXPECT_EQ(TextOf("TxtMyPileCount"), std::to_string(Hero().CardUnused().Size()));
-    EXPECT_TRUE(IsTextShown(std::to_string(Hero().NowHp())));
+    ExpectGaugesEqualRules();
 }
 
 class HastyHandTest : public testing::TestWithParam<int> {};
