@@ -70,6 +70,7 @@ public:
     void Press(Vec2 point);
     void MoveTo(Vec2 point);
     void Release();
+    Vec2 Pointer() const { return mPointer; }
 
     /// Throws Stuck unless an input field has the focus.
     void Type(std::string_view text);

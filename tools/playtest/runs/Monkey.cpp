@@ -33,12 +33,23 @@ Vec2 Target(Bot& bot) {
 void Jostle(Bot& bot, int idleTurns) {
     if (!bot.Chance(std::min(8 + idleTurns, 60))) return;
     const Vec2 point = Target(bot);
-    switch (bot.Pick(4)) {
+    switch (bot.Pick(5)) {
         case 0: return Tap(bot, point);
         case 1: Tap(bot, point); return Tap(bot, point);
         case 2: Tap(bot, point); return Tap(bot, Target(bot));
+        case 3:
+            bot.Press(point);
+            bot.Step(bot.Pick(90));
+            return bot.Release();
         default: return bot.DragFrom(point, Anywhere(bot));
     }
+}
+
+void FollowUp(Bot& bot) {
+    if (!bot.Chance(IsWindowOpen("CardWorldUI") ? 5 : 35)) return;
+    const Vec2 last = bot.Pointer();
+    bot.Step(bot.Pick(1 + bot.Pick(40)));
+    Tap(bot, bot.Chance(40) ? last : Target(bot));
 }
 
 }  // namespace dusk

@@ -7,5 +7,7 @@ namespace dusk {
 /// Now and then taps, double-taps or drags anywhere. The longer the bot has had no move, the more often, since the
 /// monkey must also get out of the windows that it has opened.
 void Jostle(Bot& bot, int idleTurns);
+/// Now and then taps again right after a move, while what that set off is still under way.
+void FollowUp(Bot& bot);
 
 }  // namespace dusk

@@ -1,7 +1,5 @@
 #include "playtest/runs/Restarter.h"
 
-#include <fmt/ranges.h>
-
 #include "engine/core/Log.h"
 
 #include "player/state/GamePlayer.h"
@@ -13,21 +11,23 @@ namespace {
 constexpr int kTurnsPerBlindDrop = 4000;
 constexpr int kLongestFuse = 25;
 
-/// The windows, and enough of the run to tell a boss's or a night's reward from any other.
+/// The top window, and enough of the run to tell a boss's or a night's reward from any other.
 std::string Screen() {
     const GamePlayer& player = GamePlayer::Instance();
     const int bosses = player.HasRun() ? player.BossCount() : 0;
     const bool isNight = player.UsingPointData() && player.UsingPointData()->IsDuplicateEndPoint;
+    std::vector<std::string> windows = OpenWindows();
+    std::erase_if(windows, [](const std::string& name) { return name.starts_with("Player") || name == "TipsUI"; });
     return fmt::format("chapter {} bosses {}{}: {}", player.GameLevel(), bosses, isNight ? " night" : "",
-                       fmt::join(OpenWindows(), " "));
+                       windows.empty() ? "" : windows.back());
 }
 
 }  // namespace
 
 bool Restarter::IsDue(Bot& bot) {
     const std::string screen = Screen();
-    if (std::exchange(mScreen, screen) != screen && mFuse == 0 && bot.Pick(6 << std::min(3 * mHits[screen], 12)) == 0) {
-        ++mHits[screen];
+    if (std::exchange(mScreen, screen) != screen && mFuse == 0 && bot.Pick(mHit.contains(screen) ? 300 : 12) == 0) {
+        mHit.insert(screen);
         mFuse = 1 + bot.Pick(1 + bot.Pick(kLongestFuse));
     }
     const bool hasBurnt = mFuse > 0 && --mFuse == 0;

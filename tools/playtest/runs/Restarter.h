@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <set>
 #include <string>
 
 #include "playtest/runs/Bot.h"
@@ -8,7 +8,7 @@
 namespace dusk {
 
 /// Chooses the moments at which the game is dropped. By the clock alone nearly all would fall in battles, so it also
-/// aims at each screen of each chapter, less often the more it has hit it.
+/// aims at each screen of each chapter, and seldom twice at the same.
 class Restarter {
 public:
     /// Call it once a turn. When true, it has run the game on to the frame at which to drop it.
@@ -16,7 +16,7 @@ public:
 
 private:
     std::string mScreen;
-    std::map<std::string, int> mHits;
+    std::set<std::string> mHit;
     /// Turns until the drop that has been aimed; 0 for none.
     int mFuse = 0;
 };

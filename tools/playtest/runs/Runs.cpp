@@ -103,6 +103,7 @@ private:
         ShootIfNew();
         if (mPlan.policy == "monkey") Jostle(mBot, mIdleTurns);
         mIdleTurns = mBot.Play() ? 0 : mIdleTurns + 1;
+        if (mPlan.policy == "monkey" && mIdleTurns == 0) FollowUp(mBot);
         const int idleLimit = mPlan.policy == "monkey" ? 10 * kMaxIdleTurns : kMaxIdleTurns;
         if (mIdleTurns > idleLimit || ++mTurnsInPlace > kMaxTurnsInPlace) {
             throw Stuck(fmt::format("{} (windows: {})", mIdleTurns > idleLimit ? "no move" : "no progress",
