@@ -49,6 +49,7 @@ export const duskwalker = {
     names: ['暮行者', 'Duskwalker'],
     rim: '#FFE2A0',
     light: LIGHT,
+    face: [20, 330],
     motion: 'hero',
     parts: [
         part(

@@ -113,7 +113,7 @@ export const stroked = (stroke, strokeWidth, opacity) =>
     ({ fill: 'none', stroke, strokeWidth, strokeLinecap: 'round', strokeLinejoin: 'round', opacity });
 
 /** Gilded lettering centred on x, with its baseline at y: for logos and titles that are pictures. */
-export function lettering(text, { x, y, size, tone = 'gold', line = size / 16, ...style }) {
+export function lettering(text, { x, y, size, tone = ['#FFFFF0', '#FBE9B0', '#C08A34'], line = size / 16, ...style }) {
     const font = { fontFamily: 'Noto Serif CJK SC', fontWeight: 'bold', fontSize: size, textAnchor: 'middle' };
     const escaped = text.replaceAll('&', '&amp;').replaceAll('<', '&lt;');
     return el('text', { x, y, ...font, ...inked(tone, line), ...style }, escaped);

@@ -2,8 +2,6 @@
 import { glow, lettering, svg } from '#art';
 import { cast } from '../fighters/cast.mjs';
 
-const BRIGHT_GOLD = ['#FFFFF0', '#FBE9B0', '#C08A34'];
-
 function name(text, light, { size, advance, density }) {
     const [width, height] = [Math.ceil(size * (text.length * advance + 0.8)), size * 1.6];
     return svg(
@@ -13,7 +11,6 @@ function name(text, light, { size, advance, density }) {
             x: width / 2,
             y: size * 1.14,
             size,
-            tone: BRIGHT_GOLD,
             filter: glow(light, size / 12, 0.55),
         }),
         { density },

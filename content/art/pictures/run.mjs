@@ -5,7 +5,10 @@ import {
 } from '#art';
 import { cast, figure } from '../fighters/cast.mjs';
 import artifacts from '../items/artifacts.mjs';
+import hud from '../sprites/battle/hud.mjs';
 import faces from '../sprites/faces.mjs';
+import controls from '../sprites/kit/controls.mjs';
+import icons from '../sprites/kit/icons.mjs';
 import cards from './cards/hero.mjs';
 
 const fighter = (name, x, y, scale) =>
@@ -15,6 +18,15 @@ const fighter = (name, x, y, scale) =>
 /** Light lettering with an ink line, centred on (x, y). */
 const words = (text, x, y, size, tone = ['#FFFFFF', '#FFFBEA', palette.text]) =>
     lettering(text, { x, y: y + size * 0.36, size, tone, line: size / 14 });
+
+/** Dark lettering for a pale ribbon. */
+const inscription = (text, x, y, size) => lettering(text, { x, y: y + size * 0.36, size, tone: [palette.ink, palette.ink], line: 0 });
+
+/** One of the game's own sprites, centred on (x, y) and `width` wide. */
+function sprite(picture, x, y, width) {
+    const [, across, down] = picture.match(/width="([\d.]+)" height="([\d.]+)"/);
+    return place({ x, y, scale: width / across }, place({ x: -across / 2, y: -down / 2 }, picture));
+}
 
 /** The number of the note that explains what is at (x, y). */
 const note = (number, x, y) => group({ filter: glow(palette.goldLight, 8, 0.9) },
@@ -37,12 +49,12 @@ function card({ x, y, scale, rotate, picture, kind, rarity = 0, name, lines = []
         place({ x: -10, y: -10 }, faces[`card_bg_${kind}`], faces[`card_tag_${kind}`]),
         place({ x: -15, y: 188 }, faces[`card_ribbon_${rarity}`]),
         place({ x: -16, y: -15 }, faces.card_cost), words('1', 26, 25, 42),
-        name && words(name, 150, 215, 30), type && words(type, 150, 384, 19),
+        name && inscription(name, 150, 215, 30), type && words(type, 150, 384, 19),
         lines.map((line, i) => words(line, 150, 305 + (i - (lines.length - 1) / 2) * 36, 27))));
 }
 
 const shrine = (level, x, y, picture, name) => place({ x: x - 112, y, scale: 0.7 },
-    faces[`Artifact_Level${level}`], place({ x: 72, y: 36 }, artifacts[picture]), words(name, 160, 236, 30),
+    faces[`Artifact_Level${level}`], place({ x: 72, y: 36 }, artifacts[picture]), (level < 3 ? words : inscription)(name, 160, 236, 32),
     [290, 324, 358].map((row, i) => rect(60 + i * 20, row, 200 - i * 40, 9, { rx: 4, fill: palette.text, opacity: 0.25 })));
 
 const stop = (x, y, name, tone) => ellipse(x, y + 46, 56, 16, { fill: '#000000', opacity: 0.4 }) + medallion({ size: 100, x, y, icon: name, tone });
@@ -65,13 +77,13 @@ const pages = say => ({
         shrine(3, 655, 110, third, say('传世', 'Fabled')),
         haze({ x: 250, y: 510, radius: 150, color: palette.goldLight }),
         icon('open-treasure-chest', { x: 250, y: 510, size: 150, tone: 'gold' }),
-        medallion({ size: 104, x: 600, y: 516, icon: 'card-random' }),
+        medallion({ size: 104, x: 600, y: 516 }), sprite(icons.icon_cards, 600, 516, 64),
         note(1, 140, 500), note(2, 410, 420), note(3, 690, 516),
     ], { shade: 0.35 }),
     guide_player_state: scene('north', [
         fighter('duskwalker', 480, 470, 0.95), gauge(490, 526, 0.75, '54/72'),
-        medallion({ size: 76, x: 334, y: 526, icon: 'shield', tone: 'skill' }), words('8', 362, 554, 30),
-        medallion({ size: 140, x: 130, y: 400, tone: 'energy' }), words('3/3', 130, 400, 48),
+        sprite(icons.icon_block, 336, 526, 92), words('8', 336, 522, 34),
+        sprite(hud.battle_orb, 130, 410, 170), words('3', 114, 404, 64, ['#C8F080', '#8CC838']), words('/3', 154, 418, 32),
         note(1, 680, 526), note(2, 262, 540), note(3, 130, 288),
     ]),
     guide_card_state: scene('dusk', [
@@ -82,10 +94,10 @@ const pages = say => ({
     ], { shade: 0.35 }),
     guide_boss_state: scene('judgment', [
         fighter('draugr', 300, 470, 0.8), gauge(300, 504, 0.6, '26/42'),
-        medallion({ size: 84, x: 300, y: 80, icon: 'crossed-swords', tone: 'attack' }), words('9', 336, 108, 32),
+        sprite(hud.battle_intent_attack, 300, 70, 100), words('9', 300, 114, 38),
         medallion({ size: 52, x: 200, y: 558, icon: 'biceps', tone: 'attack' }),
         medallion({ size: 52, x: 260, y: 558, icon: 'flame', tone: 'fire' }),
-        ribbon({ x: 520, y: 470, width: 260, height: 80, tone: 'blood' }), words(say('结束回合', 'End Turn'), 650, 509, 34),
+        sprite(controls.kit_button_danger, 650, 510, 280), words(say('结束回合', 'End Turn'), 650, 509, 34),
         note(1, 410, 80), note(2, 120, 554), note(3, 650, 420),
     ]),
 });
@@ -93,7 +105,7 @@ const pages = say => ({
 const inLanguage = (language, pick) => Object.entries(pages(pick)).map(([name, picture]) => [`${language}_${name}`, picture]);
 const title = text => svg(760, 190, [
     ribbon({ x: 40, y: 44, width: 680, height: 104, tone: 'blood' }),
-    lettering(text, { x: 380, y: 128, size: 92 }),
+    lettering(text, { x: 380, y: 122, size: 76 }),
 ]);
 
 export default {

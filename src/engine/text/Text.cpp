@@ -16,6 +16,27 @@ bool Fits(const TextLayout& layout, Vec2 box) {
     return layout.size.x <= box.x + 0.5f && layout.size.y - air <= box.y + 0.5f;
 }
 
+/// How many lines end with a clause.
+std::ptrdiff_t ClauseEnds(const TextLayout& layout) {
+    return std::ranges::count_if(layout.lines, [&](const TextLayout::Line& line) {
+        std::size_t end = line.end;
+        while (end > line.begin && layout.characters[end - 1].shown <= U' ') --end;
+        const std::u32string_view stops = U".,;:!?。，；：！？";
+        return end > line.begin && stops.find(layout.characters[end - 1].shown) != stops.npos;
+    });
+}
+
+/// Of the narrower layouts with no more lines, the one that best follows the clauses, and then the most even.
+TextLayout Balanced(TextLayout best, const auto& arrange) {
+    for (float width = best.size.x - 1; width > 0;) {
+        TextLayout narrower = arrange(width);
+        if (narrower.brokeWord || narrower.lines.size() > best.lines.size() || narrower.size.x > width + 0.5f) break;
+        width = narrower.size.x - 1;
+        if (ClauseEnds(narrower) >= ClauseEnds(best)) best = std::move(narrower);
+    }
+    return best;
+}
+
 }  // namespace
 
 DUSK_COMPONENT(Text);
@@ -121,9 +142,13 @@ const TextLayout& Text::Arranged() {
     mLayout = Arrange(box.x, 1);
 
     const float least = mLook.minSize > 0 && box.x > 0 && box.y > 0 ? mLook.minSize / mSettings.fontSize : 1;
-    for (float shrink = 1; shrink > least && (mLayout->brokeWord || !Fits(*mLayout, box));) {
+    float shrink = 1;
+    while (shrink > least && (mLayout->brokeWord || !Fits(*mLayout, box))) {
         shrink = std::max(shrink * kShrinkStep, least);
         mLayout = Arrange(box.x, shrink);
+    }
+    if (mLook.wrap && mLook.align == TextAlign::Center && mLayout->lines.size() > 1) {
+        mLayout = Balanced(std::move(*mLayout), [&](float width) { return Arrange(width, shrink); });
     }
     return *mLayout;
 }

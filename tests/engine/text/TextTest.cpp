@@ -106,6 +106,16 @@ TEST_F(TextTest, ShrinksToFitButNoFurtherThanAllowed) {
     EXPECT_EQ(text->LineCount(), 1);
 }
 
+TEST_F(TextTest, CentredLinesAreEvenAndFollowTheClauses) {
+    const auto startsALine = [](std::string_view source, int character) {
+        const Ref<Text> text = MakeText(source, {145, 60});
+        return text->CaretRect(character + 1).min.y < text->CaretRect(character - 1).min.y;
+    };
+    EXPECT_TRUE(startsALine("造成伤害获得护甲", 4));
+    EXPECT_TRUE(startsALine("获得格挡两点。抽牌。", 7));
+    EXPECT_FALSE(startsALine("获得格挡两点。抽牌。", 5));
+}
+
 TEST_F(TextTest, FindsTheLinkUnderAPoint) {
     const Ref<Text> text = MakeText("请看<link=\"https://a.example/?b=c\"><b>这里</b></link>", {80, 30});
     const RichText::Link* link = text->LinkAt({10, 0});

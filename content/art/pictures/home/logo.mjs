@@ -27,7 +27,7 @@ const logo = (title, subtitle, gap) => svg(WIDTH, 440, [
     rules(76, 168, 440),
     group({ filter: shadow({ dy: 8, radius: 8 }) },
         lettering(title.text, { x: MIDDLE, line: 5, tone: ['#FFFBEA', '#F0C868', '#B0702A'], ...title.style })),
-    lettering(subtitle, { x: MIDDLE + 6, y: 388, size: 34, line: 2, tone: 'ivory', letterSpacing: 12 }),
+    lettering(subtitle, { x: MIDDLE + 6, y: 388, size: 40, line: 2, tone: ['#FFFFFF', '#FFFBEA', '#F3E6C4'], letterSpacing: 12 }),
     rules(376, gap, 520)]);
 
 export default {
