@@ -74,6 +74,13 @@ bool Reaches(Vec2 point, const Ref<Node>& node) {
     return (own && receiver == own) || (own != node && hit.node->IsInside(*node));
 }
 
+/// Whether another window takes the tap with its backdrop, so that no other point need be tried.
+bool IsUnderAnotherWindow(const Node& part, Vec2 point) {
+    const Ref<Node> cover = HitTest(point).node;
+    const Ref<Canvas> canvas = cover ? cover->GetComponentInParent<Canvas>() : nullptr;
+    return canvas && !part.IsInside(*canvas->Root().GetNode()) && cover->Size().x >= canvas->Root().GetNode()->Size().x && cover->Size().y >= canvas->Root().GetNode()->Size().y;
+}
+
 std::optional<Vec2> FindPointOn(const Node& part, const Ref<Node>& node) {
     const Ref<BoxCollider2D> collider = part.GetComponent<BoxCollider2D>();
     const Rect box = collider ? collider->LocalBox() : part.LocalRect();
@@ -82,7 +89,7 @@ std::optional<Vec2> FindPointOn(const Node& part, const Ref<Node>& node) {
         for (const float x : kShares) {
             const Vec2 point = Camera::WorldToScreen(camera.Get(), part.ToWorld(box.min + box.Size() * Vec2(x, y)));
             if (Reaches(point, node)) return point;
-            if (box.IsEmpty()) return std::nullopt;
+            if (box.IsEmpty() || IsUnderAnotherWindow(part, point)) return std::nullopt;
         }
     }
     return std::nullopt;

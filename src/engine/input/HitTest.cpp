@@ -58,13 +58,11 @@ public:
 
     void Visit(const Node& node, DrawState state) {
         if (!node.IsActiveSelf() || !Enter(node, state)) return;
-        if (state.inCanvas && Contains(node, state) && TakesTaps(node) && IsAdmitted(node)) {
-            const Camera* camera = state.camera;
-            const Rank rank{!camera, camera && camera->overlay, camera ? camera->depth : 0, state.order};
-            if (!hit || rank >= mRank) {
-                hit = {const_cast<Node*>(&node), Handle(camera)};
-                mRank = rank;
-            }
+        const Camera* camera = state.camera;
+        const Rank rank{!camera, camera && camera->overlay, camera ? camera->depth : 0, state.order};
+        if (state.inCanvas && (!hit || rank >= mRank) && Contains(node, state) && TakesTaps(node) && IsAdmitted(node)) {
+            hit = {const_cast<Node*>(&node), Handle(camera)};
+            mRank = rank;
         }
         for (const auto& child : node.ChildList()) Visit(*child, state);
     }
