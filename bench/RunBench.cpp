@@ -32,6 +32,9 @@ void BM_PlayedFrames(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Log::SetPrintLevel(Log::Level::Fault);
     Bot bot({}, Policy::Greedy);
+    bot.StartEngine();
+    bot.Shoot();
+    state.counters["MB of the bare GL driver"] = HeapMegabytes();
     bot.Start();
     Scope timing;
     std::optional<Clock::time_point> frameStart;

@@ -78,7 +78,9 @@ bool Reaches(Vec2 point, const Ref<Node>& node) {
 bool IsUnderAnotherWindow(const Node& part, Vec2 point) {
     const Ref<Node> cover = HitTest(point).node;
     const Ref<Canvas> canvas = cover ? cover->GetComponentInParent<Canvas>() : nullptr;
-    return canvas && !part.IsInside(*canvas->Root().GetNode()) && cover->Size().x >= canvas->Root().GetNode()->Size().x && cover->Size().y >= canvas->Root().GetNode()->Size().y;
+    return canvas && !part.IsInside(*canvas->Root().GetNode()) &&
+           cover->Size().x >= canvas->Root().GetNode()->Size().x &&
+           cover->Size().y >= canvas->Root().GetNode()->Size().y;
 }
 
 std::optional<Vec2> FindPointOn(const Node& part, const Ref<Node>& node) {
