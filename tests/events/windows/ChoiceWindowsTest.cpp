@@ -2,6 +2,7 @@
 #include "events/windows/choices/SelectEventUICtrl.h"
 #include "events/windows/choices/SelectStoryBigUICtrl.h"
 #include "framework/core/Localize.h"
+#include "player/state/TarotManager.h"
 #include "support/driver/StoryTest.h"
 #include "support/models/LoopbackBackEnd.h"
 #include "support/tables/TestTables.h"
@@ -118,6 +119,7 @@ TEST_F(ChoiceWindowsTest, TheChainGoesOnAfterABattle) {
 
 TEST_F(ChoiceWindowsTest, EveryShippedPagedOptionCanBePlayedOut) {
     for (const int attribute : {101, 201, 202, 203}) Player().AddProperty(attribute, 500);
+    Player().AddProperty(static_cast<int>(AttrEnum::CoefAttack), 1000000);
     for (const auto& option : Table<SelectEventBTable>().table) {
         if (option.TalkTreeIndex != 1) continue;
         SCOPED_TRACE(option.OptionTitle);
@@ -127,6 +129,19 @@ TEST_F(ChoiceWindowsTest, EveryShippedPagedOptionCanBePlayedOut) {
         TapAt(Option(option.OptionIndex));
         PlayOut();
     }
+}
+
+TEST_F(ChoiceWindowsTest, ACollectedTarotIsOfferedAndJoinsTheDeck) {
+    constexpr int kBarrow = 80102, kFool = 4001;
+    SetTable("TarotGrowthTable", R"([{"ID": 1, "Type": 1, "CardID1": 4001, "DrawProbability1": 1},
+                                     {"ID": 23, "Type": 2, "CardID1": 4023, "DrawProbability1": 1}])");
+    Player().tarotManager().AddIntoTarotCards({kFool});
+    Open<SelectEventBUICtrl>({kBarrow});
+    TapAt(Option(3));
+    Tap("AwardTarotPage/Grids/1");
+    Tap("OKBtn_Award");
+    UntilDone();
+    EXPECT_THAT(Player().mListCardPile(), testing::Contains(kFool));
 }
 
 TEST_F(ChoiceWindowsTest, ATapCompletesAPageThenTurnsItAndTheSagaMovesOn) {

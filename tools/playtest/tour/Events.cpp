@@ -72,7 +72,7 @@ DUSK_TOUR_STOP(EventTower) {
 DUSK_TOUR_STOP(EventNight) {
     JumpToChapter(tour, 3);
     Service<IMapScreens>().ShowNight({});
-    tour.Visit("CommonDialogueUI", 3);
+    tour.Visit("CommonDialogueUI", 1.4f);
     tour.Visit("Level3OptionsUI", 1.5f);
 }
 

@@ -76,6 +76,7 @@ DUSK_TOUR_STOP(JourneyLost) {
 DUSK_TOUR_STOP(JourneyPassed) {
     JumpToChapter(tour, 3);
     AddDeeds();
+    GamePlayer::Instance().SetGameDay(GamePlayer::Instance().GameTotalDay() + 1);
     GamePlayer::Instance().GameData().BabelTowerLayer = 99;
     GameManager::Instance().ChangeActivity<GamePassActivity>();
     tour.Visit("GamePassUI", 5);
