@@ -28,7 +28,8 @@ std::string Describe(GameController& battle) {
     return text;
 }
 
-/// `wait` runs until the hero may act, and gives false at the end. `play` takes null to end the turn.
+/// `wait` runs until the hero may act; at the end it lets the last turn run out, and gives false.
+/// `play` takes null to end the turn.
 Course Follow(GameController& battle, const std::function<bool()>& wait, const std::function<void(CardPtr)>& play) {
     std::mt19937 dice;
     Course course;
@@ -43,6 +44,7 @@ Course Follow(GameController& battle, const std::function<bool()>& wait, const s
 Course OnScreen(Driver& driver) {
     const auto wait = [&] {
         UntilHeroTurn(driver);
+        if (!IsHeroTurn()) driver.Wait(10);
         return IsHeroTurn();
     };
     return Follow(*CurrentBattle(), wait, [&](const CardPtr& card) {
@@ -55,9 +57,13 @@ Course OnScreen(Driver& driver) {
 Course ByTheRules(BattleSetup setup) {
     IBattleStage noStage;
     GameController battle(std::move(setup), noStage);
-    return Follow(
-        battle, [&] { return HeadlessBattle::UntilHeroActs(battle); },
-        [&](const CardPtr& card) { card ? battle.PlayCardFromHand(card) : battle.playerControllEnd(); });
+    const auto wait = [&] {
+        if (HeadlessBattle::UntilHeroActs(battle)) return true;
+        for (int second = 0; second < 20; ++second) battle.Update(1);
+        return false;
+    };
+    return Follow(battle, wait,
+                  [&](const CardPtr& card) { card ? battle.PlayCardFromHand(card) : battle.playerControllEnd(); });
 }
 
 class SameBattleTest : public testing::TestWithParam<int> {};
