@@ -49,7 +49,7 @@ export const duskwalker = {
     names: ['暮行者', 'Duskwalker'],
     rim: '#FFE2A0',
     light: LIGHT,
-    face: [20, 330],
+    face: [8, 326],
     motion: 'hero',
     parts: [
         part(

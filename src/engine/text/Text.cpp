@@ -16,23 +16,26 @@ bool Fits(const TextLayout& layout, Vec2 box) {
     return layout.size.x <= box.x + 0.5f && layout.size.y - air <= box.y + 0.5f;
 }
 
-/// How many lines end with a clause.
-std::ptrdiff_t ClauseEnds(const TextLayout& layout) {
-    return std::ranges::count_if(layout.lines, [&](const TextLayout::Line& line) {
-        std::size_t end = line.end;
-        while (end > line.begin && layout.characters[end - 1].shown <= U' ') --end;
-        const std::u32string_view stops = U".,;:!?。，；：！？";
-        return end > line.begin && stops.find(layout.characters[end - 1].shown) != stops.npos;
-    });
+/// A point for each line that ends with a clause, less one for each that parts a number from what it counts.
+int Phrasing(const TextLayout& layout) {
+    constexpr std::u32string_view kStops = U".,;:!?。，；：！？";
+    int points = 0;
+    for (const TextLayout::Line& line : layout.lines) {
+        char32_t last = 0;
+        for (std::size_t i = line.end; i > line.begin && last <= U' ';) last = layout.characters[--i].shown;
+        if (kStops.find(last) != kStops.npos) ++points;
+        if (last >= U'0' && last <= U'9') --points;
+    }
+    return points;
 }
 
-/// Of the narrower layouts with no more lines, the one that best follows the clauses, and then the most even.
+/// Of the narrower layouts with no more lines, the best phrased, and then the most even.
 TextLayout Balanced(TextLayout best, const auto& arrange) {
     for (float width = best.size.x - 1; width > 0;) {
         TextLayout narrower = arrange(width);
         if (narrower.brokeWord || narrower.lines.size() > best.lines.size() || narrower.size.x > width + 0.5f) break;
         width = narrower.size.x - 1;
-        if (ClauseEnds(narrower) >= ClauseEnds(best)) best = std::move(narrower);
+        if (Phrasing(narrower) >= Phrasing(best)) best = std::move(narrower);
     }
     return best;
 }

@@ -54,7 +54,7 @@ TEST_F(BattleFlowTest, AWinPaysOnceAndHandsOutTheChosenRewards) {
     const int purse = Table<MonsterSelectTable>().GetLineByMonsterID(kWolf)->GetGold;
     EXPECT_EQ(Player().Gold, gold + purse);
     EXPECT_EQ(Player().HP.ToString(), hp);
-    EXPECT_EQ(TextOf("Grid/item#2/descText"), "Gain 15 gold");
+    EXPECT_EQ(TextOf("Grid/item#2/descText"), "Gain 15 Gold");
     Tap("Grid/item#2");
     Tap("AwardPropertyPage/OKBtn");
     Tap("AwardCardPage/Grids/0");
@@ -121,10 +121,10 @@ TEST_F(BattleFlowTest, AThiefEscapesWithGold) {
     StandIdle(*this);
     UntilText("Escaped");
     Tap("BtnOnClick");
-    UntilText("The foe has fled");
+    UntilText("The enemy has fled");
     const int lost = 200 - Player().BattleGold;
     EXPECT_GT(lost, 0);
-    UntilText(fmt::format("It took {} gold", lost));
+    UntilText(fmt::format("It took {} Gold", lost));
     Tap("AwardPropertyPage/OKBtn");
     UntilClosed("StartBattleUI");
     EXPECT_EQ(Player().Gold, 200 - lost);
@@ -166,7 +166,7 @@ TEST_F(BattleFlowTest, LeavingInTheMiddleOfAChainLeavesTheNextBattleClean) {
     const std::string monsterHp = TextOf("enemyNowHp");
     const int hp = Player().HP;
     Tap("BtnEndOfRound");
-    UntilText("Foe’s Turn");
+    UntilText("Enemy’s Turn");
     Tap("BattleUI/BtnExit");
     Reach("BtnReBattle");
     UntilNode("TextRoot/TipsText");

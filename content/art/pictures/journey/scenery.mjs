@@ -37,7 +37,7 @@ export const wanderer = (x, y, scale, realm) => {
     const spur = 'M-900 700L-520 150L-330 90L-210 6Q0-14 170 0L230 40L150 130L210 300L120 700Z';
     return [
         place({ x, y, scale },
-            path(spur, { fill: linear([land[2], darken(land[3], 0.3)], { y2: 0.5 }) }),
+            path(spur, { fill: linear([darken(land[3], 0.25), darken(land[3], 0.6)], { y2: 0.5 }) }),
             path('M-330 90L-210 6Q0-14 170 0L230 40', stroked(light, 4, 0.35))),
         haze({ x: x + 130 * scale, y: y - 220 * scale, radius: 330 * scale, color: '#FFD27A', opacity: 0.4 }),
         actor('duskwalker', x, y, scale),

@@ -11,7 +11,7 @@ const columns = (...places) =>
 export default pictures({
     choice_well: {
         realm: 'north', color: '#7FE8FF',
-        back: float('holy-oak', 90, -400, 760, FAR_NORTH),
+        back: [prop('pine-tree', -230, -70, 480, FAR_NORTH), prop('pine-tree', 330, -110, 560, FAR_NORTH)],
         front: [prop('well', 40, 10, 430, 'stone'), light(40, -150, 130, '#7FE8FF'), rock(330, -90, 130, 110),
             prop('wizard-face', 330, -86, 180, 'bone'), float('eyeball', 40, -520, 130, 'energy', { halo: '#7FE8FF' })],
     },

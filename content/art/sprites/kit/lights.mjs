@@ -18,6 +18,6 @@ export default {
     kit_disc: sheet(128, 128, '<circle cx="64" cy="64" r="63" fill="#fff"/>'),
     kit_fade: sheet(16, 256, `<linearGradient id="f" x2="0" y2="1"><stop stop-color="#fff" stop-opacity="0"/>
         <stop offset="1" stop-color="#fff"/></linearGradient><rect width="16" height="256" fill="url(#f)"/>`),
-    kit_shade: sheet(480, 270, `<radialGradient id="v" r=".72"><stop offset=".3" stop-color="#120E16" stop-opacity=".72"/>
+    kit_shade: sheet(480, 270, `<radialGradient id="v" r=".72"><stop offset=".3" stop-color="#120E16" stop-opacity=".8"/>
         <stop offset="1" stop-color="#060409" stop-opacity=".94"/></radialGradient><rect width="480" height="270" fill="url(#v)"/>`),
 };
