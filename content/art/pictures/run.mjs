@@ -5,6 +5,7 @@ import {
 } from '#art';
 import { cast, figure } from '../fighters/cast.mjs';
 import artifacts from '../items/artifacts.mjs';
+import shrines from '../sprites/artifact_faces.mjs';
 import hud from '../sprites/battle/hud.mjs';
 import faces from '../sprites/faces.mjs';
 import controls from '../sprites/kit/controls.mjs';
@@ -54,7 +55,7 @@ function card({ x, y, scale, rotate, picture, kind, rarity = 0, name, lines = []
 }
 
 const shrine = (level, x, y, picture, name) => place({ x: x - 112, y, scale: 0.7 },
-    faces[`Artifact_Level${level}`], place({ x: 72, y: 36 }, artifacts[picture]), (level < 3 ? words : inscription)(name, 160, 236, 32),
+    shrines[`Artifact_Level${level}`], place({ x: 72, y: 36 }, artifacts[picture]), (level < 3 ? words : inscription)(name, 160, 236, 32),
     [290, 324, 358].map((row, i) => rect(60 + i * 20, row, 200 - i * 40, 9, { rx: 4, fill: palette.text, opacity: 0.25 })));
 
 const stop = (x, y, name, tone) => ellipse(x, y + 46, 56, 16, { fill: '#000000', opacity: 0.4 }) + medallion({ size: 100, x, y, icon: name, tone });
