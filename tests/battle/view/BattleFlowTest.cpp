@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/rules/GameController.h"
+#include "battle/view/windows/BattleWinCtrl.h"
 #include "battle/view/windows/StartBattleUICtrl.h"
 #include "player/activities/Activities.h"
 #include "player/activities/GameManager.h"
@@ -179,6 +180,30 @@ TEST_F(BattleFlowTest, LeavingInTheMiddleOfAChainLeavesTheNextBattleClean) {
     EXPECT_EQ(TextOf("TxtCurRound"), "Round 1");
     EXPECT_EQ(TextOf("myNowHp"), std::to_string(hp));
     EXPECT_EQ(TextOf("enemyNowHp"), monsterHp);
+}
+
+TEST_F(BattleFlowTest, AnOptionThatGivesNothingStillLeadsOn) {
+    Enter(kWolf);
+    FightOn(*this);
+    Tap("BtnOnClick");
+    Reach("BattleWinUI/Grid/item");
+    const auto& option = FindNode("BattleWinUI/Grid/item")->GetComponent<BattleWinItem>()->Data();
+    const_cast<MonsterAwardTable::Line&>(option).resultList.front().result = 0;
+    Tap("BattleWinUI/Grid/item");
+    Tap("AwardCardPage/Grids/0");
+    Tap("OKBtn_Award");
+    UntilClosed("StartBattleUI");
+}
+
+TEST_F(BattleFlowTest, ALineWithNoSpeakerIsSkipped) {
+    Enter(kFenrir, [] {
+        const int dialogue = Table<MonsterTable>().GetLine(kFenrir)->BeforeDialogueID;
+        const auto* first = Table<MonsterBattleDialogueTable>().GetRoleDialogueListByID(dialogue).front();
+        const_cast<MonsterBattleDialogueTable::Line*>(first)->Role = 3;
+    });
+    UntilText("only passing");
+    EXPECT_FALSE(IsTextShown("test my teeth"));
+    UntilHeroTurn(*this);
 }
 
 TEST_F(BattleFlowTest, AnEventWithoutALineClosesWithoutABattle) {
