@@ -1,8 +1,14 @@
 #include "framework/windows/BaseUI.h"
 #include "player/activities/Activities.h"
+#include "progression/windows/training/TrainSelectUICtroller.h"
+#include "framework/audio/SoundManager.h"
 
 namespace dusk {
 
-void TrainActivity::OnEnter(const IActivity*) { BaseUI::ResumeWindow(); }
+void TrainActivity::OnEnter(const IActivity*) {
+ SoundManager::Instance().PlayMainUIBGM();
+ BaseUI::ResumeWindow();
+ BaseUI::ShowPage<TrainSelectUICtroller>();
+}
 
 }  // namespace dusk

@@ -27,9 +27,10 @@ protected:
         };
         Until(sent, "an empty queue", 600);
     }
-    /// Waits until the player has so many hourglasses and `node` can be tapped again.
+    /// Waits until the player has so many hourglasses, confirms them, and waits until `node` can be tapped.
     void Collect(int total, std::string_view node) {
         Until([total] { return Hourglasses() == total; }, "the payment");
+        Tap("AwardTarotUI/BtnConfirm");
         Reach(node);
     }
 };
@@ -92,7 +93,10 @@ TEST_F(ServiceWindowsTest, TheGiftCountsDownAndPaysOnce) {
     Machine().now += std::chrono::hours(2);
     UntilText("00:00:00");
     Tap("BtnOpen");
-    Collect(Constant(ConstantTable::GiftHourglasses), "BtnOpen");
+    Collect(Constant(ConstantTable::GiftHourglasses), "AwardPropertyPage/OKBtn");
+    EXPECT_TRUE(IsTextShown("Soul blessings"));
+    Tap("AwardPropertyPage/OKBtn");
+    Reach("BtnOpen");
 
     Launch();
     EXPECT_FALSE(FindNode("ObjAwardRedPoint"));

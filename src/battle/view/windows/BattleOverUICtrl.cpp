@@ -1,5 +1,6 @@
 #include "battle/view/windows/BattleOverUICtrl.h"
 
+#include "player/windows/run/HourglassPrice.h"
 #include "battle/rules/GameController.h"
 #include "battle/view/BattleStage.h"
 #include "battle/view/windows/StartBattleUICtrl.h"
@@ -16,18 +17,11 @@
 #include "player/state/GamePlayer.h"
 #include "player/windows/services/RechargeShopUICtrl.h"
 #include "progression/model/GameSettlementController.h"
-#include "tables/ConstantTable.h"
-#include "tables/TableData.h"
 
 namespace dusk {
 namespace {
 
 constexpr int kLastChapter = 3;
-
-/// Practice costs nothing.
-int RechallengePrice() {
-    return GamePlayer::Instance().IsPractice() ? 0 : Table<ConstantTable>().GetParam(ConstantTable::RebattleCost);
-}
 
 }  // namespace
 
@@ -96,7 +90,7 @@ void BattleOverUICtrl::ShowLook() {
 
 void BattleOverUICtrl::RefreshHourglassText() {
     const int held = GamePlayer::Instance().Hourglass;
-    const int price = RechallengePrice();
+    const int price = RebattleCost();
     mTxtHourglassNum->SetText(held < price ? fmt::format("<color=#EF3C00>{}</color> / {}", held, price)
                                            : fmt::format("{} / {}", held, price));
 }
@@ -142,10 +136,10 @@ void BattleOverUICtrl::OnReChallenge() {
     if (std::exchange(isRequestResurrection, false)) mObjTheResurrection->SetActive(true);
 
     GamePlayer& player = GamePlayer::Instance();
-    if (player.Hourglass < RechallengePrice()) return ShowPage<RechargeShopUICtrl>();
+    if (player.Hourglass < RebattleCost()) return ShowPage<RechargeShopUICtrl>();
 
     mLeaving = true;
-    player.AddHourglass(-RechallengePrice());
+    player.AddHourglass(-RebattleCost());
     player.SetResurrectCount(player.ResurrectCount() + 1);
     player.SaveGameData();
     Util::RestartBattle();

@@ -1,5 +1,6 @@
 #include "player/windows/home/MainManager.h"
 
+#include "progression/windows/tarot/TarotEntranceUICtrl.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
@@ -106,7 +107,10 @@ void MainManager::StartGame() {
     BaseUI::ShowPage<IntoGameUICtrl>();
 }
 
-void MainManager::ShowAbility() { SoundManager::Instance().PlayShowAbilitySound(); }
+void MainManager::ShowAbility() {
+ SoundManager::Instance().PlayShowAbilitySound();
+ BaseUI::ShowPage<TarotEntranceUICtrl>();
+}
 
 void MainManager::ShowAward() {
     SoundManager::Instance().PlayNormalButtonSound();

@@ -14,14 +14,17 @@
 #include "player/windows/home/SoundSwitch.h"
 #include "player/windows/run/GuideUICtrl.h"
 #include "player/windows/run/HourglassPrice.h"
-#include "tables/ConstantTable.h"
-#include "tables/TableData.h"
 
 namespace dusk {
 
 namespace {
 
-int RebattleCost() { return Table<ConstantTable>().GetParam(ConstantTable::RebattleCost); }
+/// Either way out of a practice battle leads back to the training room.
+template <class Activity>
+void LeaveFor() {
+    if (GamePlayer::Instance().IsPractice()) return GameManager::Instance().ChangeActivity<TrainActivity>();
+    GameManager::Instance().ChangeActivity<Activity>();
+}
 
 bool IsInBattle() {
     const BaseUI* battle = NetWindowsMgr::Instance().Find(WindowDef::BattleUI);
@@ -55,6 +58,7 @@ void ExitUICtrl::Bind(Binder& bind) {
 Routine ExitUICtrl::Active(Any data) {
     co_await BaseUI::Active(data);
     mBtnReBattle->SetActive(IsInBattle());
+    Item("BtnGiveupGame")->SetActive(!GamePlayer::Instance().IsPractice());
     ShowSoundSwitch(*mImgSound, *mTxtSound);
 }
 
@@ -75,13 +79,13 @@ void ExitUICtrl::OnBtnReBattleClick() {
 void ExitUICtrl::OnBtnTmpExitClick() {
     MapController::Instance().IsBattleWin = BattleResultEnum::None;
     MapController::Instance().IsBattleExit = false;
-    GameManager::Instance().ChangeActivity<LoginActivity>();
+    LeaveFor<LoginActivity>();
     Close();
 }
 
 void ExitUICtrl::OnBtnGiveupGameClick() {
     Close();
-    GameManager::Instance().ChangeActivity<SettlementActivity>();
+    LeaveFor<SettlementActivity>();
 }
 
 void ExitUICtrl::OnBtnSoundClick() {

@@ -2,8 +2,14 @@
 
 #include "player/state/GamePlayer.h"
 #include "player/windows/services/RechargeShopUICtrl.h"
+#include "tables/ConstantTable.h"
+#include "tables/TableData.h"
 
 namespace dusk {
+
+int RebattleCost() {
+    return GamePlayer::Instance().IsPractice() ? 0 : Table<ConstantTable>().GetParam(ConstantTable::RebattleCost);
+}
 
 std::string HourglassesAgainst(int price) {
     const int held = GamePlayer::Instance().Hourglass;

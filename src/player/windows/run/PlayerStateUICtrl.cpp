@@ -1,5 +1,6 @@
 #include "player/windows/run/PlayerStateUICtrl.h"
 
+#include "progression/windows/tarot/TarotDetailUICtrl.h"
 #include "engine/anim/Animator.h"
 #include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
@@ -56,6 +57,7 @@ void PlayerStateUICtrl::Bind(Binder& bind) {
     bind(mSeperateLine, "SeperateLine");
     bind(mBuffInfo, "BuffInfo");
     bind(mContent, "Content");
+    bind.Click("More", {this, [] { ShowPage<TarotDetailUICtrl>(); }});
     bind.Click("MaskBtn", {this, &PlayerStateUICtrl::Close});
     bind.Click("BtnClose", {this, &PlayerStateUICtrl::Close});
 }

@@ -4,7 +4,7 @@
 #include "engine/ui/InputField.h"
 #include "framework/core/Localize.h"
 #include "player/backend/RuntimeSetting.h"
-#include "player/windows/services/Awards.h"
+#include "progression/windows/tarot/AwardTarotUICtrl.h"
 
 namespace dusk {
 
@@ -24,7 +24,7 @@ void CDKEYUICtrl::OnCDKAwardCall() {
     constexpr int kHourglasses = 10;
     const std::string code = RuntimeSetting::RedeemCode();
     if (!code.empty() && mInput->GetText() == code)
-        AwardHourglasses(kHourglasses);
+        AwardTarotUICtrl::Award(AwardTarotUICtrl::AwardType::RedeemCode, kHourglasses);
     else
         ShowToast(Localize("CDK_does_not_exist"));
 }

@@ -7,7 +7,8 @@
 #include "framework/core/Localize.h"
 #include "player/state/GamePlayer.h"
 #include "player/state/WallClock.h"
-#include "player/windows/services/Awards.h"
+#include "progression/windows/rewards/AwardPropertyPage.h"
+#include "progression/windows/tarot/AwardTarotUICtrl.h"
 #include "tables/ConstantTable.h"
 #include "tables/StoryTables.h"
 
@@ -98,7 +99,13 @@ void HomePageGiftUICtrl::ShowGiftAward() {
     player.SetIsHomePageGift(0);
     player.SetNewSoulAwardNum(player.NewSoulAwardNum() + Constant(ConstantTable::GiftSoulAwards));
     mBtnOpen->interactable = false;
-    AwardHourglasses(Constant(ConstantTable::GiftHourglasses), {this, &HomePageGiftUICtrl::OnAwardsShown});
+    AwardTarotUICtrl::Award(AwardTarotUICtrl::AwardType::Hourglass, Constant(ConstantTable::GiftHourglasses), {this, &HomePageGiftUICtrl::ShowSouls});
+}
+
+void HomePageGiftUICtrl::ShowSouls() {
+    AwardPropertyPage::AwardPropertyData page;
+    page.Properties.push_back({Localize("game_start_reward_title"), Localize("game_start_reward_times", Constant(ConstantTable::GiftSoulAwards))});
+    ShowPage<AwardPropertyPage>(std::move(page), {this, &HomePageGiftUICtrl::OnAwardsShown});
 }
 
 void HomePageGiftUICtrl::OnAwardsShown() {

@@ -23,6 +23,7 @@ private:
     void OnBtnOpenClick();
     void OnBtnJoinQQClick();
     void ShowGiftAward();
+    void ShowSouls();
     void OnAwardsShown();
 
     Ref<Text> mTxtTime;

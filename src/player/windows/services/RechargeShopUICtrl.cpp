@@ -6,7 +6,7 @@
 #include "player/ads/ADManager.h"
 #include "player/backend/NetManager.h"
 #include "player/state/GamePlayer.h"
-#include "player/windows/services/Awards.h"
+#include "progression/windows/tarot/AwardTarotUICtrl.h"
 #include "player/windows/services/LoadingUICtrl.h"
 #include "tables/ConstantTable.h"
 
@@ -85,7 +85,7 @@ void RechargeShopUICtrl::OnAdsComplete() {
     GamePlayer& player = GamePlayer::Instance();
     player.RecordAdFreeStartTime();
     player.StartAdFreeCountDown();
-    AwardHourglasses(*payout);
+    AwardTarotUICtrl::Award(AwardTarotUICtrl::AwardType::Hourglass, *payout);
     mTxtHourglassCount->SetText(std::to_string(NextPayout()));
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/windows/BaseUI.h"
+
+namespace dusk {
+
+class CanvasGroup;
+class Text;
+
+/// Presents what is gained outside a run. Each award is granted and saved at the moment it is shown.
+class AwardTarotUICtrl : public BaseUI {
+public:
+    enum class AwardType { TarotCard, Crystal, Hourglass, RedeemCode };
+    struct AwardTarotData {
+        AwardType awardType = AwardType::TarotCard;
+        /// A card id, or an amount.
+        int content = 0;
+    };
+    using Param = std::vector<AwardTarotData>;
+
+    AwardTarotUICtrl();
+
+    /// Opens the window with one award.
+    static void Award(AwardType type, int content, OnClosed<AwardTarotUICtrl> onClosed = {});
+
+private:
+    class TarotItem;
+
+    void Bind(Binder& bind) override;
+    Routine Active(Any data) override;
+    void OnStart() override;
+    void Reveal();
+    Routine ShowAwards(Param awards);
+    void Present(const AwardTarotData& award);
+
+    Ref<Text> mTxtTitle, mTxtCrystalNum, mTxtHourglassNum;
+    Ref<Node> mImgCrystal, mImgHourglass, mObjAwardEffect;
+    Ref<TarotItem> mTarotItem;
+    Ref<CanvasGroup> mCGRoot;
+    Param mAwardList;
+};
+
+}  // namespace dusk
