@@ -93,6 +93,10 @@ TEST_F(ServiceWindowsTest, TheGiftCountsDownAndPaysOnce) {
     Machine().now += std::chrono::hours(2);
     UntilText("00:00:00");
     Tap("BtnOpen");
+    Wait(1);
+    Launch();  // Quitting before the payment leaves the gift whole.
+    Tap("BtnAward");
+    Tap("BtnOpen");
     Collect(Constant(ConstantTable::GiftHourglasses), "AwardPropertyPage/OKBtn");
     EXPECT_TRUE(IsTextShown("Soul blessings"));
     Tap("AwardPropertyPage/OKBtn");

@@ -1,6 +1,5 @@
 #include "battle/view/windows/BattleOverUICtrl.h"
 
-#include "player/windows/run/HourglassPrice.h"
 #include "battle/rules/GameController.h"
 #include "battle/view/BattleStage.h"
 #include "battle/view/windows/StartBattleUICtrl.h"
@@ -15,6 +14,7 @@
 #include "player/ads/ADManager.h"
 #include "player/backend/NetManager.h"
 #include "player/state/GamePlayer.h"
+#include "player/windows/run/HourglassPrice.h"
 #include "player/windows/services/RechargeShopUICtrl.h"
 #include "progression/model/GameSettlementController.h"
 

@@ -1,6 +1,5 @@
 #include "player/windows/home/MainManager.h"
 
-#include "progression/windows/tarot/TarotEntranceUICtrl.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,6 +11,7 @@
 #include "player/windows/home/SystemSettingUICtrl.h"
 #include "player/windows/services/HomePageGiftUICtrl.h"
 #include "progression/windows/start/IntoGameUICtrl.h"
+#include "progression/windows/tarot/TarotEntranceUICtrl.h"
 
 namespace dusk {
 namespace {
@@ -108,8 +108,8 @@ void MainManager::StartGame() {
 }
 
 void MainManager::ShowAbility() {
- SoundManager::Instance().PlayShowAbilitySound();
- BaseUI::ShowPage<TarotEntranceUICtrl>();
+    SoundManager::Instance().PlayShowAbilitySound();
+    BaseUI::ShowPage<TarotEntranceUICtrl>();
 }
 
 void MainManager::ShowAward() {

@@ -1,6 +1,5 @@
 #include "player/windows/run/PlayerStateUICtrl.h"
 
-#include "progression/windows/tarot/TarotDetailUICtrl.h"
 #include "engine/anim/Animator.h"
 #include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,6 +9,7 @@
 #include "framework/windows/NodeUtil.h"
 #include "framework/windows/ViewBehaviour.h"
 #include "player/state/GamePlayer.h"
+#include "progression/windows/tarot/TarotDetailUICtrl.h"
 #include "tables/Extend/ItemTable.Extend.h"
 #include "tables/TableData.h"
 

@@ -99,12 +99,14 @@ void HomePageGiftUICtrl::ShowGiftAward() {
     player.SetIsHomePageGift(0);
     player.SetNewSoulAwardNum(player.NewSoulAwardNum() + Constant(ConstantTable::GiftSoulAwards));
     mBtnOpen->interactable = false;
-    AwardTarotUICtrl::Award(AwardTarotUICtrl::AwardType::Hourglass, Constant(ConstantTable::GiftHourglasses), {this, &HomePageGiftUICtrl::ShowSouls});
+    AwardTarotUICtrl::Award(AwardTarotUICtrl::AwardType::Hourglass, Constant(ConstantTable::GiftHourglasses),
+                            {this, &HomePageGiftUICtrl::ShowSouls});
 }
 
 void HomePageGiftUICtrl::ShowSouls() {
     AwardPropertyPage::AwardPropertyData page;
-    page.Properties.push_back({Localize("game_start_reward_title"), Localize("game_start_reward_times", Constant(ConstantTable::GiftSoulAwards))});
+    page.Properties.push_back({Localize("game_start_reward_title"),
+                               Localize("game_start_reward_times", Constant(ConstantTable::GiftSoulAwards))});
     ShowPage<AwardPropertyPage>(std::move(page), {this, &HomePageGiftUICtrl::OnAwardsShown});
 }
 

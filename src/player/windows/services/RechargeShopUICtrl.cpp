@@ -6,8 +6,8 @@
 #include "player/ads/ADManager.h"
 #include "player/backend/NetManager.h"
 #include "player/state/GamePlayer.h"
-#include "progression/windows/tarot/AwardTarotUICtrl.h"
 #include "player/windows/services/LoadingUICtrl.h"
+#include "progression/windows/tarot/AwardTarotUICtrl.h"
 #include "tables/ConstantTable.h"
 
 #include <charconv>
