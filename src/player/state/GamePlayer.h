@@ -91,6 +91,8 @@ public:
     /// the player is told, and loading finds the save in memory until a later one succeeds.
     void SaveGameData();
     void SavePlayerData();
+    /// Saves that one setting, and so cannot store the gains of an event that is only half played.
+    void SaveWhetherSound();
     /// Drops the stored run and saves; the record stays in memory. Does nothing during practice.
     void CleanPlayerData();
     /// Wipes the profile, the run, the collection and the back-end account.
@@ -392,6 +394,7 @@ private:
     void BuildRun(int occupation);
     bool HasEarnedLevel() const;
     std::string LastSaved(const std::string& key) const;
+    void WriteOut();
 
     std::optional<GameFormatData> mGameData;
     std::optional<PlayerFormatData> mPlayerData;

@@ -142,13 +142,24 @@ void GamePlayer::SavePlayerData() {
     mUnwritten[GameDataKey] = RecordJson::Dump(RecordJson::Write(*mGameData));
     if (HasStoredRun() && HasRun() && !mIsPractice)
         mUnwritten[*mGameData->PlayerData] = RecordJson::Dump(RecordJson::Write(*mPlayerData));
+    WriteOut();
+}
 
+void GamePlayer::WriteOut() {
     Preferences& store = Service<Preferences>();
     const bool written = store.Transaction([&] {
         for (const auto& [key, text] : mUnwritten) store.SetString(key, text);
     });
     if (written) return mUnwritten.clear();
     ShowToast(Localize("save_failed"), 2);
+}
+
+void GamePlayer::SaveWhetherSound() {
+    std::optional<GameFormatData> stored = ReadProfile(LastSaved(GameDataKey));
+    if (!stored) return SaveGameData();
+    stored->WhetherSound = WhetherSound();
+    mUnwritten[GameDataKey] = RecordJson::Dump(RecordJson::Write(*stored));
+    WriteOut();
 }
 
 void GamePlayer::CleanPlayerData() {

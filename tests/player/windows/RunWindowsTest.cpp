@@ -100,6 +100,8 @@ TEST_F(RunWindowsTest, TheTutorialStepsBothWaysAndATopicComesOnce) {
 }
 
 TEST_F(RunWindowsTest, PauseSwitchesSoundAndLeavesTheRunToBeContinued) {
+    const int gold = Player().Gold;
+    Player().AddGold(50);  // As from an event that is half played, and will be offered again.
     Tap("BtnExit");
     Tap("BtnSound");
     EXPECT_FALSE(FindNode("BtnReBattle"));
@@ -107,6 +109,7 @@ TEST_F(RunWindowsTest, PauseSwitchesSoundAndLeavesTheRunToBeContinued) {
     Until([] { return IsWindowOpen("MainUI"); }, "the home screen");
     EXPECT_TRUE(Player().HasStoredRun());
     EXPECT_FALSE(Player().WhetherSound());
+    EXPECT_EQ(Player().Gold.Value(), gold);
 }
 
 TEST_F(RunWindowsTest, ARetriedBattleIsPaidOnceAndForGood) {

@@ -26,10 +26,18 @@ std::string PlaceOf(const PlayerFormatData& run) {
                        inDungeon ? run.DuplicateStartPoint->PointID : 0, run.UsingPointID);
 }
 
+bool IsNight(const PlayerFormatData& run) { return run.UsingPointData && run.UsingPointData->IsDuplicateEndPoint; }
+
 bool HasFinishedPoint(const PlayerFormatData& run) {
-    return run.UsingPointData && !run.UsingPointData->IsDuplicateEndPoint && run.CurPointData &&
-           run.MapPointID == run.UsingPointID &&
+    return run.UsingPointData && !IsNight(run) && run.CurPointData && run.MapPointID == run.UsingPointID &&
            run.CurPointData->IsDuplicatePoint == run.UsingPointData->IsDuplicatePoint;
+}
+
+/// Whether `after` keeps something from a point that is neither finished nor marked as spent.
+bool KeepsLooseGains(const PlayerFormatData& before, const PlayerFormatData& after) {
+    return after.UsingPointData && after.UsingPointData->eventSelectTipOptions.empty() &&
+           (after.Gold > before.Gold || after.CardPileList.size() > before.CardPileList.size() ||
+            after.ArtifactList.size() > before.ArtifactList.size());
 }
 
 }  // namespace
@@ -77,7 +85,9 @@ void Ledger::Compare(const GameFormatData& profile, const std::optional<PlayerFo
         run->MonsterKilled < mRun->MonsterKilled || run->Level < mRun->Level)
         Log::Fault("the saved run went back from {} to {}", PlaceOf(*mRun), PlaceOf(*run));
     if (run->MonsterKilled > mRun->MonsterKilled) mPlayed.insert(mBattlefield);
-    if (HasFinishedPoint(*run)) mPlayed.insert(PlaceOf(*run));
+    const bool isInPlay = mInBattle || IsWindowOpen("EventSelectTipUI");
+    if (HasFinishedPoint(*run) || (isInPlay && !IsNight(*run) && KeepsLooseGains(*mRun, *run)))
+        mPlayed.insert(PlaceOf(*run));
 }
 
 void Ledger::CheckLoadedRun() const {

@@ -22,11 +22,19 @@ std::string Screen() {
                        windows.empty() ? "" : windows.back());
 }
 
+/// After a boss's fall, and from the last blow to the settlement.
+bool IsRareMoment() {
+    const GamePlayer& player = GamePlayer::Instance();
+    if (!player.HasRun()) return false;
+    return player.BossCount() >= player.GameLevel() || player.IsRunPassed || player.IsCleanOldMapWindow;
+}
+
 }  // namespace
 
 bool Restarter::IsDue(Bot& bot) {
     const std::string screen = Screen();
-    if (std::exchange(mScreen, screen) != screen && mFuse == 0 && bot.Pick(mHit.contains(screen) ? 300 : 12) == 0) {
+    const int odds = mHit.contains(screen) ? 300 : IsRareMoment() ? 3 : 16;
+    if (std::exchange(mScreen, screen) != screen && mFuse == 0 && bot.Pick(odds) == 0) {
         mHit.insert(screen);
         mFuse = 1 + bot.Pick(1 + bot.Pick(kLongestFuse));
     }

@@ -93,7 +93,7 @@ void ExitUICtrl::OnBtnSoundClick() {
     player.SetWhetherSound(!player.WhetherSound());
     player.WhetherSound() ? ResumeMusic() : BGMMgr::Instance().StopBGM();
     ShowSoundSwitch(*mImgSound, *mTxtSound);
-    player.SaveGameData();
+    player.SaveWhetherSound();
 }
 
 }  // namespace dusk

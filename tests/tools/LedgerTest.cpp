@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "player/state/GamePlayer.h"
+#include "playtest/Map.h"
+#include "playtest/runs/Ledger.h"
+
+namespace dusk {
+namespace {
+
+/// The faults that the ledger finds when a run in Greece is saved after `change`.
+std::size_t FaultsAfter(void (*change)(GamePlayer&)) {
+    Driver driver;
+    Ledger ledger;
+    driver.Start();
+    JumpToChapter(driver, 2);
+    ledger.Audit();
+    change(GamePlayer::Instance());
+    GamePlayer::Instance().SaveGameData();
+    ledger.Audit();
+    return driver.Faults().size();
+}
+
+TEST(LedgerTest, FindsLostProgressAndCrystalsThatLeaveTheRunStored) {
+    EXPECT_EQ(FaultsAfter([](GamePlayer& player) { player.PlayerData().GameLevel = 1; }), 1u);
+    EXPECT_EQ(FaultsAfter([](GamePlayer& player) { player.AddCrystal(100); }), 1u);
+    const auto settle = [](GamePlayer& player) {
+        player.AddCrystal(100);
+        player.CleanPlayerData();
+    };
+    EXPECT_EQ(FaultsAfter(settle), 0u);
+}
+
+}  // namespace
+}  // namespace dusk
