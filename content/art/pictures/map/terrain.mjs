@@ -22,8 +22,8 @@ export function peak({ x, y, width, height, lit, shade, foot }) {
         [[gx, gy], [gx + side * width * r(0.02, 0.05), gy + height * 0.12],
             [gx + side * width * 0.01, gy + height * 0.3]],
         { fill: side > 0 ? shade : lit, opacity: 0.3 });
-    return polygon([...left.toReversed(), top, ...right], { fill: linear([[0.1, shade], [1, foot]]) }) +
-        polygon([...left.toReversed(), top, ...spine], { fill: linear([[0, lit], [0.9, foot]]) }) +
+    return polygon([...left.slice().reverse(), top, ...right], { fill: linear([[0.1, shade], [1, foot]]) }) +
+        polygon([...left.slice().reverse(), top, ...spine], { fill: linear([[0, lit], [0.9, foot]]) }) +
         left.slice(0, 5).map(at => gully(at, 1)).join('') + right.slice(0, 4).map(at => gully(at, -1)).join('');
 }
 
