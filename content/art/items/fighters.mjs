@@ -20,7 +20,7 @@ function portrait(fighter) {
     const { left, right, bottom, top } = fighter.head;
     const scale = Math.min(1.35, 215 / Math.max(right - left, top - bottom));
     const focus = fighter.face ?? centreOf(fighter.head);
-    const ground = radial([darken(fighter.light, 0.1), darken(fighter.light, 0.6)]);
+    const ground = radial([darken(fighter.light, 0.3), darken(fighter.light, 0.75)]);
     return svg(256, 256, [
         circle(128, 128, 122, { fill: ground, stroke: palette.ink, strokeWidth: 11 }),
         clip(circle(128, 128, 120), figure(fighter, { focus, x: 128, y: 122, scale })),
