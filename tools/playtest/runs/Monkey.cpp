@@ -1,6 +1,8 @@
 #include "playtest/runs/Monkey.h"
 
 #include "engine/input/HitTest.h"
+#include "player/activities/Activities.h"
+#include "player/activities/GameManager.h"
 
 namespace dusk {
 namespace {
@@ -10,15 +12,18 @@ Vec2 Anywhere(Bot& bot) {
     return {bot.Pick(static_cast<int>(screen.x)), bot.Pick(static_cast<int>(screen.y))};
 }
 
-/// Whether a tap there would throw the run away.
-bool EndsRun(Vec2 point) {
+/// The chance, in percent, that the monkey dares touch a point. It is shy of what would cut its run short.
+int Daring(Vec2 point) {
     const Hit hit = HitTest(point);
     const Ref<Node> button = hit ? PressReceiver(hit.node) : nullptr;
-    return button && (button->Name() == "BtnGiveupGame" || button->Name().starts_with("BtnNewGame"));
+    if (!button) return 100;
+    const std::string& name = button->Name();
+    if (name == "BtnGiveupGame" || name.starts_with("BtnNewGame")) return 1;
+    return name == "BtnEndOfRound" || name == "AbandonBtn_Award" ? 8 : 100;
 }
 
 void Tap(Bot& bot, Vec2 point) {
-    if (!EndsRun(point) || bot.Chance(1)) bot.TapAt(point);
+    if (bot.Chance(Daring(point))) bot.TapAt(point);
 }
 
 /// Mostly something that listens, since most of the screen does not.
@@ -33,8 +38,9 @@ Vec2 Target(Bot& bot) {
 void Jostle(Bot& bot, int idleTurns) {
     if (!bot.Chance(std::min(8 + idleTurns, 60))) return;
     const Vec2 point = Target(bot);
+    if (!bot.Chance(Daring(point))) return;
     switch (bot.Pick(5)) {
-        case 0: return Tap(bot, point);
+        case 0: return bot.TapAt(point);
         case 1: Tap(bot, point); return Tap(bot, point);
         case 2: Tap(bot, point); return Tap(bot, Target(bot));
         case 3:
@@ -43,6 +49,11 @@ void Jostle(Bot& bot, int idleTurns) {
             return bot.Release();
         default: return bot.DragFrom(point, Anywhere(bot));
     }
+}
+
+bool Loiters(Bot& bot) {
+    const GameManager& game = GameManager::Instance();
+    return (game.IsCurrent<LoginActivity>() || game.IsCurrent<TrainActivity>()) && bot.Chance(92);
 }
 
 void FollowUp(Bot& bot) {

@@ -9,5 +9,7 @@ namespace dusk {
 void Jostle(Bot& bot, int idleTurns);
 /// Now and then taps again right after a move, while what that set off is still under way.
 void FollowUp(Bot& bot);
+/// Whether it lets its move wait. It does at home, whose windows the bot would only close.
+bool Loiters(Bot& bot);
 
 }  // namespace dusk

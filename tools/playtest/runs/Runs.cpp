@@ -39,6 +39,7 @@ public:
         mBot.Start();
         mBot.UntilWindow("MainUI");
         if (mPlan.allTarots) CollectAllTarots();
+        if (IsMonkey()) FillPurse();
         while (!IsOver()) {
             Watch();
             mLedger.Audit();
@@ -58,7 +59,16 @@ public:
     const std::vector<std::string>& Faults() const { return mBot.Faults(); }
 
 private:
+    bool IsMonkey() const { return mPlan.policy == "monkey"; }
     bool IsOver() const { return mOnTheRoad && IsWindowOpen("MainUI") && !GamePlayer::Instance().HasStoredRun(); }
+
+    /// So that stray taps can buy draws and second tries.
+    static void FillPurse() {
+        GamePlayer& player = GamePlayer::Instance();
+        player.AddCrystal(3000);
+        player.AddHourglass(30);
+        player.SaveGameData();
+    }
 
     void CollectAllTarots() {
         GamePlayer& player = GamePlayer::Instance();
@@ -101,10 +111,11 @@ private:
             return mBot.UntilWindow("MainUI");
         }
         ShootIfNew();
-        if (mPlan.policy == "monkey") Jostle(mBot, mIdleTurns);
-        mIdleTurns = mBot.Play() ? 0 : mIdleTurns + 1;
-        if (mPlan.policy == "monkey" && mIdleTurns == 0) FollowUp(mBot);
-        const int idleLimit = mPlan.policy == "monkey" ? 10 * kMaxIdleTurns : kMaxIdleTurns;
+        if (IsMonkey()) Jostle(mBot, mIdleTurns);
+        const bool loiters = IsMonkey() && Loiters(mBot);
+        mIdleTurns = !loiters && mBot.Play() ? 0 : mIdleTurns + 1;
+        if (IsMonkey() && mIdleTurns == 0) FollowUp(mBot);
+        const int idleLimit = IsMonkey() ? 10 * kMaxIdleTurns : kMaxIdleTurns;
         if (mIdleTurns > idleLimit || ++mTurnsInPlace > kMaxTurnsInPlace) {
             throw Stuck(fmt::format("{} (windows: {})", mIdleTurns > idleLimit ? "no move" : "no progress",
                                     fmt::join(OpenWindows(), " ")));
