@@ -12,7 +12,7 @@ std::size_t FaultsAfter(void (*change)(GamePlayer&)) {
     Driver driver;
     Ledger ledger;
     driver.Start();
-    JumpToChapter(driver, 2);
+    JumpToChapter(driver, 2, [] { GamePlayer::Instance().AddKilledMonster(1); });
     ledger.Audit();
     change(GamePlayer::Instance());
     GamePlayer::Instance().SaveGameData();
@@ -20,9 +20,11 @@ std::size_t FaultsAfter(void (*change)(GamePlayer&)) {
     return driver.Faults().size();
 }
 
-TEST(LedgerTest, FindsLostProgressAndCrystalsThatLeaveTheRunStored) {
+TEST(LedgerTest, FindsLostProgressAndWrongPay) {
     EXPECT_EQ(FaultsAfter([](GamePlayer& player) { player.PlayerData().GameLevel = 1; }), 1u);
     EXPECT_EQ(FaultsAfter([](GamePlayer& player) { player.AddCrystal(100); }), 1u);
+    const auto drop = [](GamePlayer& player) { player.CleanPlayerData(); };
+    EXPECT_EQ(FaultsAfter(drop), 1u);
     const auto settle = [](GamePlayer& player) {
         player.AddCrystal(100);
         player.CleanPlayerData();

@@ -77,6 +77,9 @@ void Ledger::Compare(const GameFormatData& profile, const std::optional<PlayerFo
     const bool sameRun = run && mRun && profile.GameTimes == mProfile->GameTimes;
     if (profile.Crystal > mProfile->Crystal && (!mRun || run))
         Log::Fault("crystals were paid, but not by the save that ends a run");
+    const bool beganAnew = GamePlayer::Instance().GameTimes() != mProfile->GameTimes;
+    if (mRun && !run && !beganAnew && mRun->MonsterKilled > 0 && profile.Crystal <= mProfile->Crystal)
+        Log::Fault("the saved run is gone, and was not paid for");
     if (!sameRun) {
         mPlayed.clear();
         return mClosed.clear();

@@ -64,7 +64,8 @@ class CalHPAction final : public AtomAction {
         }
         Queue().PlayerBeHit(victim, CardID());
         if (lost >= 0) Queue().FlyText(victim, std::to_string(lose), TextType::Blood);
-        victim.ProcessBuffer(BufferParse::LoseHPBuffers(victim.bufferList, lost, victim), mTarget);
+        // At the opponent even for a loss of one's own making, or a buffer that strikes back would feed on its owner.
+        victim.ProcessBuffer(BufferParse::LoseHPBuffers(victim.bufferList, lost, victim));
         victim.ProcessBuffer(BufferParse::HPCheckBuffers(victim.bufferList, victim), mTarget);
         if (lost > 0 && byOther && MHoldData) RewardDealer(lost);
         if (victim.NowHp() <= 0) Then(CardActionEnum::Death);
