@@ -102,6 +102,22 @@ TEST_F(ShippedBattlesTest, RandomBattlesKeepTheirInvariantsAndRepeat) {
     EXPECT_EQ(mResults.size(), 4) << "wins, losses, escapes and battles that reach the round limit";
 }
 
+TEST_F(ShippedBattlesTest, WrathAnswersTheHerosOwnPaymentsByStrikingTheEnemy) {
+    constexpr int kHp = 100, kWrath = 1416, kBloodForOil = 1406;
+    GameController battle(
+        {.hero = {.NowHp = kHp, .MaxHp = kHp, .MaxSp = 3}, .monster = PropertyData{.NowHp = kHp, .MaxHp = kHp}},
+        mStage);
+    HeadlessBattle::UntilHeroActs(battle);
+    for (const int id : {kWrath, kBloodForOil, kBloodForOil}) {
+        const CardPtr card = HandCardData::Make(id);
+        battle.Hero().AddCard(card, CardCountry::InHand);
+        battle.PlayCardFromHand(card);
+        HeadlessBattle::UntilHeroActs(battle);
+    }
+    EXPECT_EQ(battle.Hero().NowHp(), kHp - 4);
+    EXPECT_LT(battle.Monster().NowHp(), kHp);
+}
+
 TEST_F(ShippedBattlesTest, EachCardDoesWhatItPrints) {
     constexpr int kHp = 100;
     for (const CardInfoTable::Line* line : mCards) {
