@@ -39,7 +39,7 @@ Routine TransitionPlayer::PlayAll() {
         SetCoverPicture(picture ? picture : CaptureScreen());
         mTransImg->SetActive(true);
 
-        co_await transition.onScreenObscured(*this);
+        co_await transition.onScreenObscured(this);
 
         mTransitions.pop_front();
         Guarded(onTransitionComplete);

@@ -17,7 +17,7 @@ public:
     /// The cover's shader; empty for the fade.
     virtual std::string_view ShaderForTransition() const { return {}; }
     /// Runs while the cover is up: does the hidden work and animates the cover.
-    virtual Routine onScreenObscured(TransitionPlayer& player) = 0;
+    virtual Routine onScreenObscured(TransitionPlayer* player) = 0;
 };
 
 /// A transition around one routine, which may be empty.
@@ -36,7 +36,7 @@ protected:
 class FadeTransition : public RoutineTransition {
 public:
     using RoutineTransition::RoutineTransition;
-    Routine onScreenObscured(TransitionPlayer& player) override;
+    Routine onScreenObscured(TransitionPlayer* player) override;
 };
 
 /// Lowers a dark curtain, does the work behind it and fades in from black.
@@ -44,7 +44,7 @@ class LowerCurtainTransition : public RoutineTransition {
 public:
     using RoutineTransition::RoutineTransition;
     std::string_view ShaderForTransition() const override;
-    Routine onScreenObscured(TransitionPlayer& player) override;
+    Routine onScreenObscured(TransitionPlayer* player) override;
 };
 
 /// Shows nothing, and only swallows touches during the work.
@@ -52,7 +52,7 @@ class TransparentTransition : public RoutineTransition {
 public:
     using RoutineTransition::RoutineTransition;
     TexturePtr TextureForTransition() const override;
-    Routine onScreenObscured(TransitionPlayer& player) override;
+    Routine onScreenObscured(TransitionPlayer* player) override;
 };
 
 }  // namespace dusk

@@ -394,6 +394,8 @@ private:
     void BuildRun(int occupation);
     bool HasEarnedLevel() const;
     std::string LastSaved(const std::string& key) const;
+    /// Changes the stored profile and nothing else, for saves that can fall in the middle of an event.
+    void SaveProfileField(const std::function<void(GameFormatData&)>& write);
     void WriteOut();
 
     std::optional<GameFormatData> mGameData;

@@ -47,7 +47,7 @@ Routine GamePlayer::AdFreeCountDown() {
 
 int GamePlayer::generateADID() {
     const int id = ++GameData().accumeADID;
-    SaveGameData();
+    SaveProfileField([this](GameFormatData& stored) { stored.accumeADID = GameData().accumeADID; });
     return id;
 }
 

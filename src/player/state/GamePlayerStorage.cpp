@@ -155,9 +155,13 @@ void GamePlayer::WriteOut() {
 }
 
 void GamePlayer::SaveWhetherSound() {
+    SaveProfileField([this](GameFormatData& stored) { stored.WhetherSound = WhetherSound(); });
+}
+
+void GamePlayer::SaveProfileField(const std::function<void(GameFormatData&)>& write) {
     std::optional<GameFormatData> stored = ReadProfile(LastSaved(GameDataKey));
     if (!stored) return SaveGameData();
-    stored->WhetherSound = WhetherSound();
+    write(*stored);
     mUnwritten[GameDataKey] = RecordJson::Dump(RecordJson::Write(*stored));
     WriteOut();
 }

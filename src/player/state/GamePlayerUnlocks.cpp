@@ -49,7 +49,7 @@ void GamePlayer::CheckGuide(GuideTopic topic) {
     if (std::ranges::count(seen, static_cast<int>(topic))) return;
     if (topic != GuideTopic::Setting) seen.push_back(static_cast<int>(topic));
     if (const auto& showGuide = Service<GamePlayerHooks>().showGuide) showGuide(topic);
-    SaveGameData();
+    SaveProfileField([&seen](GameFormatData& stored) { stored.mListGuide = seen; });
 }
 
 }  // namespace dusk

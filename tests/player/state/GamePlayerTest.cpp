@@ -185,5 +185,19 @@ TEST_F(GamePlayerTest, APointFindsItsIconAndOnlyAWorldPointItsRelation) {
     EXPECT_EQ(point(7, MapPointType::InnerDuplicate).GetMapRelationInfo(), nullptr);
 }
 
+using MidEventSaveTest = PlayerTest;
+
+TEST_F(MidEventSaveTest, AGuideOrAVideoRequestStoresNoneOfTheEventsGains) {
+    StartRun();
+    const int gold = Player().Gold.Value();
+    Player().AddGold(30);
+    Player().CheckGuide(GuideTopic::PlayerState);
+    const int adID = Player().generateADID();
+    Restart();
+    EXPECT_EQ(Player().Gold.Value(), gold);
+    EXPECT_EQ(Player().GameData().mListGuide.size(), 1);
+    EXPECT_GT(Player().generateADID(), adID);
+}
+
 }  // namespace
 }  // namespace dusk
