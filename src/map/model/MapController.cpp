@@ -124,12 +124,16 @@ void MapController::ResetCacheData() {
 
 // ---- Starting and leaving a level
 
+bool MapController::IsInDungeon() const {
+    const int dungeonID = GetDuplicateStartPointID();
+    return Player().IsInnerDuplicate() || (dungeonID > 0 && dungeonID == GetUsingPointID());
+}
+
 void MapController::StartPrepare() {
     RandomEventNumData();
     PrepareMapRelationPoint();
 
-    const int dungeonID = GetDuplicateStartPointID();
-    if (Player().IsInnerDuplicate() || (dungeonID > 0 && dungeonID == GetUsingPointID())) Screens().ShowDungeon();
+    if (IsInDungeon()) Screens().ShowDungeon();
     mapSceneMgr->ShowMap();
     mapSceneMgr->InitCameraScreen();
 
@@ -211,6 +215,8 @@ void MapController::LeaveLevel() {
 void MapController::OnMapPointClick(int, const Any& first, const Any&) {
     const MapPointPtr point = first.As<MapPointData>();
     if (!point) return;
+    // A tap can slip in while a dungeon opens, and would lay a second one out with the first one's shape.
+    if (!point->IsDuplicatePoint && IsInDungeon() && point->PointID != GetDuplicateStartPointID()) return;
 
     // A loaded run holds its own record of the point, and only that one knows which options are spent.
     const MapPointPtr before = GetUsingPointData();

@@ -125,6 +125,7 @@ private:
     void MapNextChallenge();
     void OnSelectDuplicateEndPoint(int id, const Any& first, const Any& second);
     void GoToLevel3Manager();
+    bool IsInDungeon() const;
     void ResumeUnfinishedEnding();
     void CheckForNextMapLevel();
     void NextMapLevel();

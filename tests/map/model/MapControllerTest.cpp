@@ -199,6 +199,15 @@ TEST_F(MapControllerTest, ADungeonHoldsItsFixedEventAndIsReopenedAfterALoad) {
     EXPECT_EQ((Ids{Inner(11)->EventID, Inner(12)->EventID}), events);
 }
 
+TEST_F(MapControllerTest, AWorldPointTappedWhileADungeonOpensIsIgnored) {
+    GoToLevel(3);
+    EnterDungeon();
+    const int start = Map().GetDuplicateStartPointID();
+    Post(MsgDef::MAP_POINT_CLICK, Map().GetMapPointDataByPointID(1));
+    EXPECT_EQ(Map().GetDuplicateStartPointID(), start);
+    EXPECT_EQ(Map().GetUsingPointID(), start);
+}
+
 TEST_F(MapControllerTest, AnExitLeavesTheDungeonForItsWorldPoint) {
     EnterDungeon();
     Play(Inner(11));
