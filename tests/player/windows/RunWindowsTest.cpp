@@ -7,6 +7,7 @@
 #include "support/driver/OnMapTest.h"
 #include "support/tables/TestTables.h"
 #include "tables/ConstantTable.h"
+#include "framework/core/ExecutePureEvents.h"
 
 namespace dusk {
 namespace {
@@ -59,6 +60,14 @@ TEST_F(RunWindowsTest, TheSheetListsItemsAndWarnsOfLowHp) {
     EXPECT_EQ(FindNode("PlayerStateUI")->GetComponent<Animator>()->CurrentState(), "warning");
     Tap("MaskBtn");
     UntilClosed("PlayerStateUI");
+}
+
+TEST_F(RunWindowsTest, TheDeckKeepsItsWayOutWhenAWindowBelowItClosesLate) {
+    Tap("BtnCardPile");
+    Reach("PlayerInfoUI/BtnBack");
+    ExecutePureEvents::Execute(&IShowGoBackBtn::GoBack, false);
+    Tap("PlayerInfoUI/BtnBack");
+    Reach("BtnExit");
 }
 
 TEST_F(RunWindowsTest, TheDeckLeadsToTheArtifactsAndBackEvenWhenEmpty) {

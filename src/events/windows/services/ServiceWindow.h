@@ -1,12 +1,13 @@
 #pragma once
 
 #include "framework/windows/BaseUI.h"
+#include "player/windows/run/ILeftByBackButton.h"
 
 namespace dusk {
 
 /// What the shop, the forge and the recycler share: they fill the screen behind a curtain, duck the music, and are left
 /// by the top bar's back button.
-class ServiceWindow : public BaseUI {
+class ServiceWindow : public BaseUI, public ILeftByBackButton {
 protected:
     explicit ServiceWindow(std::string windowName);
 

@@ -6,6 +6,8 @@
 #include "framework/core/NodeDef.h"
 #include "framework/core/WindowDef.h"
 #include "map/model/MapController.h"
+#include "framework/windows/NetWindowsMgr.h"
+#include "player/windows/run/ILeftByBackButton.h"
 #include "player/state/GamePlayer.h"
 #include "player/windows/run/ExitUICtrl.h"
 #include "player/windows/run/MyCardPileUICtrl.h"
@@ -32,8 +34,18 @@ void PlayerInfoUICtrl::Bind(Binder& bind) {
     bind.Click("BtnExit", {this, [] { ShowPage<ExitUICtrl>(); }});
 }
 
+/// The windows switch the button themselves, but one that closes out of turn, or a rebuilt bar, would strand the player.
+static Routine KeepAWayBack(Ref<Node> button) {
+    while (button) {
+        BaseUI* top = NetWindowsMgr::Instance().Stack().Top();
+        if (dynamic_cast<ILeftByBackButton*>(top) && !top->IsClosing()) button->SetActive(true);
+        co_await NextFrame();
+    }
+}
+
 void PlayerInfoUICtrl::OnUIInit() {
     BaseUI::OnUIInit();
+    StartCoroutine(KeepAWayBack(Item("BtnBack")));
     for (const int id : {MsgDef::LEVEL_UP, MsgDef::SHOW_LEVEL_UP_BTN, MsgDef::SHOW_ACTIVE_BTN, MsgDef::SHOW_PLAYER_INFO,
                          MsgDef::SHOW_THE_LAST_JUDGMENT_INFO}) {
         AttachListener(id, {this, &PlayerInfoUICtrl::OnMessage});
