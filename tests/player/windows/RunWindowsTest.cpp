@@ -1,13 +1,13 @@
 #include "battle/view/BattleStage.h"
 #include "battle/view/effects/ShakeCamera.h"
 #include "engine/anim/Animator.h"
+#include "framework/core/ExecutePureEvents.h"
 #include "framework/core/UIMsgMgr.h"
 #include "map/model/MapController.h"
 #include "player/windows/run/ExitUICtrl.h"
 #include "support/driver/OnMapTest.h"
 #include "support/tables/TestTables.h"
 #include "tables/ConstantTable.h"
-#include "framework/core/ExecutePureEvents.h"
 
 namespace dusk {
 namespace {

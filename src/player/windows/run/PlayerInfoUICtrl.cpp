@@ -5,11 +5,11 @@
 #include "framework/core/MsgDef.h"
 #include "framework/core/NodeDef.h"
 #include "framework/core/WindowDef.h"
-#include "map/model/MapController.h"
 #include "framework/windows/NetWindowsMgr.h"
-#include "player/windows/run/ILeftByBackButton.h"
+#include "map/model/MapController.h"
 #include "player/state/GamePlayer.h"
 #include "player/windows/run/ExitUICtrl.h"
+#include "player/windows/run/ILeftByBackButton.h"
 #include "player/windows/run/MyCardPileUICtrl.h"
 #include "player/windows/run/UpgradeUICtrl.h"
 #include "tables/MapLayoutTables.h"
@@ -34,7 +34,8 @@ void PlayerInfoUICtrl::Bind(Binder& bind) {
     bind.Click("BtnExit", {this, [] { ShowPage<ExitUICtrl>(); }});
 }
 
-/// The windows switch the button themselves, but one that closes out of turn, or a rebuilt bar, would strand the player.
+/// The windows switch the button themselves, but one that closes out of turn, or a rebuilt bar, would strand the
+/// player.
 static Routine KeepAWayBack(Ref<Node> button) {
     while (button) {
         BaseUI* top = NetWindowsMgr::Instance().Stack().Top();
