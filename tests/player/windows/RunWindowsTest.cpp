@@ -66,6 +66,8 @@ TEST_F(RunWindowsTest, TheDeckKeepsItsWayOutWhenAWindowBelowItClosesLate) {
     Tap("BtnCardPile");
     Reach("PlayerInfoUI/BtnBack");
     ExecutePureEvents::Execute(&IShowGoBackBtn::GoBack, false);
+    BaseUI::DispatchMessage(MsgDef::SHOW_PLAYER_INFO, false);
+    Step(3);
     Tap("PlayerInfoUI/BtnBack");
     Reach("BtnExit");
 }

@@ -34,12 +34,14 @@ void PlayerInfoUICtrl::Bind(Binder& bind) {
     bind.Click("BtnExit", {this, [] { ShowPage<ExitUICtrl>(); }});
 }
 
-/// The windows switch the button themselves, but one that closes out of turn, or a rebuilt bar, would strand the
-/// player.
+/// The windows switch the bar and its button themselves, but one that closes out of turn would strand the player.
 static Routine KeepAWayBack(Ref<Node> button) {
     while (button) {
         BaseUI* top = NetWindowsMgr::Instance().Stack().Top();
-        if (dynamic_cast<ILeftByBackButton*>(top) && !top->IsClosing()) button->SetActive(true);
+        if (dynamic_cast<ILeftByBackButton*>(top) && !top->IsClosing()) {
+            button->Parent()->SetActive(true);
+            button->SetActive(true);
+        }
         co_await NextFrame();
     }
 }
