@@ -48,8 +48,10 @@ CardStatus PlayerData::CanUseCard(const CardPtr& card) const {
     if (!card) return {CardSetUpError, Localize("USE_CARD_NULL")};
     if (card->State() != CardCountry::InHand) return {CardSetUpError, Localize("USE_CARD_NOT_IN_HAND")};
     if (!mBattle.IsRunning()) return {CardSetUpError, Localize("USE_CARD_NOT_IN_GAME")};
-    if (!RuntimeProperty.IsAlive) return {CardSetUpError, Localize("USE_CARD_PLAYER_DEAD")};
-    if (!Opponent().RuntimeProperty.IsAlive) return {CardSetUpError, Localize("USE_CARD_TARGET_DEAD")};
+    if (!card->Owner || !card->Owner->RuntimeProperty.IsAlive)
+        return {CardSetUpError, Localize("USE_CARD_PLAYER_DEAD")};
+    if (!card->Target || !card->Target->RuntimeProperty.IsAlive)
+        return {CardSetUpError, Localize("USE_CARD_TARGET_DEAD")};
     if (CardStatus own = CardUtil::CardCanUse(card, *this); !own.CanPlay()) return own;
 
     const int type = card->Type();

@@ -27,6 +27,10 @@ class CardAction : public AtomAction {
 
 class UseCardAction final : public AtomAction {
     void Run(WanderContainer& container) override {
+        if (MHoldData) {
+            MHoldData->Owner = mSource;
+            MHoldData->Target = mTarget;
+        }
         if (const CardStatus status = mSource->CanUseCard(MHoldData); !status.CanPlay()) {
             Queue().FlyText(*mSource, status.Desc, TextType::Tips);
             if (MHoldData && mSource->IsHero()) Queue().PlayerResetHandCard(MHoldData);
