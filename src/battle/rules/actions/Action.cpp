@@ -27,8 +27,9 @@ const ActionRegistry& ActionRegistry::Instance() {
     return registry;
 }
 
-void ActionRegistry::ReportTwin(std::string_view space, int id, const std::type_info& type) {
-    Log::Fault("Dumplicate {} find for ID[{}]({})", space, id, TypeName(type));
+void ActionRegistry::ReportTwin(std::string_view space, int id, const std::type_info& type,
+                                const std::type_info& registered) {
+    Log::Fault("Dumplicate {} find for ID[{}]({}->{})", space, id, TypeName(type), TypeName(registered));
 }
 
 std::vector<int> ActionIDs() { return KeysOf(ActionRegistry::Instance().ActionClassesDic); }

@@ -17,11 +17,13 @@ public:
     template <class T>
     void Add(int id) {
         static_assert(std::is_final_v<T>);
-        if constexpr (std::is_base_of_v<AtomAction, T>) {
-            if (!ActionClassesDic.emplace(id, &Make<AtomAction, T>).second) ReportTwin("action", id, typeid(T));
+        constexpr bool kAtom = std::is_base_of_v<AtomAction, T>;
+        const auto [first, added] = mClasses[kAtom ? 0 : 1].emplace(id, &typeid(T));
+        if (!added) return ReportTwin(kAtom ? "action" : "buffer-action", id, typeid(T), *first->second);
+        if constexpr (kAtom) {
+            ActionClassesDic.emplace(id, &Make<AtomAction, T>);
         } else {
-            if (!BufferClassesDic.emplace(id, &Make<BufferAction, T>).second)
-                ReportTwin("buffer-action", id, typeid(T));
+            BufferClassesDic.emplace(id, &Make<BufferAction, T>);
         }
     }
 
@@ -35,7 +37,11 @@ private:
     static std::unique_ptr<Base> Make() {
         return std::make_unique<T>();
     }
-    static void ReportTwin(std::string_view space, int id, const std::type_info& type);
+    static void ReportTwin(std::string_view space, int id, const std::type_info& type,
+                           const std::type_info& registered);
+
+    /// The class enrolled under each id, actions first, for the log line of a twin.
+    std::map<int, const std::type_info*> mClasses[2];
 };
 
 void AddCardPlayActions(ActionRegistry& registry);
