@@ -1,5 +1,6 @@
 #include "battle/view/faces/CardTemplate.h"
 
+#include <charconv>
 #include "battle/rules/CardUtil.h"
 #include "engine/core/Log.h"
 #include "engine/text/Text.h"
@@ -144,8 +145,11 @@ void CardTemplate::FillCost() {
     if (!FormatArgs) return mTxtEnergy->SetText(CardUtil::GetSPString(CardUtil::GetCostSP(mCardData, true)));
 
     const int cost = FormatArgs->CostSp();
+    // Only a printed number that changes pulses: not "X", nor the template's first text.
     const std::string shown = CardUtil::RemoveRichTag(mTxtEnergy->GetText());
-    if (!shown.empty() && shown != "X" && shown != std::to_string(cost)) {
+    int printed = 0;
+    const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), printed);
+    if (!shown.empty() && error == std::errc() && end == shown.data() + shown.size() && printed != cost) {
         const Ref<Node> node = mTxtEnergy->GetNode();
         Sequence(node).Append(node->ScaleTo(2, 0.5f)).Append(node->ScaleTo(1, 0.2f));
     }
