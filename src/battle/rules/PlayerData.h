@@ -21,7 +21,7 @@ struct DefaultRuntimeProperty {
     int RoundBeHitNumber = 0;
     int RoundLoseHpNumber = 0;
     int RoundCardIndex = 0;
-    /// Skips the acting part of this turn. Cleared when a turn begins, and nothing sets it yet.
+    /// Would skip the acting part of this turn. Nothing sets it, and each turn's start clears it.
     bool jumpPlayerAction = false;
     /// It is acting; clearing this ends its turn.
     bool playerControl = false;
