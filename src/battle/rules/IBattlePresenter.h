@@ -48,6 +48,10 @@ public:
     virtual void MoveCardFromDiscardToHand(const CardPtr& card) {}
     virtual void MoveCardFromDiscardToUnused(const CardPtr& card) {}
     virtual void PlayerUpgradeCardInHand(const CardPtr& card) {}
+    // Moments that show nothing: a card that changes out of sight, or that loses its effect.
+    void PlayerUpgradeCardInPile(const CardPtr&) {}
+    void PlayerUpgradeCardInDiscardPile(const CardPtr&) {}
+    void PlayerDisableCard(const CardPtr&) {}
     virtual void DuplicateCardInHand(const CardPtr& card) {}
     virtual void GenerateCardFromEnemyToWhere(const CardPtr& card, int index, int totalCount, int where) {}
 
@@ -79,6 +83,9 @@ public:
     virtual void RefreshCardUI() {}
     virtual void FlyText(PlayerData& player, const std::string& message, TextType type) {}
     virtual void ShowBloodScreen(bool show) {}
+    // Gold is not shown in a battle.
+    void CharaLoseGold(PlayerData&) {}
+    void UpdateGold() {}
 
 protected:
     using Step = std::function<void()>;

@@ -20,6 +20,7 @@ PlayerData::PlayerData(GameController& battle, PlayerType type, PropertyData pro
 PlayerData& PlayerData::Opponent() const { return mBattle.GetOtherPlayer(*this); }
 
 void PlayerData::BeforeActionInit() {
+    RuntimeProperty.jumpPlayerAction = false;
     RuntimeProperty.RoundCardIndex = 0;
     for (const BufferPtr& buffer : bufferList) buffer->CurRoundTriggerdTime = 0;
 }
@@ -114,7 +115,10 @@ void PlayerData::RemoveBuffer(BufferPtr buffer) {
 }
 
 void PlayerData::ProcessBuffer(const BufferList& buffers, PlayerData* target) {
-    for (const BufferPtr& buffer : buffers) buffer->TriggerBuffer(*this, target ? *target : Opponent());
+    for (const BufferPtr& buffer : buffers) {
+        ++MRoundBufferTriggeredTimes[buffer->ID];
+        buffer->TriggerBuffer(*this, target ? *target : Opponent());
+    }
 }
 
 std::vector<WeaponData> PlayerData::GetWeaponList(bool containHide) const {

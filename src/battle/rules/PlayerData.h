@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "battle/rules/CardCollection.h"
 #include "battle/rules/CardStatus.h"
 #include "battle/rules/CharacterAttr.h"
@@ -19,6 +21,8 @@ struct DefaultRuntimeProperty {
     int RoundBeHitNumber = 0;
     int RoundLoseHpNumber = 0;
     int RoundCardIndex = 0;
+    /// Would skip the acting part of this turn. Nothing sets it, and each turn's start clears it.
+    bool jumpPlayerAction = false;
     /// It is acting; clearing this ends its turn.
     bool playerControl = false;
     int BlockVal = 0;
@@ -79,6 +83,7 @@ public:
     void RemoveBuffer(BufferPtr buffer);
     /// Fires each of them against `target`, by default the opponent.
     void ProcessBuffer(const BufferList& buffers, PlayerData* target = nullptr);
+    void ClearRoundTriggerTimes() { MRoundBufferTriggeredTimes.clear(); }
 
     std::vector<WeaponData> GetWeaponList(bool containHide) const;
     /// Counts the moment on every artifact, and fires those that are charged.
@@ -91,6 +96,8 @@ public:
     const PlayerType playerType;
     DefaultRuntimeProperty RuntimeProperty;
     std::unique_ptr<InputIterface> input = std::make_unique<DefaultInput>();
+    /// Buffer id to the times that it has fired since this fighter's turn began.
+    std::map<int, int> MRoundBufferTriggeredTimes;
 
 private:
     GameController& mBattle;

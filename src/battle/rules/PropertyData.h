@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/core/SerializableDictionary.h"
 #include "player/state/ItemData.h"
 #include "player/state/WeaponData.h"
 
@@ -23,5 +24,8 @@ struct PropertyData {
     std::vector<WeaponData> Weapons;
     std::vector<ItemData> items;
 };
+
+/// Attribute id to value, for attribute tables that an asset stores.
+struct PropertyDic : SerializableDictionary<int, int> {};
 
 }  // namespace dusk

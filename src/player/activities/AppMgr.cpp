@@ -14,6 +14,11 @@ constexpr char EnvIniFileName[] = "env.ini";
 
 }  // namespace
 
+void AppMgr::SetExtResPath(std::filesystem::path path) {
+    mExtResPath = std::move(path);
+    extAssetBundleUrl = "file://" + mExtResPath.string();
+}
+
 void AppMgr::SetSFVolume(float volume) {
     mSFVolume = volume;
     SetEnvParam(ParamDef::option_sf, fmt::format("{}", volume));
@@ -38,7 +43,7 @@ void AppMgr::SetEnvParam(const std::string& key, const std::string& value) const
 
 AppMgr::Settings AppMgr::ReadParamFile() const {
     Settings settings;
-    std::istringstream lines(ReadFile(ExtResPath / EnvIniFileName).value_or(""));
+    std::istringstream lines(ReadFile(mExtResPath / EnvIniFileName).value_or(""));
     for (std::string line; std::getline(lines, line);) {
         if (line.ends_with('\r')) line.pop_back();
         const size_t equals = line.find('=');
@@ -56,7 +61,7 @@ AppMgr::Settings AppMgr::ReadParamFile() const {
 void AppMgr::WriteParamFile(const Settings& settings) const {
     std::string text;
     for (const auto& [key, value] : settings) text += fmt::format("{}={}\r\n", key, value);
-    const std::filesystem::path file = ExtResPath / EnvIniFileName;
+    const std::filesystem::path file = mExtResPath / EnvIniFileName;
     if (!WriteFile(file, text)) Log::Error("AppMgr.WriteParamFile: cannot write {}", file.string());
 }
 

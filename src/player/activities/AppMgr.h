@@ -15,7 +15,10 @@ namespace dusk {
 class AppMgr : public MonoSingleton<AppMgr> {
 public:
     /// The folder of the settings file.
-    std::filesystem::path ExtResPath = "ExternalAssets\\pc";
+    const std::filesystem::path& ExtResPath() const { return mExtResPath; }
+    void SetExtResPath(std::filesystem::path path);
+    /// That folder as a "file://" address, once it has been set.
+    const std::string& ExtAssetBundleUrl() const { return extAssetBundleUrl; }
 
     // From 0 to 1, and 1 at every launch. A change is noted in the settings file.
     float SFVolume() const { return mSFVolume; }
@@ -33,6 +36,8 @@ private:
     Settings ReadParamFile() const;
     void WriteParamFile(const Settings& settings) const;
 
+    std::filesystem::path mExtResPath = "ExternalAssets\\pc";
+    std::string extAssetBundleUrl;
     float mSFVolume = 1;
     float mBGMVolume = 1;
     LoopGesture mGesture;

@@ -61,6 +61,11 @@ public:
     /// The player's key; empty until sign-on has answered.
     const std::string& UKey() const { return mUKey; }
     const std::string& Zone() const { return mZone; }
+    /// The token's lifetime as the back end gave it. The client renews a token only when a message is refused.
+    const std::string& Expiresin() const { return mExpiresin; }
+    // Always empty: this client has no login token, and its login names no channel.
+    static std::string LoginToken() { return {}; }
+    static std::string Channel() { return {}; }
     /// "maintain" or "jump_url" from sign-on; empty when unknown.
     std::string GetDynamicParam(const std::string& key) const;
     /// Opens the update gate and answers true when sign-on refused this client.
@@ -106,6 +111,7 @@ private:
     std::string mZone;
     std::string mInstancePrefix;
     std::string mAccessToken;
+    std::string mExpiresin;
     std::map<std::string, std::string> mDynamicParams;
     RoutineHandle mHeartBeat;
 };

@@ -96,7 +96,9 @@ void NetManager::RequestAccessToken() {
 }
 
 void NetManager::OnAccessToken(const Reply& reply) {
-    mAccessToken = reply.Value<TokenRespData>().access_token;
+    const TokenRespData token = reply.Value<TokenRespData>();
+    mAccessToken = token.access_token;
+    mExpiresin = ServerDefine::NumberText(token.expiresin);
     mLoginStatus = LoginStaus::Success;
     mHeartBeat.Stop();
     mHeartBeat = StartRoutine(HeartBeat());
@@ -107,7 +109,7 @@ void NetManager::RequestLogin() {
     if (IsQueued("user-info", "login")) return;
     const GamePlayer& player = GamePlayer::Instance();
     const Json data = {
-        {"channel", ""},
+        {"channel", Channel()},
         {"venture_total", player.GameTimes()},
         {"tarot_total", player.LowerTarotCount()},
         {"tarot_plus_total", player.HighTarotCount()},

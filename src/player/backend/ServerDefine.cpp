@@ -45,7 +45,9 @@ std::string GetSign(QueryParams parameters) {
     return Sha1Hex(text + RuntimeSetting::AppSecret());
 }
 
-std::string GetTimestamp() { return NumberText(WallClock::UnixSeconds()); }
+std::string GetTimestamp() { return NumberText(GetTs()); }
+
+double GetTs() { return WallClock::UnixSeconds(); }
 
 std::string GetNonce() { return std::to_string(Util::GetRandomNumber()); }
 

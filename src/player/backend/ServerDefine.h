@@ -16,6 +16,8 @@ namespace ServerDefine {
 std::string GetSign(QueryParams parameters);
 /// Unix seconds with their fraction.
 std::string GetTimestamp();
+/// The same seconds as a number.
+double GetTs();
 /// A draw from the game's seeded random source.
 std::string GetNonce();
 inline std::string GetFinger() { return "finger"; }

@@ -86,6 +86,18 @@ TEST_F(BuffersTest, TriggersOfCards) {
                    {{105, kSubject}, 2}});
 }
 
+TEST_F(BuffersTest, FiringsAreCountedForTheTurn) {
+    Start(R"("when": 4, "when_param_arg": 1)");
+    Give(Hero(), kTested, 1);
+    Play(Deal(kStrike));
+    Play(Deal(kStrike));
+    EXPECT_EQ(Hero().MRoundBufferTriggeredTimes[kTested], 2);
+    EndTurn();
+    EXPECT_FALSE(Hero().MRoundBufferTriggeredTimes.contains(kTested));
+    Play(Deal(kStrike));
+    EXPECT_EQ(Hero().MRoundBufferTriggeredTimes[kTested], 1);
+}
+
 TEST_F(BuffersTest, TriggersOfWounds) {
     // The hero loses 4 by its own hand, blocks a hit of 2, and takes hits of 3 and 12: 46, 46, 43 and 31 HP.
     const auto script = [&] {

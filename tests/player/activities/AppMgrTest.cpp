@@ -13,7 +13,7 @@ TEST_F(AppMgrTest, AVolumeIsNotedAmongTheFilesOtherSettings) {
     const TemporaryFolder folder;
     ASSERT_TRUE(WriteFile(folder.path / "env.ini", "a=1=2\r\n=x\r\nplain\r\nempty=\r\na=3"));
     AppMgr& app = AppMgr::Instance();
-    app.ExtResPath = folder.path;
+    app.SetExtResPath(folder.path);
 
     app.SetBGMVolume(0.5f);
     EXPECT_EQ(ReadFile(folder.path / "env.ini"), "a=1=2\r\nempty=\r\nOPTION_BGM=0.5\r\n");

@@ -49,6 +49,7 @@ TEST_F(NetManagerTest, SignsOnReportsAndKeepsItsHeartbeat) {
                 ElementsAre(R"({"channel":"","venture_total":1,"tarot_total":0,"tarot_plus_total":0,"best_progress":0,)"
                             R"("ad_times_total":0,"login_channel":"tolvar_taptap"})"));
     EXPECT_EQ(Net().UKey(), "123456789012345");
+    EXPECT_EQ(Net().Expiresin(), "7200");
     EXPECT_EQ(ServerDefine::GetAccount(), LoopbackBackEnd::kAccount);
     EXPECT_EQ(Player().AdRemainTimes(), 4);
 

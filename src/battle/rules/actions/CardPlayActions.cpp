@@ -75,6 +75,8 @@ class PlayCardSkillAction final : public CardAction {
             (line.type != CardType::Skill || RollTenThousand() >= mSource->SkillDisablePercent())) {
             Then(CardActionEnum::ProcessCardActions, {FunctionType::OnPlay});
             if (container.DoubleCardSkill) Then(CardActionEnum::ProcessCardActions, {FunctionType::OnPlay});
+        } else {
+            Queue().PlayerDisableCard(MHoldData);
         }
         Then(CardActionEnum::DecideCardDestion);
     }
@@ -118,6 +120,7 @@ class StartRoundAction final : public AtomAction {
         DefaultRuntimeProperty& runtime = fighter.RuntimeProperty;
         Battle().Board().RecoardBeHit(fighter, runtime.RoundBeHitNumber);
         runtime.RestartRound = false;
+        fighter.ClearRoundTriggerTimes();
         runtime.RoundEnergCost = runtime.RoundBeHitNumber = runtime.RoundLoseHpNumber = 0;
         if (fighter.NowSp() != fighter.MaxSp()) {
             fighter.SetNowSp(fighter.MaxSp());

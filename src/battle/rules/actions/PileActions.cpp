@@ -93,7 +93,10 @@ struct UpgradeCardAction final : AtomAction {
         std::erase_if(candidates, [](const CardPtr& card) { return !card->Info() || card->Info()->upgradeId == 0; });
         for (const CardPtr& card : PickRandom(std::move(candidates), p1)) {
             card->ID = card->Info()->upgradeId;
-            if (mSource->IsHero() && card->State() == InHand) Queue().PlayerUpgradeCardInHand(card);
+            if (!mSource->IsHero()) continue;
+            if (card->State() == InHand) Queue().PlayerUpgradeCardInHand(card);
+            if (card->State() == Unused) Queue().PlayerUpgradeCardInPile(card);
+            if (card->State() == Used) Queue().PlayerUpgradeCardInDiscardPile(card);
         }
     }
 };

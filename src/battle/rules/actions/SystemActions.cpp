@@ -78,12 +78,17 @@ struct LoseGoldAction final : AtomAction {
     void Run(WanderContainer& container) override {
         container.LoseGold = std::min(mSource->Property.Gold, p1);
         mSource->Property.Gold -= container.LoseGold;
+        Queue().CharaLoseGold(*mSource);
     }
 };
 
 /// Gives the source what the last loss took.
 struct GetGoldAction final : AtomAction {
-    void Run(WanderContainer& container) override { mSource->Property.Gold += std::max(0, container.LoseGold); }
+    void Run(WanderContainer& container) override {
+        if (container.LoseGold <= 0) return;
+        mSource->Property.Gold += container.LoseGold;
+        Queue().UpdateGold();
+    }
 };
 
 struct StealGoldAction final : AtomAction {

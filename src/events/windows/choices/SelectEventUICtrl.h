@@ -19,6 +19,8 @@ public:
 
     /// Moves the chapter's story on, or pays the option's outcomes. The window closes afterwards.
     void HandleResult(const Line& line);
+    /// Does nothing: `HandleResult` closes the window.
+    void DelayWindowHide() {}
     Lines<Line> GetOptions() const;
 
     int mEventGatherID = 0;

@@ -206,7 +206,7 @@ void EventSelectTipUICtrl::AddButton(const EventOption& option) {
 
 void EventSelectTipUICtrl::Press(Ref<OptionButton> button) {
     if (mPendingPress.IsPending() || IsClosing() || !WinIsRunning()) return;
-    const float wait = Handler->CallSelectOptionEffect(button->EffectRoot());
+    const float wait = SelectOptionEffect(button->EffectRoot());
     if (mEventType == EventEnum::Monster) SoundManager::Instance().PlayBtnStartBattleSound();
     mPendingPress = Delay(wait, [this, button] { RunOption(button); });
 }

@@ -67,6 +67,9 @@ public:
     /// Stands an item picture in front of the title picture.
     void FillFigure(std::string_view itemName);
 
+    /// Plays the handler's effect on a pressed button, and gives the seconds before its function runs.
+    float SelectOptionEffect(const Ref<Node>& effectParent) { return Handler->CallSelectOptionEffect(effectParent); }
+
     /// Records an option on the point, so that it is not offered there again.
     void MarkTaken(int optionID);
     /// Undoes the last press, which came to nothing.

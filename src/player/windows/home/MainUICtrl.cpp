@@ -33,6 +33,7 @@ void MainUICtrl::BindDeveloperButtons(Binder& bind) {
         Log::Error("冒险笔记");
         ShowPage<SystemSettingUICtrl>();
     });
+    // BtnArtifact and BtnInfiniteMode do nothing.
     click("BtnCleanCache", [] { GamePlayer::Instance().CleanPlayerData(); });
     click("BtnCleanPlayerInfo", [] { GamePlayer::Instance().CleanLocalData(); });
     click("BtnHighQuality", [] { GameManager::SetQuality(2); });

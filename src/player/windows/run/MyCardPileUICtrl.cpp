@@ -8,6 +8,7 @@
 #include "framework/audio/BGMMgr.h"
 #include "framework/core/ExecutePureEvents.h"
 #include "framework/core/Localize.h"
+#include "framework/core/UIMsgMgr.h"
 #include "framework/core/WindowDef.h"
 #include "framework/widgets/Pictures.h"
 #include "framework/windows/NodeUtil.h"
@@ -67,8 +68,7 @@ void MyCardPileUICtrl::Bind(Binder& bind) {
     bind(mObjArtifact, "Artifact");
     bind(mArtifactParent, "HLGArtifactParent");
     bind(mCloneArtifactItem, "ArtifactItem");
-    bind.Click("Artifact",
-               {this, [] { ShowPage<MyArtifactUICtrl>({GamePlayer::Instance().GetArtifacts(), std::nullopt}); }});
+    bind.Click("Artifact", {this, &MyCardPileUICtrl::OnBtnArtifactClick});
 }
 
 void MyCardPileUICtrl::OnUIInit() {
@@ -83,7 +83,13 @@ void MyCardPileUICtrl::OnStart() {
     mBannerView->showLength = 9;
     mBannerView->SetDataProvider({this, *this});
     mBannerView->ChangeNormalizedPosition(mCards.empty() ? 0 : 3.f / length());
+    ArtifactList = GamePlayer::Instance().GetArtifacts();
     ShowArtifacts();
+}
+
+void MyCardPileUICtrl::OnBtnArtifactClick() {
+    if (!ArtifactList) return ShowToast(Localize("Localization_35"));
+    ShowPage<MyArtifactUICtrl>({*ArtifactList, std::nullopt});
 }
 
 Ref<IBannerItem> MyCardPileUICtrl::GetNewItem() {

@@ -2,6 +2,7 @@
 
 #include "framework/widgets/BannerRect.h"
 #include "framework/windows/BaseUI.h"
+#include "player/state/WeaponData.h"
 #include "player/windows/run/ILeftByBackButton.h"
 
 namespace dusk {
@@ -25,12 +26,15 @@ private:
     void OnPause() override;
     void Hide() override;
     void ShowArtifacts();
+    void OnBtnArtifactClick();
 
     Ref<BannerRect> mBannerView;
     Ref<Text> mTxtCardCount;
     Ref<Node> mCloneItem, mObjArtifact, mArtifactParent, mCloneArtifactItem;
     /// (index in the deck, card id), as read at the first show.
     std::vector<std::pair<int, int>> mCards;
+    /// The run's artifacts, hidden ones too, as read at the first show.
+    std::optional<std::vector<WeaponData>> ArtifactList;
 };
 
 }  // namespace dusk

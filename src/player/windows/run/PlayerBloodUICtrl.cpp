@@ -19,8 +19,10 @@ void PlayerBloodUICtrl::Bind(Binder& bind) {
     bind(mTxtSp, "TxtSp");
     bind(mTxtGold, "TxtGold");
     bind(mHpFill, "HpFill");
-    bind.Click("BtnPlayerInfo", {this, [] { ShowPage<PlayerStateUICtrl>(); }});
+    bind.Click("BtnPlayerInfo", {this, &PlayerBloodUICtrl::OnBtnPlayerInfoClick});
 }
+
+void PlayerBloodUICtrl::OnBtnPlayerInfoClick() { ShowPage<PlayerStateUICtrl>(); }
 
 void PlayerBloodUICtrl::OnUIInit() {
     BaseUI::OnUIInit();

@@ -14,6 +14,8 @@ public:
     PlayerBloodUICtrl();
 
     void ShowPlayerInfo(PureBoolEventData data) override { mBtnPlayerInfo->SetActive(data.Flag); }
+    /// Opens the hero's sheet.
+    static void OnBtnPlayerInfoClick();
 
 private:
     void Bind(Binder& bind) override;

@@ -11,6 +11,7 @@
 #include "player/windows/run/ExitUICtrl.h"
 #include "player/windows/run/ILeftByBackButton.h"
 #include "player/windows/run/MyCardPileUICtrl.h"
+#include "player/windows/run/PlayerStateUICtrl.h"
 #include "player/windows/run/UpgradeUICtrl.h"
 #include "tables/MapLayoutTables.h"
 #include "tables/TableData.h"
@@ -45,6 +46,8 @@ static Routine KeepAWayBack(Ref<Node> button) {
         co_await NextFrame();
     }
 }
+
+void PlayerInfoUICtrl::OnBtnPlayerInfoClick() { ShowPage<PlayerStateUICtrl>(); }
 
 void PlayerInfoUICtrl::OnUIInit() {
     BaseUI::OnUIInit();

@@ -16,6 +16,8 @@ public:
     void ShowLeftBtn(PureBoolEventData data) override { ActiveOtherBtn(data.Flag); }
     void ShowTheLastJudementInfo(PureBoolEventData data) override;
     void ActiveOtherBtn(bool active) { mObjOtherBtn->SetActive(active); }
+    /// Opens the hero's sheet. The status bar's button does that, and no button of this bar.
+    static void OnBtnPlayerInfoClick();
 
 private:
     void Bind(Binder& bind) override;
