@@ -201,9 +201,13 @@ TEST_F(NetManagerTest, IdentitiesComeFromTheFileFirstAndThenTheStore) {
     const std::string made = ServerDefine::GetDeviceID();
     EXPECT_EQ(ReadFile(file), made);
     Service<Preferences>().SetString("DeviceId", "stored");
+    mLines.clear();
     EXPECT_EQ(ServerDefine::GetDeviceID(), made);
+    EXPECT_TRUE(Logged("Read DID " + made));
     std::filesystem::remove(file);
+    mLines.clear();
     EXPECT_EQ(ServerDefine::GetDeviceID(), "stored");
+    EXPECT_FALSE(Logged("Read DID"));
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
