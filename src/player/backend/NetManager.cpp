@@ -20,6 +20,12 @@ std::optional<Reply> ReplyOf(const HttpResponse& response) {
     return text ? std::optional(Reply(*text)) : std::nullopt;
 }
 
+/// Whether an accepted reply to the message shows that the back end is there. Login, mail and ad steps do not count.
+bool ProvesTheLink(const MsgPacket& message) {
+    return message.Service == "sso" || message.Service == "access-token" || message.Service == "log" ||
+           (message.Service == "ad" && message.Act == "click");
+}
+
 }  // namespace
 
 bool NetManager::IsNetConnectting() {
@@ -95,7 +101,7 @@ void NetManager::Receive(const Message& sent, const std::optional<Reply>& reply)
     // A message that another has displaced meanwhile is sent again in its turn.
     if (mQueue.empty() || mQueue.front() != sent) return;
     mQueue.pop_front();
-    mIsNetting = true;
+    if (ProvesTheLink(*sent)) mIsNetting = true;
     if (sent->callback) sent->callback(*reply);
 }
 

@@ -55,7 +55,8 @@ public:
 
     /// Whether the device can reach the network. Always true with no sign-on address, since nothing then needs it.
     static bool IsNetConnectting();
-    /// Whether the last exchange with the back end went well.
+    /// Whether the back end last accepted a sign-on, a token, a report or an ad click. False after a failed transfer
+    /// or a refused sign-on.
     bool IsNetting() const { return mIsNetting; }
     LoginStaus CurLoginStaus() const { return mLoginStatus; }
     /// The player's key; empty until sign-on has answered.

@@ -21,8 +21,18 @@ struct Identity {
     const char* file;
     const char* key;
 
+    /// Empty when the file is missing or cannot be read.
+    std::string LoadFile() const {
+        const std::filesystem::path path = Platform::Current().DataFolder() / file;
+        std::error_code error;
+        if (!std::filesystem::exists(path, error)) return {};
+        const std::optional<std::string> text = ReadFile(path);
+        if (!text) Log::Error("ServerDefine: cannot read {}", file);
+        return text.value_or("");
+    }
+
     std::string Load() const {
-        const std::string text = ReadFile(Platform::Current().DataFolder() / file).value_or("");
+        const std::string text = LoadFile();
         return text.empty() ? Service<Preferences>().GetString(key) : text;
     }
 
@@ -60,7 +70,12 @@ std::string GetAccount() { return Account.Load(); }
 void SaveAccount(const std::string& account) { Account.Save(account); }
 
 std::string GetDeviceID() {
-    std::string id = Device.Load();
+    std::string id = Device.LoadFile();
+    if (!id.empty()) {
+        Log::Error("Read DID {}", id);
+        return id;
+    }
+    id = Service<Preferences>().GetString(Device.key);
     if (!id.empty()) return id;
 
     id = Platform::Current().DeviceId();

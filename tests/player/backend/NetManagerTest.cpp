@@ -135,6 +135,35 @@ TEST_F(NetManagerTest, NonsenseNeverChangesTheStoredAccount) {
     EXPECT_FALSE(Net().IsNetting());
 }
 
+TEST_F(NetManagerTest, OnlyReportsAndSignOnShowThatTheBackEndIsThere) {
+    SignOn();
+    struct Case {
+        const char* act;
+        std::function<void()> request;
+        bool proves;
+    };
+    const std::vector<Case> cases = {
+        {"mail/get-sys-mail", [] { Net().RequestEMailList(false); }, false},
+        {"mail/read-sys-mail", [] { Net().RequestEMailReaded("m9"); }, false},
+        {"ad/analyze", [] { Net().ad_analyze({.step = ADAnalyzeStep::Request, .type = ADType::Hourglass}); }, false},
+        {"ad/click", [] { Net().ad_click(ADType::Hourglass, 1); }, true},
+        {"log/collect-tarot", [] { Net().RequestCollectTarot(); }, true},
+    };
+    for (const Case& test : cases) {
+        // A report first, then a failed transfer, which the repeated message must or must not make good. Game time
+        // moves only for the pause, so that no heartbeat comes in between.
+        Net().RequestCollectTarot();
+        Drain();
+        ASSERT_TRUE(Net().IsNetting());
+        mServer.AnswerNext(test.act, {"", 502});
+        test.request();
+        RunUntil([] { return !Net().IsNetting(); }, 0);
+        Service<FrameLoop>().Step(1.5f);
+        Drain();
+        EXPECT_EQ(Net().IsNetting(), test.proves) << test.act;
+    }
+}
+
 TEST_F(NetManagerTest, ARefusedClientMeetsTheUpdateGate) {
     std::string gate;
     Service<NetHooks>().showUpdateGate = [&](const std::string& message) { gate = message; };
@@ -173,9 +202,13 @@ TEST_F(NetManagerTest, IdentitiesComeFromTheFileFirstAndThenTheStore) {
     const std::string made = ServerDefine::GetDeviceID();
     EXPECT_EQ(ReadFile(file), made);
     Service<Preferences>().SetString("DeviceId", "stored");
+    mLines.clear();
     EXPECT_EQ(ServerDefine::GetDeviceID(), made);
+    EXPECT_TRUE(Logged("Read DID " + made));
     std::filesystem::remove(file);
+    mLines.clear();
     EXPECT_EQ(ServerDefine::GetDeviceID(), "stored");
+    EXPECT_FALSE(Logged("Read DID"));
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
