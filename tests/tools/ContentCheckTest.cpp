@@ -12,6 +12,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 using Tables = std::map<std::string, std::string>;
 
@@ -97,6 +98,21 @@ TEST_F(ContentCheck, BrokenRowsAreNamedWithTableRowAndColumn) {
     };
     for (const auto& [rules, tables, message] : cases)
         EXPECT_THAT(Problems(rules, tables), Contains(HasSubstr(message)));
+}
+
+TEST_F(ContentCheck, AWoundTriggerMayStrikeOnlyWhatTheEnemyDid) {
+    const auto problems = [&](int when, int whenParam, int action) {
+        return Problems(CheckBuffers,
+                        {{"BuffInfoTable", fmt::format(R"([{{"id": 1, "when": {}, "when_param": {}, "when_param_arg": 1,
+                                                           "param10": 1, "param11": 9}}])",
+                                                       when, whenParam)},
+                         {"CardFunctionsTable", fmt::format(R"([{{"id": 9, "param10": {}, "param11": 1}}])", action)}});
+    };
+    // A buffer's own strike, and a card's attack.
+    for (const auto& [when, whenParam, action] : {std::tuple(8, 1, 1902), {11, 2, 1001}, {13, 1, 1902}, {13, 3, 1001}})
+        EXPECT_THAT(problems(when, whenParam, action), Contains(HasSubstr("struck back at the owner"))) << when;
+    EXPECT_THAT(problems(13, 2, 1001), Not(Contains(HasSubstr("feeds itself"))));
+    EXPECT_THAT(problems(8, 1, 3001), Not(Contains(HasSubstr("feeds itself"))));
 }
 
 TEST_F(ContentCheck, AMapMustBeExactlyFilledAndWalkable) {

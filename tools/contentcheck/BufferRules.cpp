@@ -27,6 +27,8 @@ enum Effect {
 };
 constexpr int kDecaysAfterFiring = 2;
 
+bool IsAttack(int action) { return action >= CardActionEnum::Attack && action <= CardActionEnum::RealAttack; }
+
 /// The columns in which the buffer's effect names card functions.
 std::vector<const char*> FunctionColumns(const Row& buffer) {
     switch (buffer["param10"]) {
@@ -40,6 +42,7 @@ std::vector<const char*> FunctionColumns(const Row& buffer) {
 /// What firing does to the buffer's own fighter and to the other one.
 struct Consequences {
     bool hurtsOwner = false;
+    bool hurtsOther = false;
     std::set<int> givesOwner;
     std::set<int> givesOther;
 };
@@ -56,6 +59,7 @@ Consequences ConsequencesOf(const Row& buffer) {
                 switch (action.id) {
                     case 201:
                     case 1901: result.hurtsOwner = true; break;
+                    case 1902: result.hurtsOther = true; break;
                     case 3001:
                     case 3003:
                     case 3004:
@@ -65,7 +69,7 @@ Consequences ConsequencesOf(const Row& buffer) {
                     case 3006: result.givesOwner.insert((*function)[action.Param(3)]); break;
                     case 3002:
                     case 3902: result.givesOther.insert(first); break;
-                    default: break;
+                    default: result.hurtsOther |= IsAttack(action.id); break;
                 }
             }
         }
@@ -96,6 +100,10 @@ void CheckFeedback(const Row& buffer) {
         const bool ignoresOwnDamage = when == HpLost && buffer["when_param"] == 2;
         buffer.Expect(!fired.hurtsOwner || ignoresOwnDamage, "when",
                       "the buffer feeds itself: it fires on HP loss and causes it");
+        // It answers the other side, which is the owner itself when the loss is of its own making.
+        buffer.Expect(!fired.hurtsOther || ignoresOwnDamage, "when",
+                      "the buffer feeds itself: it fires on HP loss and strikes, and a loss of the owner's own making "
+                      "is struck back at the owner");
     }
     if (when == BufferAdded) {
         const std::set<int>& given = buffer["when_param"] == 1 ? fired.givesOwner : fired.givesOther;

@@ -34,6 +34,7 @@ const buffs = {
     buff_undying: ['ankh', 'blood'],
     buff_wrath: ['enrage', 'blood'],
     buff_scab: ['heart-armor', 'blood'],
+    buff_fury: ['fire-punch', 'blood'],
     buff_dawn: ['sunrise', 'gold'],
     buff_insight: ['third-eye', 'god'],
     buff_patience: ['sundial', 'god'],

@@ -121,6 +121,20 @@ TEST_F(BuffersTest, TriggersOfWounds) {
                    {{11, 2, 43}, 1}});
 }
 
+TEST_F(BuffersTest, WoundTriggersAnswerTheOtherSideWhichIsTheOwnerForItsOwnPayment) {
+    // Each marks the fighter it answers. The hero pays 4 HP by its own hand, then the monster hits it for 3.
+    for (const auto& [when, param, arg] : {std::tuple(8, 1, 3), {11, 2, 100}, {13, 1, 1}}) {
+        SCOPED_TRACE(when);
+        Start(fmt::format(R"("when": {}, "when_param": {}, "when_param_arg": {}, "param11": 91)", when, param, arg));
+        SetRows(kEffect, {{3902, kMark, 1}});
+        Give(Hero(), kTested, 1);
+        Play({{201, 1, 4, 1}});
+        EXPECT_EQ(std::pair(Hero().Stacks(kMark), Foe().Stacks(kMark)), std::pair(1, 0));
+        EndTurn({{1001, 3}});
+        EXPECT_EQ(std::pair(Hero().Stacks(kMark), Foe().Stacks(kMark)), std::pair(1, 1));
+    }
+}
+
 TEST_F(BuffersTest, TriggersOfItsOwnStacks) {
     Check([&] { Play({{3001, kTested, 3}, {3001, kTested, -1}, {3001, kTested, -9}, {3001, kTested, 0}}); },
           {{{103}, 2}, {{5}, 2}});

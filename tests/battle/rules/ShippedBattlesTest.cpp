@@ -102,20 +102,26 @@ TEST_F(ShippedBattlesTest, RandomBattlesKeepTheirInvariantsAndRepeat) {
     EXPECT_EQ(mResults.size(), 4) << "wins, losses, escapes and battles that reach the round limit";
 }
 
-TEST_F(ShippedBattlesTest, WrathAnswersTheHerosOwnPaymentsByStrikingTheEnemy) {
-    constexpr int kHp = 100, kWrath = 1416, kBloodForOil = 1406;
+TEST_F(ShippedBattlesTest, WrathStoresFuryForWhatTheHeroPaysAndStrikesTheEnemyAtTheTurnsEnd) {
+    constexpr int kHp = 100, kWrath = 1416, kFury = 100157, kPayTwoForEnergy = 1407;
     GameController battle(
         {.hero = {.NowHp = kHp, .MaxHp = kHp, .MaxSp = 3}, .monster = PropertyData{.NowHp = kHp, .MaxHp = kHp}},
         mStage);
     HeadlessBattle::UntilHeroActs(battle);
-    for (const int id : {kWrath, kBloodForOil, kBloodForOil}) {
+    for (const int id : {kWrath, kPayTwoForEnergy, kPayTwoForEnergy}) {
         const CardPtr card = HandCardData::Make(id);
         battle.Hero().AddCard(card, CardCountry::InHand);
         battle.PlayCardFromHand(card);
         HeadlessBattle::UntilHeroActs(battle);
     }
+    // The payments answer the hero itself, so nothing may strike there.
     EXPECT_EQ(battle.Hero().NowHp(), kHp - 4);
-    EXPECT_LT(battle.Monster().NowHp(), kHp);
+    EXPECT_EQ(battle.Hero().Stacks(kFury), 5);
+    EXPECT_EQ(battle.Monster().NowHp(), kHp);
+    battle.playerControllEnd();
+    HeadlessBattle::UntilHeroActs(battle);
+    EXPECT_EQ(battle.Monster().NowHp(), kHp - 5);
+    EXPECT_EQ(battle.Hero().Stacks(kFury), 0);
 }
 
 TEST_F(ShippedBattlesTest, EachCardDoesWhatItPrints) {

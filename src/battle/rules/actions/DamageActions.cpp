@@ -64,8 +64,9 @@ class CalHPAction final : public AtomAction {
         }
         Queue().PlayerBeHit(victim, CardID());
         if (lost >= 0) Queue().FlyText(victim, std::to_string(lose), TextType::Blood);
-        // At the opponent even for a loss of one's own making, or a buffer that strikes back would feed on its owner.
-        victim.ProcessBuffer(BufferParse::LoseHPBuffers(victim.bufferList, lost, victim));
+        // Like the other wound triggers, these answer the other side, which is the victim itself for a loss of its own
+        // making. The content check keeps such a buffer from striking, since the blow would feed it again.
+        victim.ProcessBuffer(BufferParse::LoseHPBuffers(victim.bufferList, lost, victim), mTarget);
         victim.ProcessBuffer(BufferParse::HPCheckBuffers(victim.bufferList, victim), mTarget);
         if (lost > 0 && byOther && MHoldData) RewardDealer(lost);
         if (victim.NowHp() <= 0) Then(CardActionEnum::Death);
