@@ -103,13 +103,13 @@ TEST_F(NetManagerTest, ARefusedMessageWaitsLongerEachTime) {
     SignOn();
     for (int tries = 0; tries < 3; ++tries) mServer.AnswerNext("log/collect-tarot", {R"({"errcode":500})"});
     Net().RequestCollectTarot();
-    RunUntilLogged("500");
+    RunUntilLogged(R"("errcode":500)");
     for (float pause : {1.f, 2.f}) {
         mLines.clear();
         StepSeconds(pause - 0.1f);
         EXPECT_FALSE(Logged("collect-tarot"));
         Service<FrameLoop>().Step(0.2f);
-        RunUntilLogged("500");
+        RunUntilLogged(R"("errcode":500)");
     }
 }
 
