@@ -61,6 +61,11 @@ void CardWorldUICtrl::RemoveFromHand(const Ref<CardUIController>& card) {
     ReCalculateHandCard();
 }
 
+void CardWorldUICtrl::Forget(const Ref<CardUIController>& card) {
+    // While the window itself goes, nothing is left to lay out.
+    if (std::erase(mHandCardList, card) > 0 && GetNode()->IsActiveInHierarchy()) ReCalculateHandCard();
+}
+
 void CardWorldUICtrl::PrepareAddCard() {
     const int count = static_cast<int>(mHandCardList.size());
     for (int i = 0; i < count; ++i) mHandCardList[i]->OnIndexChanged(i, count + 1);

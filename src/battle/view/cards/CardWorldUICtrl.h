@@ -26,6 +26,8 @@ public:
     bool Holds(const Ref<CardUIController>& card) const;
     void PushInHand(const Ref<CardUIController>& card);
     void RemoveFromHand(const Ref<CardUIController>& card);
+    /// Takes a card that is being destroyed out of the hand, and lays the rest out again.
+    void Forget(const Ref<CardUIController>& card);
     /// Makes room for one more card.
     void PrepareAddCard();
     void ReCalculateHandCard();
