@@ -33,6 +33,8 @@ public:
     void ReCalculateHandCard();
     void EnableHandcardInteractive(bool flag);
 
+    /// One card back for each card of the run's deck.
+    void PrePareDiscardPile();
     std::vector<Ref<DiscardUIController>> GetDiscardPileByCount(int count);
     /// Puts every card back on the discard pile, hidden.
     void ResetDiscardPileStatus();
