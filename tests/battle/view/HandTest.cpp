@@ -83,5 +83,24 @@ TEST(HandTest, ARefusedCardSaysWhyAndStaysInTheHand) {
     ExpectScreenEqualsRules(driver);
 }
 
+TEST(HandTest, ACardObjectThatIsDestroyedLeavesTheHand) {
+    Driver driver;
+    driver.Start();
+    EnterBattle(driver, 109);
+    UntilHeroTurn(driver);
+    driver.Wait(2);
+    const auto& hand = CardWorldUICtrl::Current().HandCardList();
+    ASSERT_GE(hand.size(), 2u);
+    const std::size_t before = hand.size();
+    // Gone while its slot is still being tweened: the rest close ranks, and the end of the turn finds no hole.
+    hand[1]->GetNode()->Destroy();
+    driver.Wait(0.1f);
+    EXPECT_EQ(hand.size(), before - 1);
+    for (std::size_t i = 0; i < hand.size(); ++i) EXPECT_EQ(hand[i]->HandIndex(), static_cast<int>(i));
+    driver.Tap("BtnEndOfRound");
+    UntilHeroTurn(driver);
+    EXPECT_EQ(driver.Faults(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace dusk

@@ -40,6 +40,11 @@ void CardUIController::OnDisable() {
     if (const auto battle = CurrentBattle()) battle->CardUI().UnRegister({this, *this});
 }
 
+// Whatever took it, the hand must not keep a card that is gone.
+void CardUIController::OnDestroy() {
+    if (auto* window = BaseUI::FindWindow<CardWorldUICtrl>()) window->Forget(this);
+}
+
 void CardUIController::Start() {
     CardModel = CardTemplate::Create(CardRoot->GetNode());
     CardModel->FormatArgs = {this, *this};

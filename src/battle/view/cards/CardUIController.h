@@ -18,6 +18,7 @@ public:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     const CardPtr& data() const { return mData; }
     void SetData(CardPtr card);

@@ -4,6 +4,7 @@
 #include "battle/view/cards/CardUIController.h"
 #include "battle/view/cards/DiscardUIController.h"
 #include "battle/view/hud/BattleUICtrl.h"
+#include "player/state/GamePlayer.h"
 
 namespace dusk {
 
@@ -25,6 +26,7 @@ void CardWorldUICtrl::Bind(Binder& bind) {
 
 Routine CardWorldUICtrl::Active(Any data) {
     co_await BaseUI::Active(data);
+    PrePareDiscardPile();
     if (const auto battle = CurrentBattle()) battle->StartBattle();
 }
 
@@ -61,6 +63,11 @@ void CardWorldUICtrl::RemoveFromHand(const Ref<CardUIController>& card) {
     ReCalculateHandCard();
 }
 
+void CardWorldUICtrl::Forget(const Ref<CardUIController>& card) {
+    // While the window itself goes, nothing is left to lay out.
+    if (std::erase(mHandCardList, card) > 0 && GetNode()->IsActiveInHierarchy()) ReCalculateHandCard();
+}
+
 void CardWorldUICtrl::PrepareAddCard() {
     const int count = static_cast<int>(mHandCardList.size());
     for (int i = 0; i < count; ++i) mHandCardList[i]->OnIndexChanged(i, count + 1);
@@ -76,6 +83,15 @@ void CardWorldUICtrl::ReCalculateHandCard() {
 
 void CardWorldUICtrl::EnableHandcardInteractive(bool flag) {
     for (const Ref<CardUIController>& card : mHandCardList) card->AllowTouch(flag);
+}
+
+// Made ahead, so that the first reshuffle does not build them all in one frame.
+void CardWorldUICtrl::PrePareDiscardPile() {
+    for (const Ref<DiscardUIController>& back : mDiscardPileList) {
+        if (back) back->GetNode()->Destroy();
+    }
+    mDiscardPileList.clear();
+    GetDiscardPileByCount(static_cast<int>(GamePlayer::Instance().GetCardPile(CardPileFilter::All).size()));
 }
 
 std::vector<Ref<DiscardUIController>> CardWorldUICtrl::GetDiscardPileByCount(int count) {

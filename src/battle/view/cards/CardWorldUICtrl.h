@@ -26,11 +26,15 @@ public:
     bool Holds(const Ref<CardUIController>& card) const;
     void PushInHand(const Ref<CardUIController>& card);
     void RemoveFromHand(const Ref<CardUIController>& card);
+    /// Takes a card that is being destroyed out of the hand, and lays the rest out again.
+    void Forget(const Ref<CardUIController>& card);
     /// Makes room for one more card.
     void PrepareAddCard();
     void ReCalculateHandCard();
     void EnableHandcardInteractive(bool flag);
 
+    /// One card back for each card of the run's deck.
+    void PrePareDiscardPile();
     std::vector<Ref<DiscardUIController>> GetDiscardPileByCount(int count);
     /// Puts every card back on the discard pile, hidden.
     void ResetDiscardPileStatus();

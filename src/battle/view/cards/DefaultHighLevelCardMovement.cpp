@@ -115,6 +115,8 @@ Routine DefaultHighLevelCardMovement::UnHighlightCardInHand(VisualCardWrapper ca
 }
 
 Routine DefaultHighLevelCardMovement::MoveCardFromHandToDiscard(VisualCardWrapper card) {
+    // The one journey that may be asked for a card without an object.
+    if (!card.cardUI) co_return;
     FlyFromHand(card, kHandToDiscard);
     card.cardSound->PlayCardFromHandFlyInDiscardSound();
     co_await NextFrame();
