@@ -5,6 +5,7 @@
 #include "tables/ApplyData.h"
 #include "tables/Extend/CardLibraryOccTable.Extend.h"
 #include "tables/TableLoadListener.h"
+#include "tables/TableRow.h"
 
 namespace dusk {
 
@@ -51,6 +52,8 @@ public:
     const Line* GetLineByID(int id) const;
     /// As `GetLineByID`, for callers to whom a missing id is no error.
     const Line* Find(int id) const { return mByID.Find(id); }
+    /// The integer of a text; 0 when it is not one.
+    static int getIntFromString(std::string_view text) { return IntOrZero(text); }
 
     std::deque<Line> table;
 
@@ -72,6 +75,8 @@ public:
 
     const Line* GetLineByID(int id) const { return mByID.Find(id); }
     const ApplyData* GetApplyData(int id, int index) const;
+    /// The integer of a text; 0 when it is not one.
+    static int getIntFromString(std::string_view text) { return IntOrZero(text); }
 
     std::deque<Line> table;
 

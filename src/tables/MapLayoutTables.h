@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "tables/TableLoadListener.h"
+#include "tables/TableRow.h"
 
 namespace dusk {
 
@@ -126,6 +127,8 @@ public:
     };
 
     const Line* GetLineByDay(int day) const;
+    /// The integer of a text; 0 when it is not one.
+    static int getIntFromString(std::string_view text) { return IntOrZero(text); }
 
     std::deque<Line> table;
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "tables/OptionBlock.h"
+#include "tables/TableRow.h"
 
 namespace dusk {
 
@@ -130,6 +131,8 @@ public:
 
     /// Draws the rewards of a gather.
     Lines<Line> GetLineByID(int id) const;
+    /// The integer of a text; 0 when it is not one.
+    static int GetIntFromString(std::string_view text) { return IntOrZero(text); }
     /// Groups lines by `childGather`.
     static LineGroups<Line> GetTableDic(const Lines<Line>& list);
 

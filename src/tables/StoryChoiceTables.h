@@ -4,6 +4,7 @@
 
 #include "tables/Outcome.h"
 #include "tables/TableLoadListener.h"
+#include "tables/TableRow.h"
 
 namespace dusk {
 
@@ -41,6 +42,8 @@ public:
     };
 
     Lines<Line> GetLineByID(int id) const;
+    /// The integer of a text; 0 when it is not one.
+    static int GetIntFromString(std::string_view text) { return IntOrZero(text); }
 
     std::deque<Line> table;
 

@@ -11,6 +11,8 @@ namespace dusk {
 std::optional<int> ParseInt(std::string_view text);
 /// The whole text as a real number, whatever the locale. Thousands separators are allowed.
 std::optional<float> ParseFloat(std::string_view text);
+/// As `ParseInt`, and 0 when the text is not an integer.
+inline int IntOrZero(std::string_view text) { return ParseInt(text).value_or(0); }
 /// The text without the Unicode white space around it.
 std::string_view TrimBlanks(std::string_view text);
 

@@ -99,5 +99,21 @@ TEST_F(TableLookup, StoriesAndDialogues) {
     EXPECT_TRUE(Logged("eventType : Merchant  funcID : 21"));
 }
 
+TEST_F(TableLookup, TheTablesReadAnIntegerFromATextAsTheirColumnsDo) {
+    for (const auto& [text, value] : {std::pair<std::string_view, int>{"12", 12},
+                                      {" -3 ", -3},
+                                      {"+7", 7},
+                                      {"2.5", 0},
+                                      {"12x", 0},
+                                      {"", 0},
+                                      {"99999999999", 0}}) {
+        EXPECT_EQ(CardInfoTable::getIntFromString(text), value) << text;
+        EXPECT_EQ(CardFunctionsTable::getIntFromString(text), value) << text;
+        EXPECT_EQ(Level3FuncTable::getIntFromString(text), value) << text;
+        EXPECT_EQ(SelectEventBTable::GetIntFromString(text), value) << text;
+        EXPECT_EQ(MonsterAwardTable::GetIntFromString(text), value) << text;
+    }
+}
+
 }  // namespace
 }  // namespace dusk

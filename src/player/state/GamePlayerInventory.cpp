@@ -101,6 +101,7 @@ void GamePlayer::UpdateArtifacts(std::vector<WeaponData> weapons) {
     PlayerData().ArtifactIDList = GetArtifactPlies(true);
 }
 
+// The collection hands over all its artifacts again at every change, so an id held already is not added twice.
 void GamePlayer::AddTarotArtifactRange(const std::vector<int>& ids) {
     std::vector<int>& held = GameData().TarotArtifactList;
     for (int id : ids)

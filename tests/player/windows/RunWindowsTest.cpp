@@ -1,6 +1,7 @@
 #include "battle/view/BattleStage.h"
 #include "battle/view/effects/ShakeCamera.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/LayoutGroup.h"
 #include "framework/core/ExecutePureEvents.h"
 #include "framework/core/UIMsgMgr.h"
 #include "map/model/MapController.h"
@@ -84,6 +85,20 @@ TEST_F(RunWindowsTest, TheDeckLeadsToTheArtifactsAndBackEvenWhenEmpty) {
     Tap("PlayerInfoUI/BtnBack");
     Reach("BtnExit");
     EXPECT_FALSE(FindNode("BtnBack"));
+}
+
+TEST_F(RunWindowsTest, TheArtifactRowClosesUpFromFifteenCountingHiddenOnes) {
+    const auto spacing = [] { return FindNode("HLGArtifactParent")->GetComponent<HorizontalLayoutGroup>()->Spacing(); };
+    for (const auto& [carried, expected] : {std::pair{14, 25.f}, {15, 24.5f}, {16, (1318.f - 16 * 65) / 15}}) {
+        Player().UpdateArtifacts({});
+        for (int id = 1; id < carried; ++id) Player().AddArtifact(id);
+        Player().AddArtifact(9001);  // Hidden.
+        Tap("BtnCardPile");
+        Reach("MyCardPileUI/Artifact");
+        EXPECT_FLOAT_EQ(spacing(), expected) << carried;
+        Tap("PlayerInfoUI/BtnBack");
+        UntilClosed("MyCardPileUI");
+    }
 }
 
 TEST_F(RunWindowsTest, TheTutorialStepsBothWaysAndATopicComesOnce) {

@@ -114,10 +114,12 @@ void MyCardPileUICtrl::ShowArtifacts() {
             Log::Error("《新神器表格》找不到相应数据，id：{}", id);
         }
     }
-    // From 15 on, the icons close up to fill the row exactly.
-    const auto count = static_cast<float>(ids.size());
-    const float room = mArtifactParent->Size().x - mCloneArtifactItem->Size().x * count;
-    mArtifactParent->GetComponent<HorizontalLayoutGroup>()->SetSpacing(count < 15 ? 25 : room / (count - 1));
+    // From 15 on, the icons close up so that as many as the run carries, hidden ones too, would fill the row.
+    const auto row = mArtifactParent->GetComponent<HorizontalLayoutGroup>();
+    const auto count = static_cast<float>(GamePlayer::Instance().GetArtifacts().size());
+    const Padding& margins = row->GetPadding();
+    const float room = mArtifactParent->Size().x - margins.left - margins.right - mCloneArtifactItem->Size().x * count;
+    row->SetSpacing(count < 15 ? 25 : room / (count - 1));
 }
 
 void MyCardPileUICtrl::OnResume() {
