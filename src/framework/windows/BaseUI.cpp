@@ -80,6 +80,7 @@ Routine BaseUI::ShowUPUI() {
     WindowStack& stack = CurrentStack();
     const bool isFirstShow = !IsShowing();
     if (isFirstShow) {
+        mCloseWhenUncovered = false;
         if (!NetWindowsMgr::Instance().HasStack()) Log::Error("mActiveWindows Must SetUp before!!!");
         if (mInStack) stack.PushInStack(*this);
         stack.AddActiveWindow(*this);
@@ -87,6 +88,7 @@ Routine BaseUI::ShowUPUI() {
     if (isFirstShow || isNewNode) SetPanelDistance(stack.PlaceInLayer(*this));
 
     const Ref<const Object> showing = mShowing;
+    const Ref<WindowStack> openedIn = &stack;
     const auto requestFrame = Time::Frame();
     co_await Run(Active(mWinData));
     // The opener must get to finish its own work first, even if `Active` never waits.
@@ -95,13 +97,15 @@ Routine BaseUI::ShowUPUI() {
 
     if (isFirstShow) {
         Guarded([this] { OnStart(); });
-        if (showing) OnResume();
+        // One that was covered while it opened is resumed when it comes to the top.
+        if (showing && (!mInStack || (openedIn && openedIn->Top() == this))) OnResume();
     } else {
         OnRefresh();
     }
 }
 
 void BaseUI::Finish(bool withAnimation) {
+    mCloseWhenUncovered = false;
     ++mClosings;
     if (mInStack) BlockTaps();
     // The activity may change while the close waits for its transition.
@@ -109,7 +113,14 @@ void BaseUI::Finish(bool withAnimation) {
 }
 
 void BaseUI::Close() {
-    if (IsShowing() && !IsClosing()) Finish();
+    if (!IsShowing() || IsClosing()) return;
+    // The stack is left from the top: one covered, say by a window opened from the run's bars while it played its
+    // farewell, goes once it is uncovered.
+    if (mInStack && CurrentStack().IsCovered(*this)) {
+        mCloseWhenUncovered = true;
+        return;
+    }
+    Finish();
 }
 
 void BaseUI::CloseWith(Any result) {

@@ -70,7 +70,8 @@ public:
 
     /// Runs the closing steps, even for a window that is closing or closed.
     void Finish(bool withAnimation = true);
-    /// `Finish`, unless the window is closing or closed: what a button wants.
+    /// `Finish`, unless the window is closing or closed: what a button wants. A window that another covers closes
+    /// once it is uncovered.
     void Close();
     /// `Close` with a result for the opener's callback.
     void CloseWith(Any result);
@@ -206,6 +207,8 @@ private:
     CloseHandler mCallbackHandler;
     bool mWinIsRunning = false;
     int mClosings = 0;
+    /// Asked to close while covered.
+    bool mCloseWhenUncovered = false;
     /// A show that was asked for while the window was closing.
     std::function<void()> mPendingShow;
 

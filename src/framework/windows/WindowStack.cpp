@@ -1,6 +1,7 @@
 #include "framework/windows/WindowStack.h"
 
 #include "engine/core/Log.h"
+#include "framework/windows/BaseUI.h"
 #include "framework/windows/NetWindowsMgr.h"
 
 namespace dusk {
@@ -30,8 +31,18 @@ void WindowStack::PushInStack(BaseUI& window) {
         Log::Error("[BaseUI] ui can't push stack twice!!!");
         return;
     }
-    if (BaseUI* covered = Top()) Guarded([covered] { covered->OnPause(); });
-    mUIStack.push_back(&window);
+    // The top is the window that is drawn over the others and takes the taps. So one opened meanwhile goes below a
+    // window that is closing, which has given up its place, and below those of a higher layer, which cover it; it is
+    // resumed when they have gone.
+    const auto coversIt = [&window](const BaseUI* above) {
+        return above->IsClosing() || above->GetPanelType() > window.GetPanelType();
+    };
+    auto place = mUIStack.end();
+    while (place != mUIStack.begin() && coversIt(*std::prev(place))) --place;
+    if (place == mUIStack.end()) {
+        if (BaseUI* covered = Top()) Guarded([covered] { covered->OnPause(); });
+    }
+    mUIStack.insert(place, &window);
 }
 
 void WindowStack::PopOutStack(BaseUI& window) {
@@ -41,9 +52,16 @@ void WindowStack::PopOutStack(BaseUI& window) {
     if (top != &window) {
         Log::Error("[BaseUI] ui must remove in order[now={}][pre={}]", TypeName(typeid(window)),
                    TypeName(typeid(*top)));
-    } else if (BaseUI* below = Top(); below && below->IsActiveAndEnabled()) {
+    } else if (BaseUI* below = Top(); below && below->mCloseWhenUncovered) {
+        below->Finish();
+    } else if (below && below->IsActiveAndEnabled()) {
         Guarded([below] { below->OnResume(); });
     }
+}
+
+bool WindowStack::IsCovered(const BaseUI& window) const {
+    const auto found = std::ranges::find(mUIStack, &window);
+    return found != mUIStack.end() && std::next(found) != mUIStack.end();
 }
 
 void WindowStack::AddActiveWindow(BaseUI& window) { mActiveWindows[window.GetPanelType()].push_back(&window); }

@@ -24,6 +24,8 @@ public:
     /// Every shown window, by layer in the order that the layers were first used, and then in the order shown.
     std::vector<BaseUI*> Shown() const;
     bool IsShowing(const BaseUI& window) const { return PlaceInLayer(window) > 0; }
+    /// On the stack, below another window.
+    bool IsCovered(const BaseUI& window) const;
     /// Counted from 1; 0 for a window that is not shown.
     int PlaceInLayer(const BaseUI& window) const;
 

@@ -98,8 +98,12 @@ MapPointPtr MapController::GetMapPointDataByPointID(int pointID) const {
     return nullptr;
 }
 
+MapController::DungeonKey MapController::KeyOfDungeon(int startPointID) const {
+    return {startPointID, Player().DuplicateRandomIndex()};
+}
+
 const MapController::PointTable* MapController::GetDuplicatePointData(int startPointID) const {
-    const auto found = mDictDuplicatePointData.find(startPointID);
+    const auto found = mDictDuplicatePointData.find(KeyOfDungeon(startPointID));
     if (found != mDictDuplicatePointData.end()) return &found->second;
     Log::Error("mDictDuplicatePointData 找不到相应父节点数据，startPointID：{}", startPointID);
     return nullptr;

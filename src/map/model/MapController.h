@@ -19,7 +19,14 @@ class Camera;
 class MapController : public MonoSingleton<MapController> {
 public:
     using PointTable = std::map<int, MapPointPtr>;
-    using DungeonTable = std::map<int, PointTable>;
+    /// A dungeon is laid out by its start point and by the seed that it was entered with, and a set built for one
+    /// seed must not be read with another's layout.
+    struct DungeonKey {
+        int startPointID = 0;
+        int randomIndex = 0;
+        auto operator<=>(const DungeonKey&) const = default;
+    };
+    using DungeonTable = std::map<DungeonKey, PointTable>;
 
     // Set by each chapter scene as it is made.
     Ref<IMapSceneMgr> mapSceneMgr;
@@ -88,7 +95,7 @@ public:
     int GetDuplicateStartPointID() const;
     /// Enters the dungeon at a world point, and builds its points unless they are built.
     void PrepareDuplicateStartPoint(MapPointPtr mapPointData);
-    /// A dungeon's points by slot; logs a miss and gives null.
+    /// A dungeon's points by slot, as laid out with the run's dungeon seed; logs a miss and gives null.
     const PointTable* GetDuplicatePointData(int startPointID) const;
     /// The event that the layout puts into the dungeon being crossed.
     std::optional<DuplicateEventTable::Line> GetMapRelationDuplicateStartPointData() const;
@@ -119,6 +126,7 @@ private:
     const MapEventNumTable::Line* TakeEventFor(const MapRelationLine& line);
     void PrepareDuplicateRelationPoint(const MapPointData& start, const MapRelationLine& line);
     void AddIntoDuplicatePoint(const MapRelationLine& start, int slot, MapPointPtr point);
+    DungeonKey KeyOfDungeon(int startPointID) const;
 
     void OnMapPointClick(int id, const Any& first, const Any& second);
     void OnPointPlayed();
@@ -133,8 +141,8 @@ private:
     void LeaveLevel();
 
     PointTable mDictMapPointData;
-    DungeonTable mDictDuplicatePointData;  ///< By the id of the world point that each starts at.
-    std::deque<int> mListMapEventID;       ///< Events shuffled but not yet given to a point.
+    DungeonTable mDictDuplicatePointData;
+    std::deque<int> mListMapEventID;  ///< Events shuffled but not yet given to a point.
     int curMonseterID = 0;
 };
 

@@ -86,12 +86,16 @@ void MapController::PrepareMapRelationPoint() {
 void MapController::PrepareDuplicateStartPoint(MapPointPtr mapPointData) {
     GamePlayer::Instance().SetDuplicateStartPoint(mapPointData);
     const MapRelationLine* line = mapPointData->GetMapRelationInfo();
-    if (line && !mDictDuplicatePointData.contains(line->PointID)) PrepareDuplicateRelationPoint(*mapPointData, *line);
+    if (!line) return;
+    // The seed is entered first, since the set is kept under it.
+    GamePlayer::Instance().EnterDumplicateRelation(mapPointData->PointID);
+    if (!mDictDuplicatePointData.contains(KeyOfDungeon(line->PointID))) {
+        PrepareDuplicateRelationPoint(*mapPointData, *line);
+    }
 }
 
 void MapController::PrepareDuplicateRelationPoint(const MapPointData& start, const MapRelationLine& line) {
     const int exitCount = MapLayout::ExitCount(line);
-    GamePlayer::Instance().EnterDumplicateRelation(start.PointID);
     const auto nodes = Table<DuplicateRelationTable>().GetRandomLineByEndPointCount(exitCount);
     if (nodes.empty()) {
         Log::Error("无法根据读取相应《副本点联通表》,endPointCount:{}", exitCount);
@@ -125,7 +129,7 @@ void MapController::PrepareDuplicateRelationPoint(const MapPointData& start, con
 }
 
 void MapController::AddIntoDuplicatePoint(const MapRelationLine& start, int slot, MapPointPtr point) {
-    MapPointPtr& held = mDictDuplicatePointData[start.PointID][slot];
+    MapPointPtr& held = mDictDuplicatePointData[KeyOfDungeon(start.PointID)][slot];
     if (held) {
         held->RefreshData(*point, start.PointID);
     } else {

@@ -73,18 +73,75 @@ TEST_F(BaseUITest, ShowingAgainReplacesTheParameterButKeepsTheFirstCallback) {
     EXPECT_EQ(TakeSteps(), "A.OnPause A.Hide ");
 }
 
-TEST_F(BaseUITest, AWindowClosedUnderAnotherLeavesTheStackAndResumesNobody) {
+TEST_F(BaseUITest, AWindowOpenedAsTheTopClosesTakesItsPlace) {
     Open<WindowA>();
     Open<WindowB>(0, NoteResult()).Finish();
     BaseUI::ShowPage<WindowC>();
     Frames(2);
-    EXPECT_TRUE(Logged("ui must remove in order"));
-    EXPECT_EQ(TakeSteps().find("A.OnResume"), std::string::npos);
+    EXPECT_FALSE(Logged("ui must remove in order"));
+    const std::string steps = TakeSteps();
+    EXPECT_EQ(steps.find("A.OnResume"), std::string::npos) << steps;
+    EXPECT_NE(steps.find("closed(0)"), std::string::npos) << steps;
+    EXPECT_EQ(mStack.Top(), BaseUI::GetWindow<WindowC>());
+    EXPECT_NE(mStack.Top(), nullptr);
 
     BaseUI::PopWindow();
     Frames();
     EXPECT_EQ(mStack.Top(), BaseUI::GetWindow<WindowA>());
     EXPECT_NE(mStack.Top(), nullptr);
+}
+
+TEST_F(BaseUITest, AWindowClosedUnderAnotherLeavesTheStackAndResumesNobody) {
+    WindowA& a = Open<WindowA>();
+    Open<WindowB>();
+    a.Finish();
+    Frames(2);
+    EXPECT_TRUE(Logged("ui must remove in order"));
+    EXPECT_EQ(TakeSteps(), "A.OnPause A.Hide A.DestroyUI ");
+    EXPECT_EQ(mStack.Top(), BaseUI::GetWindow<WindowB>());
+    EXPECT_NE(mStack.Top(), nullptr);
+}
+
+TEST_F(BaseUITest, AWindowThatClosesItselfUnderAnotherGoesOnceUncovered) {
+    WindowA& a = Open<WindowA>(4, NoteResult());
+    WindowB& b = Open<WindowB>();
+    a.CloseWith(5);
+    Frames(2);
+    EXPECT_EQ(TakeSteps(), "");
+    EXPECT_TRUE(a.IsShowing());
+
+    b.Close();
+    Frames(3);
+    EXPECT_EQ(TakeSteps(), "B.OnPause B.Hide A.OnPause B.DestroyUI A.Hide closed(5) A.DestroyUI ");
+    EXPECT_FALSE(Logged("ui must remove in order"));
+    EXPECT_EQ(mStack.Top(), nullptr);
+}
+
+TEST_F(BaseUITest, AWindowOfALowerLayerOpensUnderThoseThatCoverIt) {
+    WindowA& a = Open<WindowA>();
+    Settings().layer = PanelType::PanelNormal;
+    BaseUI::ShowPage<WindowB>();
+    Frames(2);
+    EXPECT_EQ(TakeSteps(), "B.Bind B.Active B.OnStart ");
+    EXPECT_EQ(mStack.Top(), &a);
+    EXPECT_EQ(BaseUI::GetWindow<WindowB>(), nullptr);
+
+    a.Close();
+    Frames(2);
+    EXPECT_EQ(TakeSteps(), "A.OnPause A.Hide B.OnResume A.DestroyUI ");
+    EXPECT_NE(BaseUI::GetWindow<WindowB>(), nullptr);
+}
+
+TEST_F(BaseUITest, AWindowCoveredWhileItOpensIsResumedOnlyAtTheTop) {
+    BaseUI::ShowPage<WindowA>();
+    BaseUI::ShowPage<WindowB>();
+    Frames(2);
+    EXPECT_EQ(TakeSteps(), "A.Bind A.Active B.Bind A.OnPause B.Active A.OnStart B.OnStart B.OnResume ");
+    EXPECT_EQ(BaseUI::GetWindow<WindowA>(), nullptr);
+    BaseUI::PopWindow();
+    Frames();
+    EXPECT_NE(TakeSteps().find("A.OnResume"), std::string::npos);
+    EXPECT_NE(BaseUI::GetWindow<WindowA>(), nullptr);
 }
 
 TEST_F(BaseUITest, AWindowReopenedByItsCallbackKeepsItsNewListeners) {

@@ -199,6 +199,25 @@ TEST_F(MapControllerTest, ADungeonHoldsItsFixedEventAndIsReopenedAfterALoad) {
     EXPECT_EQ((Ids{Inner(11)->EventID, Inner(12)->EventID}), events);
 }
 
+TEST_F(MapControllerTest, ADungeonIsKeptUnderTheSeedThatLaidItOut) {
+    SetTable("DuplicateRelationTable", R"([{"EndPointCount": 2, "LinkID": 1, "PointID": 1, "RearID1": 11},
+        {"EndPointCount": 2, "LinkID": 1, "PointID": 11, "RearID1": 2, "RearID2": 3},
+        {"EndPointCount": 2, "LinkID": 2, "PointID": 1, "RearID1": 21},
+        {"EndPointCount": 2, "LinkID": 2, "PointID": 21, "RearID1": 2, "RearID2": 3}])");
+    const auto innerSlot = [](int seed) { return seed % 2 == 0 ? 11 : 21; };
+    EnterDungeon();
+    const int seed = Player().DuplicateRandomIndex();
+    ASSERT_TRUE(Inner(innerSlot(seed)));
+
+    // As a seed left behind by another dungeon would.
+    Player().SetDuplicateRandomIndex(seed ^ 1);
+    Map().PrepareDuplicateStartPoint(World(3));
+    EXPECT_TRUE(Inner(innerSlot(seed ^ 1)));
+    EXPECT_EQ(Inner(DungeonSlot::SecondExit)->PointID, 6);
+    Player().SetDuplicateRandomIndex(seed);
+    EXPECT_TRUE(Inner(innerSlot(seed)));
+}
+
 TEST_F(MapControllerTest, AWorldPointTappedWhileADungeonOpensIsIgnored) {
     GoToLevel(3);
     EnterDungeon();

@@ -144,6 +144,22 @@ TEST_F(MapScenesTest, ADungeonTakesOneTapAtATime) {
     EXPECT_EQ(Map().GetUsingPointID(), ways.front().data->PointID);
 }
 
+TEST_F(MapScenesTest, ADungeonSlotWithoutARecordIsLeftOutOfTheWindow) {
+    Enter(3, [] { StandAt(1); });
+    TapOnward();
+    MapController::DungeonTable dungeons = Map().GetDuplicatePointDataDict();
+    ASSERT_EQ(dungeons.size(), 1u);
+    dungeons.begin()->second.erase(DungeonSlot::FirstExit);
+    Map().RefreshDuplicatePointDataDict(std::move(dungeons));
+
+    // Built again, as the chapter scene does after a battle.
+    BaseUI::ShowPage<DuplicatePointUICtrl>();
+    Wait(2);
+    EXPECT_FALSE(FindNode("DuplicatePointUI/Point2/MapPoint"));
+    EXPECT_TRUE(FindNode("DuplicatePointUI/Point1/MapPoint"));
+    EXPECT_FALSE(OpenPoints().empty());
+}
+
 TEST_F(MapScenesTest, EveryDayOfTheJudgmentLeadsToItsNight) {
     Enter(3);
     for (int day = 1; day <= Player().GameTotalDay(); ++day) {

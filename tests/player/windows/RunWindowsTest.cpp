@@ -2,10 +2,12 @@
 #include "battle/view/effects/ShakeCamera.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/LayoutGroup.h"
+#include "events/windows/services/ShopUICtrl.h"
 #include "framework/core/ExecutePureEvents.h"
 #include "framework/core/UIMsgMgr.h"
 #include "map/model/MapController.h"
 #include "player/windows/run/ExitUICtrl.h"
+#include "player/windows/run/MyCardPileUICtrl.h"
 #include "support/driver/OnMapTest.h"
 #include "support/tables/TestTables.h"
 #include "tables/ConstantTable.h"
@@ -70,7 +72,20 @@ TEST_F(RunWindowsTest, TheDeckKeepsItsWayOutWhenAWindowBelowItClosesLate) {
     BaseUI::DispatchMessage(MsgDef::SHOW_PLAYER_INFO, false);
     Step(3);
     Tap("PlayerInfoUI/BtnBack");
+    UntilClosed("MyCardPileUI");
+}
+
+TEST_F(RunWindowsTest, TheBackButtonStaysWithTheTopWindowWhenOneBelowClosesFirst) {
+    BaseUI::ShowPage<ShopUICtrl>({.Cards = {1101, 1102, 1103}});
+    Reach("PlayerInfoUI/BtnBack");
+    BaseUI::ShowPage<MyCardPileUICtrl>();
+    UntilWindow("MyCardPileUI");
+    BaseUI::ClosePage<ShopUICtrl>();
+    UntilClosed("ShopUI");
+    Tap("PlayerInfoUI/BtnBack");
+    UntilClosed("MyCardPileUI");
     Reach("BtnExit");
+    EXPECT_FALSE(FindNode("BtnBack"));
 }
 
 TEST_F(RunWindowsTest, TheDeckLeadsToTheArtifactsAndBackEvenWhenEmpty) {

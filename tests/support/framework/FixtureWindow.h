@@ -9,6 +9,7 @@ namespace dusk {
 struct FixtureWindows {
     BaseUI::TransitionType transition = BaseUI::TransitionType::None;
     BaseUI::BackgroundType background = BaseUI::BackgroundType::None;
+    PanelType layer = PanelType::PanelPopUp;
     bool inStack = true;
     bool dontDestory = false;
 
@@ -23,7 +24,7 @@ public:
     using Param = int;
     using Result = int;
 
-    FixtureWindow() : BaseUI(std::string("FixtureWindow") + Letter, PanelType::PanelPopUp) {
+    FixtureWindow() : BaseUI(std::string("FixtureWindow") + Letter, Service<FixtureWindows>().layer) {
         const FixtureWindows& settings = Service<FixtureWindows>();
         mEnterAnimation = mExitAnimation = settings.transition;
         mBackgroundType = settings.background;

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "framework/windows/BaseUI.h"
-#include "player/windows/run/ILeftByBackButton.h"
 
 namespace dusk {
 
 /// What the shop, the forge and the recycler share: they fill the screen behind a curtain, duck the music, and are left
 /// by the top bar's back button.
-class ServiceWindow : public BaseUI, public ILeftByBackButton {
+class ServiceWindow : public BaseUI {
 protected:
     explicit ServiceWindow(std::string windowName);
 

@@ -1,5 +1,6 @@
 #include "map/view/dungeon/DuplicatePoint.h"
 
+#include "engine/core/Log.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/core/Localize.h"
 #include "framework/core/UIMsgMgr.h"
@@ -83,14 +84,20 @@ void DuplicatePoint::Bind() {
 
 // ---- Drawing
 
-void DuplicatePoint::RefreshPoint(MapPointPtr mapPointData) {
+bool DuplicatePoint::RefreshPoint(MapPointPtr mapPointData) {
     if (!mButton) Bind();
     mMapPointData = std::move(mapPointData);
     mEndPointInfo = nullptr;
+    if (!mMapPointData) {
+        Log::Error("The dungeon slot {} has no point to show", GetNode()->Name());
+        GetNode()->SetActive(false);
+        return false;
+    }
     HideAllParts();
     ShowPointIconByType(mMapPointData->GetPointType());
     mObjPoint->SetActive(true);
     mObjEndPoint->SetActive(false);
+    return true;
 }
 
 void DuplicatePoint::HideAllParts() {

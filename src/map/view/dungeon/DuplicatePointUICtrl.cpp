@@ -125,10 +125,11 @@ bool DuplicatePointUICtrl::ShowDuplicate() {
     // The points have their events already; drawing again leaves the random source as the first draw did.
     const std::size_t eventCount = Map().DrawDuplicateEvents(static_cast<int>(nodes.size()) - 1).size();
     for (std::size_t i = 1; i <= eventCount && i < nodes.size(); ++i) {
-        ShowPoint(nodes[i]->PointID)->RecordDuplicatePointInfo(nodes[i]);
+        if (const Ref<DuplicatePoint> view = ShowPoint(nodes[i]->PointID)) view->RecordDuplicatePointInfo(nodes[i]);
     }
 
     const Ref<DuplicatePoint> entrance = ShowPoint(DungeonSlot::Start);
+    if (!entrance) return false;
     entrance->RecordDuplicatePointInfo(nodes.front());
     entrance->RefreshLv3StartPoint();
     if (line->RearID1 > 0) {
@@ -149,7 +150,9 @@ Ref<DuplicatePoint> DuplicatePointUICtrl::ShowPoint(int slot) {
         view->onShowTips += {this, &DuplicatePointUICtrl::ShowEndPointTips};
         view->onHideTips += {this, &DuplicatePointUICtrl::HideEndPointTips};
     }
-    view->RefreshPoint(Map().GetPointDataByID(slot, MapType::Duplicate, Map().GetDuplicateStartPointID()));
+    if (!view->RefreshPoint(Map().GetPointDataByID(slot, MapType::Duplicate, Map().GetDuplicateStartPointID()))) {
+        return nullptr;
+    }
     view->ChallengesPoint(false);
     view->SetActive(true);
     return view;
@@ -157,15 +160,16 @@ Ref<DuplicatePoint> DuplicatePointUICtrl::ShowPoint(int slot) {
 
 void DuplicatePointUICtrl::ShowExit(int slot, Vec2 position) {
     const Ref<DuplicatePoint> view = ShowPoint(slot);
-    const MapRelationLine& target = *MapLayout::Point(view->GetMapPointData()->PointID);
+    const MapRelationLine* target = view ? MapLayout::Point(view->GetMapPointData()->PointID) : nullptr;
+    if (!target) return;
     const bool isBranch = view->GetMapPointData()->GetPointType() == MapPointType::Branch;
     view->SetPintScale(isBranch ? 1.7f : 1.3f);
     mDictDuplicatePointSlot.at(slot)->SetLocalPosition(position + Vec2(isBranch ? kBranchExitShift : 0, 0));
 
-    if (!target.IsBranch) return view->SetOtherEndPoint();
+    if (!target->IsBranch) return view->SetOtherEndPoint();
     const GamePlayer& player = GamePlayer::Instance();
     view->SetDuplicateEndPointUI(Table<MapRelationTable>().GetBranchEndPointID(
-        player.GameLevel(), static_cast<int>(target.BelongPointID), player.MapRandomIndex()));
+        player.GameLevel(), static_cast<int>(target->BelongPointID), player.MapRandomIndex()));
 }
 
 void DuplicatePointUICtrl::InitDuplicatePointLinkLine(const Lines<DuplicateRelationTable::Line>& nodes) {
@@ -193,7 +197,7 @@ int DuplicatePointUICtrl::RefreshDuplicatePoint() {
     mDictDuplicatePoint.at(previous)->StartPoint();
     for (int slot : Map().GetChallengedDuplicatePoint()) {
         const auto link = mDictDuplicateLine.find({previous, slot});
-        if (link == mDictDuplicateLine.end() || !mDictDuplicatePoint.contains(slot)) continue;
+        if (link == mDictDuplicateLine.end() || !IsShown(slot)) continue;
         link->second->SetValue(1);
         mDictDuplicatePoint.at(slot)->ChallengesPoint(true);
         previous = slot;
@@ -201,11 +205,16 @@ int DuplicatePointUICtrl::RefreshDuplicatePoint() {
     return previous;
 }
 
+bool DuplicatePointUICtrl::IsShown(int slot) const {
+    const auto view = mDictDuplicatePoint.find(slot);
+    return view != mDictDuplicatePoint.end() && view->second->GetNode()->IsActiveSelf();
+}
+
 std::vector<int> DuplicatePointUICtrl::NextSlots(int slot) const {
     std::vector<int> next;
     for (const auto* node : Table<DuplicateRelationTable>().GetLineByIDAndEndPointCount(slot, mEndPointCount)) {
         std::ranges::copy_if(MapLayout::Rears(*node), std::back_inserter(next),
-                             [this](int rear) { return mDictDuplicatePoint.contains(rear); });
+                             [this](int rear) { return IsShown(rear); });
     }
     return next;
 }

@@ -36,6 +36,8 @@ private:
     void ShowExit(int slot, Vec2 position);
     void InitDuplicatePointLinkLine(const Lines<DuplicateRelationTable::Line>& nodes);
     int RefreshDuplicatePoint();
+    /// Whether the slot has a view in this build.
+    bool IsShown(int slot) const;
     /// The slots that one leads to.
     std::vector<int> NextSlots(int slot) const;
     void Unlock(int slot);

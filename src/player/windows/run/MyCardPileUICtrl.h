@@ -3,14 +3,13 @@
 #include "framework/widgets/BannerRect.h"
 #include "framework/windows/BaseUI.h"
 #include "player/state/WeaponData.h"
-#include "player/windows/run/ILeftByBackButton.h"
 
 namespace dusk {
 
 class Text;
 
 /// The run's deck on a carousel, above a row of its artifacts. The top bar's back button closes it.
-class MyCardPileUICtrl : public BaseUI, public ILeftByBackButton, public IBannerData {
+class MyCardPileUICtrl : public BaseUI, public IBannerData {
 public:
     MyCardPileUICtrl();
 

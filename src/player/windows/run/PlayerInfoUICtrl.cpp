@@ -9,7 +9,6 @@
 #include "map/model/MapController.h"
 #include "player/state/GamePlayer.h"
 #include "player/windows/run/ExitUICtrl.h"
-#include "player/windows/run/ILeftByBackButton.h"
 #include "player/windows/run/MyCardPileUICtrl.h"
 #include "player/windows/run/PlayerStateUICtrl.h"
 #include "player/windows/run/UpgradeUICtrl.h"
@@ -35,23 +34,10 @@ void PlayerInfoUICtrl::Bind(Binder& bind) {
     bind.Click("BtnExit", {this, [] { ShowPage<ExitUICtrl>(); }});
 }
 
-/// The windows switch the bar and its button themselves, but one that closes out of turn would strand the player.
-static Routine KeepAWayBack(Ref<Node> button) {
-    while (button) {
-        BaseUI* top = NetWindowsMgr::Instance().Stack().Top();
-        if (dynamic_cast<ILeftByBackButton*>(top) && !top->IsClosing()) {
-            button->Parent()->SetActive(true);
-            button->SetActive(true);
-        }
-        co_await NextFrame();
-    }
-}
-
 void PlayerInfoUICtrl::OnBtnPlayerInfoClick() { ShowPage<PlayerStateUICtrl>(); }
 
 void PlayerInfoUICtrl::OnUIInit() {
     BaseUI::OnUIInit();
-    StartCoroutine(KeepAWayBack(Item("BtnBack")));
     for (const int id : {MsgDef::LEVEL_UP, MsgDef::SHOW_LEVEL_UP_BTN, MsgDef::SHOW_ACTIVE_BTN, MsgDef::SHOW_PLAYER_INFO,
                          MsgDef::SHOW_THE_LAST_JUDGMENT_INFO}) {
         AttachListener(id, {this, &PlayerInfoUICtrl::OnMessage});
@@ -70,6 +56,20 @@ Routine PlayerInfoUICtrl::Active(Any data) {
     mTxtMapName->SetText(scene ? Localize(scene->SceneName) : "");
     ExecutePureEvents::RegisterEvent(this);
     MapController::Instance().SetCurMonsterID(0);
+    // A rebuilt bar finds the window that asked for its button still on top.
+    ShowBackButton();
+}
+
+// The button follows the stack rather than the order of the requests: a window that closes while covered also says
+// it gives the button up, and that must not take it from the window above.
+void PlayerInfoUICtrl::GoBack(PureBoolEventData data) {
+    if (data.Flag) mBackFor = NetWindowsMgr::Instance().Stack().Top();
+    ShowBackButton();
+}
+
+void PlayerInfoUICtrl::ShowBackButton() {
+    const BaseUI* top = NetWindowsMgr::Instance().Stack().Top();
+    mBtnBack->SetActive(top && top == mBackFor.Get() && top->WinIsRunning() && !top->IsClosing());
 }
 
 void PlayerInfoUICtrl::ShowTheLastJudementInfo(PureBoolEventData data) {

@@ -12,7 +12,8 @@ class PlayerInfoUICtrl : public BaseUI, public IShowGoBackBtn, public IShowLeftB
 public:
     PlayerInfoUICtrl();
 
-    void GoBack(PureBoolEventData data) override { mBtnBack->SetActive(data.Flag); }
+    /// A window asks for the back button as it comes to the top of the stack, and gives it up as it is paused.
+    void GoBack(PureBoolEventData data) override;
     void ShowLeftBtn(PureBoolEventData data) override { ActiveOtherBtn(data.Flag); }
     void ShowTheLastJudementInfo(PureBoolEventData data) override;
     void ActiveOtherBtn(bool active) { mObjOtherBtn->SetActive(active); }
@@ -26,9 +27,12 @@ private:
     void OnMessage(int id, const Any& first, const Any&);
     void OnCardPileCountChange(int count);
     void OnJudgmentDayChange(int day);
+    void ShowBackButton();
 
     Ref<Node> mRoot, mBtnBack, mObjLevelUpBtn, mObjOtherBtn, mObjTheLastJudgment;
     Ref<Text> mTxtCardPileCount, mTxtMapName, mTxtLastJudgmentDay;
+    /// The window that asked for the back button last. It keeps the button while it runs on top of the stack.
+    Ref<BaseUI> mBackFor;
 };
 
 }  // namespace dusk
