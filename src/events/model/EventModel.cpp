@@ -134,7 +134,7 @@ Lines<EventModel::Line> EventModel::GetEventPage(int eventID, int index) {
 
 Lines<EventModel::Line> EventModel::SelectOutPage(const Lines<Line>& home, int index) {
     return AllLines(home, [&](const Line& line) {
-        if (line.TalkTree != 0 && line.TalkTree != 1) LogError(fmt::format("wrong talktree config for {}", line.ID));
+        if (line.TalkTree != 0 && line.TalkTree != 1) LogError(fmt::format("wrrong talktree config for {}", line.ID));
         return line.TalkTree == 0 || (line.TalkTree == 1 && line.TalkTreeIndex == index);
     });
 }
@@ -154,7 +154,7 @@ Lines<EventModel::Line> EventModel::Thin(const Lines<Line>& group) {
     if (first.OptionCount == 0 || first.OptionCount >= std::ssize(group)) return group;
     if (first.RandomOption == 0) return EqualRandomSelect(group, first.OptionCount);
     if (first.RandomOption == 1) return ProbabilityRandomSelect(group, first.OptionCount);
-    LogError(fmt::format("wrong RandomOption config for {}", first.ID));
+    LogError(fmt::format("wrrong RandomOption config for {}", first.ID));
     return {};
 }
 

@@ -89,7 +89,7 @@ TEST_F(EventModelTest, APageIsPickedThinnedAndSorted) {
         {"ID": 1, "OptionTitle": "e", "TalkTree": 1, "TalkTreeIndex": 2, "ChildGather": 1},
         {"ID": 1, "OptionTitle": "f", "TalkTree": 1, "TalkTreeIndex": 2, "ChildGather": 1}])");
     EXPECT_EQ(Page(1, 1), "bcz");
-    EXPECT_TRUE(Logged("[EventModel]</color>wrong talktree config for 1"));
+    EXPECT_TRUE(Logged("[EventModel]</color>wrrong talktree config for 1"));
     EXPECT_EQ(Page(1, 2), "dfz");
 }
 

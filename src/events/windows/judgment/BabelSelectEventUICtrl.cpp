@@ -191,8 +191,9 @@ void BabelSelectEventUICtrl::AddGold(int gold, const std::string&) {
     mInfoContainer.push_back(Localize("10002", gold));
 }
 
+// Unlike the other pages, the tower counts no change as a gain.
 void BabelSelectEventUICtrl::UpdateProperty(int id, int val, const std::string&) {
-    mInfoContainer.push_back(OutcomeText::Attribute(id, val));
+    mInfoContainer.push_back(Localize(val < 0 ? "10004" : "10003", val, OutcomeText::AttributeName(id)));
 }
 
 void BabelSelectEventUICtrl::AddItem(int itemID, int number, const std::string&) {
