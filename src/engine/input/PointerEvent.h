@@ -36,6 +36,7 @@ public:
     virtual void OnPointerExit(const PointerEvent&) {}
     virtual void OnPointerDown(const PointerEvent&) {}
     /// Goes to whoever got the press, wherever the pointer is; also when another node's drag takes the press over.
+    /// A handler that is no longer active and enabled by then hears nothing, so it must let go in OnDisable.
     virtual void OnPointerUp(const PointerEvent&) {}
     /// After the release, if that was over the pressed node.
     virtual void OnPointerClick(const PointerEvent&) {}

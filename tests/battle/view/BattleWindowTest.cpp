@@ -3,7 +3,9 @@
 #include "battle/view/BattleStage.h"
 #include "battle/view/effects/VFXController.h"
 #include "battle/view/hud/BattleUICtrl.h"
+#include "battle/view/hud/MonsterTipsComponent.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "playtest/Battle.h"
 #include "playtest/Inspect.h"
 #include "support/driver/Gauges.h"
@@ -140,6 +142,23 @@ TEST_F(BattleWindowTest, ABlowShakesTheCameraAndLeavesNothingBehind) {
     EXPECT_EQ(Camera::Main()->viewport, still);
     EXPECT_FALSE(FindNode("Effect_Card_Claw_Hit"));
     EXPECT_FALSE(FindNode("TextRoot/TrsfBloodText"));
+}
+
+TEST_F(BattleWindowTest, AnIntentTipGoesWithItsBubbleWhenThatFadesWhileHeld) {
+    Enter();
+    const Ref<Node> bubble = FindNode("cardTips/Intent");
+    const Ref<CanvasGroup> tip = FindNode("MonsterIntentTips")->GetComponent<CanvasGroup>();
+    Press(Reach(bubble));
+    Wait(0.6f);
+    ASSERT_FLOAT_EQ(tip->alpha, 1);
+
+    bubble->GetComponent<MonsterTipsComponent>()->HideIntent();
+    Wait(2.6f);
+    ASSERT_FALSE(bubble->IsActiveSelf());
+    EXPECT_FLOAT_EQ(tip->alpha, 0);
+    Release();
+    Wait(0.6f);
+    EXPECT_FLOAT_EQ(tip->alpha, 0);
 }
 
 }  // namespace

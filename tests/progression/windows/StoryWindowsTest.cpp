@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
+#include "framework/core/Localize.h"
 #include "progression/windows/story/StoryBranchTipUICtrl.h"
 #include "progression/windows/story/StoryEndTipUICtrl.h"
 #include "progression/windows/story/StoryUICtrl.h"
 #include "support/driver/StoryTest.h"
 #include "support/tables/TestTables.h"
+#include "tables/EventTextTables.h"
 #include "tables/TableData.h"
 
 namespace dusk {
@@ -25,20 +27,37 @@ protected:
     static std::shared_ptr<StoryActor> At(int pos) { return BaseUI::FindWindow<StoryUICtrl>()->GetCardByPos(pos); }
 };
 
-TEST_F(StoryWindowsTest, EveryShippedStoryPlaysToItsEndInTurn) {
+TEST_F(StoryWindowsTest, EveryShippedStoryPlaysToItsEndInTurnAndThenTheBookAgain) {
+    const auto expectPlaybillOf = [this](int story) {
+        UntilWindow("StoryBranchTipUI");
+        const StoryEventTable::Line* line = Table<StoryEventTable>().GetLineByID(kEvent, story);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(TextOf("StoryBranchTipUI/NameText"), Localize(line->Title)) << story;
+    };
     const int count = Table<StoryTable>().GetStoryCount();
     for (int story = 1; story <= count; ++story) {
         ASSERT_EQ(Player().GetStoryIndex(), story);
         Open<StoryBranchTipUICtrl>({kEvent, story});
+        expectPlaybillOf(story);
         Tap("OpenBtn");
         const std::string progress = fmt::format("{}/{}", story, count);
         Until([&] { return IsTextShown(progress) || (TryTap("MainBackground"), false); }, "the ending", 90);
         PlayOut();
     }
-    // With the book finished, the point can still be passed.
+    // With the book finished, the next point tells it again from the start, as after a new launch.
     Open<StoryBranchTipUICtrl>({kEvent, Player().GetStoryIndex()});
+    expectPlaybillOf(1);
+    Tap("OpenBtn");
+    Until([&] { return IsTextShown(fmt::format("1/{}", count)) || (TryTap("MainBackground"), false); }, "the ending",
+          90);
     PlayOut();
-    EXPECT_EQ(Player().GetStoryIndex(), count + 1);
+    EXPECT_EQ(Player().GetStoryIndex(), count + 2);
+
+    // An event with no story shows an empty playbill.
+    Open<StoryBranchTipUICtrl>({404, 1});
+    UntilWindow("StoryBranchTipUI");
+    EXPECT_EQ(TextOf("StoryBranchTipUI/NameText"), "");
+    PlayOut();
 }
 
 TEST_F(StoryWindowsTest, HammeringSkipAndSpeedPaysOnce) {

@@ -5,12 +5,12 @@ import {
     bodice,
     face,
     fangs,
+    featherTail,
     featherWing,
     flat,
     leg,
     line,
     part,
-    repeat,
     shape,
     weave,
 } from '../kit/index.mjs';
@@ -31,17 +31,16 @@ export const harpy = {
         part(
             'tail<trunk',
             [-24, 196],
-            repeat(4, (i) =>
-                at(
-                    [-20, 200, 200 + i * 15],
-                    shape(
-                        '0,8 70,15 132,0! 70,-13 0,-8',
-                        i % 2 ? rust : '#7A3C2A',
-                        line('10,0 116,0'),
-                        band('96,16 90,-16', BONE, 6),
-                    ),
-                ),
-            ),
+            featherTail({
+                x: -20,
+                y: 200,
+                turn: 200,
+                spread: 15,
+                count: 4,
+                length: 132,
+                colours: ['#7A3C2A', rust],
+                inside: band('96,16 90,-16', BONE, 6),
+            }),
         ),
         leg('offLeg', '8,196,36 62,170,16 86,118,12', harpyLeg),
         leg('leg', '-10,192,42 24,142,17 22,84,13', harpyLeg),

@@ -207,6 +207,16 @@ export function featherWing(colour, tips = darker(colour)) {
     ];
 }
 
+/** A bird's tail: `count` feathers `length` long fanning from (x, y), from `turn` on by `spread` degrees, every other
+ *  one `[even, odd]`, with `inside` drawn on each. */
+export const featherTail = ({ x, y, turn, spread, count, length, colours: [even, odd], inside }) =>
+    repeat(count, (i) =>
+        at(
+            [x, y, turn + i * spread],
+            shape(`0,8 70,15 ${length},0! 70,-13 0,-8`, i % 2 ? odd : even, line('10,0 116,0'), inside),
+        ),
+    );
+
 /** A leathern wing of the same reach. */
 export const batWing = (colour, membrane, ...inside) => [
     shape('0,0! 6,130! -60,190 -150,206! -128,166 -186,120! -140,98 -160,34! -108,40 -88,-18! -48,8', membrane, inside),

@@ -5,12 +5,12 @@ import {
     disc,
     dot,
     eye,
+    featherTail,
     featherWing,
     flat,
     leg,
     line,
     part,
-    repeat,
     shape,
     weave,
 } from '../kit/index.mjs';
@@ -30,12 +30,7 @@ export const raven = {
         part(
             'tail<trunk',
             [-56, 170],
-            repeat(5, (i) =>
-                at(
-                    [-50, 176, 196 + i * 11],
-                    shape('0,8 70,15 128,0! 70,-13 0,-8', i % 2 ? plumage : '#262844', line('10,0 116,0')),
-                ),
-            ),
+            featherTail({ x: -50, y: 176, turn: 196, spread: 11, count: 5, length: 128, colours: ['#262844', plumage] }),
         ),
         leg('offLeg', '14,170,26 30,128,11 62,108,10', { colour: plumage, lower: '#8C8478', foot: 'talon' }),
         part(

@@ -34,15 +34,19 @@ void MonsterTipsComponent::OnEnable() {
 
 void MonsterTipsComponent::OnDisable() {
     if (const auto& game = CurrentBattle()) game->CardUI().UnRegister({this, *this});
+    // An inactive bubble hears no release, so one that fades while held takes its tip along.
+    if (mHeld) OnPointerUp({});
 }
 
 void MonsterTipsComponent::OnPointerDown(const PointerEvent&) {
+    mHeld = true;
     if (auto* window = BaseUI::GetWindow<BattleUICtrl>()) {
         window->ShowMonsterIntentTips(mTipsType, MText->GetText(), GetNode()->Position());
     }
 }
 
 void MonsterTipsComponent::OnPointerUp(const PointerEvent&) {
+    mHeld = false;
     if (auto* window = BaseUI::GetWindow<BattleUICtrl>()) window->HideMonsterIntentTips();
 }
 

@@ -35,6 +35,7 @@ private:
     Ref<Node> mObjIntentHideEffect, mObjIntentShowEffect;
     std::shared_ptr<HandCardData> CardData;
     int mTipsType = 0;
+    bool mHeld = false;  ///< Pressed, with its tip up.
 };
 
 /// A bubble, as the journey of a monster's card takes it.

@@ -5,9 +5,19 @@
 #include "player/state/GamePlayer.h"
 #include "progression/windows/story/StoryUICtrl.h"
 #include "tables/EventTextTables.h"
+#include "tables/StoryTables.h"
 #include "tables/TableData.h"
 
 namespace dusk {
+namespace {
+
+/// The count of stories told goes on past the book, which is then told again from its start, as after a new launch.
+int InBook(int storyIndex) {
+    const int count = Table<StoryTable>().GetStoryCount();
+    return count > 0 && storyIndex > count ? (storyIndex - 1) % count + 1 : storyIndex;
+}
+
+}  // namespace
 
 void StoryBranchTipUICtrl::Bind(Binder& bind) {
     bind(mNameText, "NameText");
@@ -18,6 +28,7 @@ void StoryBranchTipUICtrl::Bind(Binder& bind) {
 Routine StoryBranchTipUICtrl::Active(Any data) {
     co_await BaseUI::Active(data);
     m_storyData = *ValidateUIData<StoryBranchTipData>(data);
+    m_storyData.storyIndex = InBook(m_storyData.storyIndex);
     GamePlayer::Instance().SetRandomSeed(0);
     InitFram();
 }
