@@ -1,5 +1,6 @@
 #include "pack/Recipes.h"
 
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -46,13 +47,22 @@ void HashModule(const fs::path& root, const fs::path& module, std::set<fs::path>
     }
 }
 
+/// Installs the recipes' modules. Once an install has failed, the recipes that wait for one fail at once with its
+/// reason, rather than each waiting out npm's own time-outs again.
 void InstallModules(const fs::path& art) {
     const fs::path lockFile = art / "package-lock.json";
     if (!fs::exists(lockFile)) return;
     const FileLock lock(lockFile);
+    static std::optional<std::string> failure;  // guarded by the lock
+    if (failure) throw std::runtime_error(*failure);
     const fs::path installed = art / "node_modules/.package-lock.json";
     if (fs::exists(installed) && fs::last_write_time(installed) >= fs::last_write_time(lockFile)) return;
-    RunProgram({"npm", "ci", "--prefix", art.string(), "--prefer-offline", "--ignore-scripts"});
+    try {
+        RunProgram({"npm", "ci", "--prefix", art.string(), "--prefer-offline", "--ignore-scripts"});
+    } catch (const std::exception& error) {
+        failure = error.what();
+        throw;
+    }
 }
 
 }  // namespace
