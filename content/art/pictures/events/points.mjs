@@ -1,4 +1,5 @@
-// One picture for each kind of map event. The camp and the forge have one more for each chapter, in its palette.
+// One picture for each kind of map event. The monster's, the camp's and the forge's have one more for each chapter,
+// in its palette.
 import { circle, darken, dial, ellipse, glow, grain, group, haze, icon, inked, landscape, linear, mix, palette, path, place, radial, rays, realm, rect, repeat, silhouette, sparkle, stars, stroked, svg, vignette } from '#art';
 import { COLD_FIRE, FIRELIGHT, anvil, archway, awning, candle, counter, flame, hooded, lamp, loneCard, masonry, ripples, shade } from './props.mjs';
 
@@ -26,12 +27,8 @@ const standingStone = (at, y, scale, rotate) =>
     place({ x: at, y, scale, rotate }, path('M-44 6L-50-170L-26-250L18-262L44-190L48 6Z', { fill: linear(['#30203C', palette.ink]) }));
 
 // The window stands the monster in front of this one.
-const ambush = picture(
-    outdoors('dusk', 'ambush', [0.5, 0.2]),
-    standingStone(24, 640, 1.3, -5),
-    standingStone(600, 620, 1.05, 6),
-    shade(x, 630, 240),
-);
+const ambush = (land, seed) =>
+    picture(outdoors(land, seed, [0.5, 0.2]), standingStone(24, 640, 1.3, -5), standingStone(600, 620, 1.05, 6), shade(x, 630, 240));
 
 const chest = place(
     { x, y: 620 },
@@ -168,7 +165,10 @@ const seer = picture(
 const edge = (inset, style) => rect(inset, inset, 636 - inset * 2, 736 - inset * 2, { rx: 4, ...style });
 
 export default {
-    event_divination: ambush,
+    event_divination: ambush('dusk', 'ambush'),
+    event_divination_north: ambush('north', 'ambush north'),
+    event_divination_greece: ambush('greece', 'ambush greece'),
+    event_divination_judgment: ambush('judgment', 'ambush judgment'),
     event_box: box,
     event_shop: shop,
     event_water: spring,
