@@ -1,5 +1,5 @@
-// One picture for each kind of map event. The monster's, the camp's and the forge's have one more for each chapter,
-// in its palette.
+// One picture for each kind of map event. The monster's, the spring's, the camp's and the forge's have one more for
+// each chapter, in its palette.
 import { circle, darken, dial, ellipse, glow, grain, group, haze, icon, inked, landscape, linear, mix, palette, path, place, radial, rays, realm, rect, repeat, silhouette, sparkle, stars, stroked, svg, vignette } from '#art';
 import { COLD_FIRE, FIRELIGHT, anvil, archway, awning, candle, counter, flame, hooded, lamp, loneCard, masonry, ripples, shade } from './props.mjs';
 
@@ -70,24 +70,26 @@ const shop = picture(
     [-22, 0, 22].map((turn, i) => loneCard(x + 6 + turn * 1.9, 498 + Math.abs(turn) * 0.4, turn, ['attack', 'god', 'skill'][i])),
 );
 
-const spring = picture(
-    outdoors(GLADE, 'glade', [0.5, 0.17], { framed: true }),
-    ellipse(x, 604, 272, 76, inked(['#6C9494', '#28484C', '#0C1C24'])),
-    ellipse(x, 596, 246, 58, { fill: radial(['#E4FFFC', '#58C8D0', '#14506C']), stroke: palette.ink, strokeWidth: 3 }),
-    ripples(x, 598, 226, '#FFFFFF'),
-    haze({ x, y: 440, radius: 250, color: '#9CF4EC', opacity: 0.55 }),
-    path('M-70 0Q-20-10-22-70Q-24-96-110-116Q-150-128-156-160H156Q150-128 110-116Q24-96 22-70Q20-10 70 0Q0 20-70 0Z', {
-        ...inked(['#DCF0E8', '#80A8A8', '#2C4850']),
-        transform: `translate(${x} 596)`,
-    }),
-    ellipse(x, 436, 156, 20, { fill: radial(['#FFFFFF', '#6FE0E8']), stroke: palette.ink, strokeWidth: 4 }),
-    icon('mermaid', { x, y: 336, size: 220, tone: 'sea', halo: '#E4FFFC' }),
-    group(
-        { filter: glow('#9CF4EC', 5, 1) },
-        [-1, 1].map((side) => repeat(3, (i) => path(`M${x + side * (150 - i * 26)} ${442 + i * 5}q${side * 30} 20 ${side * 34} ${150 + i * 4}`, stroked('#E4FFFC', 4 - i, 0.75)))),
-    ),
-    stars({ seed: 8, x: 60, y: 240, width: 500, height: 340, count: 40, color: '#E4FFFC', size: 2.8 }),
-);
+/** A fountain under the realm's sky. */
+const spring = (land, seed) =>
+    picture(
+        outdoors(land, seed, [0.5, 0.17], { framed: true }),
+        ellipse(x, 604, 272, 76, inked(['#6C9494', '#28484C', '#0C1C24'])),
+        ellipse(x, 596, 246, 58, { fill: radial(['#E4FFFC', '#58C8D0', '#14506C']), stroke: palette.ink, strokeWidth: 3 }),
+        ripples(x, 598, 226, '#FFFFFF'),
+        haze({ x, y: 440, radius: 250, color: '#9CF4EC', opacity: 0.55 }),
+        path('M-70 0Q-20-10-22-70Q-24-96-110-116Q-150-128-156-160H156Q150-128 110-116Q24-96 22-70Q20-10 70 0Q0 20-70 0Z', {
+            ...inked(['#DCF0E8', '#80A8A8', '#2C4850']),
+            transform: `translate(${x} 596)`,
+        }),
+        ellipse(x, 436, 156, 20, { fill: radial(['#FFFFFF', '#6FE0E8']), stroke: palette.ink, strokeWidth: 4 }),
+        icon('mermaid', { x, y: 336, size: 220, tone: 'sea', halo: '#E4FFFC' }),
+        group(
+            { filter: glow('#9CF4EC', 5, 1) },
+            [-1, 1].map((side) => repeat(3, (i) => path(`M${x + side * (150 - i * 26)} ${442 + i * 5}q${side * 30} 20 ${side * 34} ${150 + i * 4}`, stroked('#E4FFFC', 4 - i, 0.75)))),
+        ),
+        stars({ seed: 8, x: 60, y: 240, width: 500, height: 340, count: 40, color: '#E4FFFC', size: 2.8 }),
+    );
 
 /** A fire under the realm's sky, with its landmark on the far hills: `far` is [icon, x, y, size]. */
 const camp = (land, seed, light, far) =>
@@ -171,7 +173,10 @@ export default {
     event_divination_judgment: ambush('judgment', 'ambush judgment'),
     event_box: box,
     event_shop: shop,
-    event_water: spring,
+    event_water: spring(GLADE, 'glade'),
+    event_water_north: spring('north', 'glade north'),
+    event_water_greece: spring('greece', 'glade greece'),
+    event_water_judgment: spring('judgment', 'glade judgment'),
     event_camp: camp(NIGHT, 'camp', [0.76, 0.17]),
     event_camp_north: camp('north', 'camp north', [0.76, 0.15], ['viking-church', 470, 400, 120]),
     event_camp_greece: camp('greece', 'camp greece', [0.74, 0.2], ['greek-temple', 470, 410, 130]),
