@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "framework/core/TextUtil.h"
 #include "tables/IRunContext.h"
 #include "tables/ReadRecord.h"
 #include "tables/WeightedDraw.h"
@@ -144,6 +145,12 @@ void SceneConfigTable::AddRow(const TableRow& row) { table.push_back(ReadRecord<
 
 const SceneConfigTable::Line* SceneConfigTable::GetLine(int id) const {
     return OrLogCannotFind(FirstLine(table, &Line::ID, id), id);
+}
+
+std::string SceneConfigTable::ChapterPicture(std::string_view name) const {
+    // The chapters' rows are numbered by game level; the backdrops' rows start at 11.
+    const Line* chapter = FirstLine(table, &Line::ID, RunContext().GameLevel());
+    return chapter ? std::string(name).append("_").append(ComUtil::ToLower(chapter->Name)) : std::string(name);
 }
 
 }  // namespace dusk

@@ -176,6 +176,9 @@ public:
 
     /// Logs a missing id.
     const Line* GetLine(int id) const;
+    /// The current chapter's own version of a picture: "event_camp" is "event_camp_greece" in Greece. Outside a
+    /// chapter the name is kept.
+    std::string ChapterPicture(std::string_view name) const;
 
     std::deque<Line> table;
 

@@ -49,6 +49,16 @@ TEST_F(TableLookup, MapEventsAndDungeonShapesFollowTheRun) {
     EXPECT_TRUE(shapes.GetRandomLineByEndPointCount(2).empty());
 }
 
+TEST_F(TableLookup, AChapterHasItsOwnPictures) {
+    SetTable("SceneConfigTable",
+             R"([{"ID": 1, "Name": "North"}, {"ID": 2, "Name": "Greece"}, {"ID": 11, "Name": "Pass"}])");
+    for (const auto& [level, picture] :
+         {std::pair{1, "event_camp_north"}, {2, "event_camp_greece"}, {0, "event_camp"}, {3, "event_camp"}}) {
+        run.level = level;
+        EXPECT_EQ(Table<SceneConfigTable>().ChapterPicture("event_camp"), picture) << level;
+    }
+}
+
 TEST_F(TableLookup, ALevelIsItsPlaceInTheOccupationsList) {
     SetTable("LevelToExpTable", R"([{"RoleID": 2, "Exp": 1}, {"Level": 7, "Exp": 10}, {"Level": 1, "Exp": 30}])");
     for (const auto& [level, exp] : {std::pair{0, 0}, {1, 10}, {2, 30}, {3, 0}}) {

@@ -1,5 +1,6 @@
 #include "contentcheck/References.h"
 #include "contentcheck/Rules.h"
+#include "framework/core/TextUtil.h"
 #include "tables/PresentationTables.h"
 
 namespace dusk::check {
@@ -73,7 +74,15 @@ void CheckPresentation(Content& content) {
 
     if (content.complete) content.NeedIds(kScene, {1, 2, 3});
     Content::Unique(content.All(kScene.table), "ID");
-    for (const Row* row : content.All(kScene.table)) row->Need("Path", Asset::Scene);
+    for (const Row* row : content.All(kScene.table)) {
+        row->Need("Path", Asset::Scene);
+        // A chapter's row, numbered by game level, names its own versions of these pictures.
+        if ((*row)["ID"] > 3) continue;
+        const std::string chapter = ComUtil::ToLower(row->Text("Name"));
+        for (const char* picture :
+             {"event_divination", "event_water", "event_camp", "event_forge", "service_forge", "Map_Dungeon"})
+            content.Need(kScene.table, Asset::Picture, fmt::format("{}_{}", picture, chapter));
+    }
 
     Content::Unique(content.All("SystemContactTheOfficialTable"), "ID");
     Content::Gapless(content.All("SystemContactTheOfficialTable"), "ID");

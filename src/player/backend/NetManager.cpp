@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/platform/Platform.h"
+#include "framework/core/Localize.h"
 #include "player/backend/RuntimeSetting.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ bool NetManager::CheckNetStatus() const {
     const bool wrongFinger = mLoginStatus == LoginStaus::VerfyFinger;
     if (!wrongFinger && mLoginStatus != LoginStaus::LowestVersion) return false;
     if (const auto& showUpdateGate = Service<NetHooks>().showUpdateGate)
-        showUpdateGate(wrongFinger ? "当前指纹不对，请点击确定重新下载" : "当前版本过低，请点击确定重新下载");
+        showUpdateGate(Localize(wrongFinger ? "update_wrong_fingerprint" : "update_version_too_low"));
     return true;
 }
 

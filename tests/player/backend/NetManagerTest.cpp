@@ -3,6 +3,7 @@
 #include "engine/storage/Encoding.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "framework/core/Localize.h"
 #include "support/models/LoopbackBackEnd.h"
 #include "support/models/PlayerTest.h"
 
@@ -173,7 +174,7 @@ TEST_F(NetManagerTest, ARefusedClientMeetsTheUpdateGate) {
         {R"({"errcode":0,"val":{"account":"a","pre_cond":{"errcode":2},"udcfg":{"jump_url":"https://example.org"}}})"});
     SignOn();
     EXPECT_TRUE(Net().CheckNetStatus());
-    EXPECT_EQ(gate, "当前版本过低，请点击确定重新下载");
+    EXPECT_EQ(gate, Localize("update_version_too_low"));
     EXPECT_EQ(Net().GetDynamicParam("jump_url"), "https://example.org");
 }
 

@@ -67,6 +67,27 @@ TEST_F(HomeTest, NameSoundAndLanguageEachSurviveARestart) {
     EXPECT_TRUE(FindNode("BtnStartAdventure/Chinese"));
 }
 
+TEST_F(HomeTest, TheRandomNameIsInThePlayersLanguage) {
+    const auto takeRandomName = [this] {
+        Tap("Rename_Button");
+        Tap("RandomBut");
+        Tap("OKBtn_Award");
+    };
+    Launch();
+    Tap("BtnSetting");
+    takeRandomName();
+    EXPECT_EQ(Player().PlayerName(), "Daisy");
+
+    Tap("Language");
+    Tap("ToggleCN");
+    Tap("closeBtn");
+    UntilText("步入黄昏");
+    Launch();
+    Tap("BtnSetting");
+    takeRandomName();
+    EXPECT_EQ(Player().PlayerName(), "小花花");
+}
+
 TEST_F(HomeTest, ACancelledNameIsNotAppliedByALaterOk) {
     Launch();
     Tap("BtnSetting");

@@ -21,6 +21,11 @@ void VisitEvent(Tour& tour, EventEnum kind, int eventID) {
 DUSK_TOUR_STOP(EventMonster) { VisitEvent(tour, EventEnum::Monster, 1001); }
 DUSK_TOUR_STOP(EventSpring) { VisitEvent(tour, EventEnum::Spring, 4002); }
 DUSK_TOUR_STOP(EventCamp) { VisitEvent(tour, EventEnum::Camping, 5001); }
+// Each chapter paints its own camp and forge.
+DUSK_TOUR_STOP(EventCampGreece) { VisitEvent(tour, EventEnum::Camping, 5002); }
+DUSK_TOUR_STOP(EventCampJudgment) { VisitEvent(tour, EventEnum::Camping, 5003); }
+DUSK_TOUR_STOP(EventForgeNorth) { VisitEvent(tour, EventEnum::Forging, 7001); }
+DUSK_TOUR_STOP(EventForgeJudgment) { VisitEvent(tour, EventEnum::Forging, 7003); }
 DUSK_TOUR_STOP(EventSeer) { VisitEvent(tour, EventEnum::Divination, 9002); }
 
 DUSK_TOUR_STOP(EventBox) {

@@ -66,7 +66,7 @@ DUSK_TOUR_STOP(Services) {
     BaseUI::ClosePage<LoadingUICtrl>();
     tour.UntilClosed("LoadingUI");
 
-    BaseUI::ShowPage<CommonCheckUICtrl>("当前版本过低，请点击确定重新下载");
+    BaseUI::ShowPage<CommonCheckUICtrl>(Localize("update_version_too_low"));
     tour.Visit("CommonCheckUI");
 }
 

@@ -1,5 +1,6 @@
-// One picture for each kind of map event. The same ones serve all three chapters.
-import { circle, dial, ellipse, glow, grain, group, haze, icon, inked, landscape, linear, palette, path, place, radial, rays, rect, repeat, silhouette, sparkle, stars, stroked, svg, vignette } from '#art';
+// One picture for each kind of map event. The monster's, the spring's, the camp's and the forge's have one more for
+// each chapter, in its palette.
+import { circle, darken, dial, ellipse, glow, grain, group, haze, icon, inked, landscape, linear, mix, palette, path, place, radial, rays, realm, rect, repeat, silhouette, sparkle, stars, stroked, svg, vignette } from '#art';
 import { COLD_FIRE, FIRELIGHT, anvil, archway, awning, candle, counter, flame, hooded, lamp, loneCard, masonry, ripples, shade } from './props.mjs';
 
 const [width, height] = [620, 720];
@@ -26,12 +27,8 @@ const standingStone = (at, y, scale, rotate) =>
     place({ x: at, y, scale, rotate }, path('M-44 6L-50-170L-26-250L18-262L44-190L48 6Z', { fill: linear(['#30203C', palette.ink]) }));
 
 // The window stands the monster in front of this one.
-const ambush = picture(
-    outdoors('dusk', 'ambush', [0.5, 0.2]),
-    standingStone(24, 640, 1.3, -5),
-    standingStone(600, 620, 1.05, 6),
-    shade(x, 630, 240),
-);
+const ambush = (land, seed) =>
+    picture(outdoors(land, seed, [0.5, 0.2]), standingStone(24, 640, 1.3, -5), standingStone(600, 620, 1.05, 6), shade(x, 630, 240));
 
 const chest = place(
     { x, y: 620 },
@@ -73,41 +70,48 @@ const shop = picture(
     [-22, 0, 22].map((turn, i) => loneCard(x + 6 + turn * 1.9, 498 + Math.abs(turn) * 0.4, turn, ['attack', 'god', 'skill'][i])),
 );
 
-const spring = picture(
-    outdoors(GLADE, 'glade', [0.5, 0.17], { framed: true }),
-    ellipse(x, 604, 272, 76, inked(['#6C9494', '#28484C', '#0C1C24'])),
-    ellipse(x, 596, 246, 58, { fill: radial(['#E4FFFC', '#58C8D0', '#14506C']), stroke: palette.ink, strokeWidth: 3 }),
-    ripples(x, 598, 226, '#FFFFFF'),
-    haze({ x, y: 440, radius: 250, color: '#9CF4EC', opacity: 0.55 }),
-    path('M-70 0Q-20-10-22-70Q-24-96-110-116Q-150-128-156-160H156Q150-128 110-116Q24-96 22-70Q20-10 70 0Q0 20-70 0Z', {
-        ...inked(['#DCF0E8', '#80A8A8', '#2C4850']),
-        transform: `translate(${x} 596)`,
-    }),
-    ellipse(x, 436, 156, 20, { fill: radial(['#FFFFFF', '#6FE0E8']), stroke: palette.ink, strokeWidth: 4 }),
-    icon('mermaid', { x, y: 336, size: 220, tone: 'sea', halo: '#E4FFFC' }),
-    group(
-        { filter: glow('#9CF4EC', 5, 1) },
-        [-1, 1].map((side) => repeat(3, (i) => path(`M${x + side * (150 - i * 26)} ${442 + i * 5}q${side * 30} 20 ${side * 34} ${150 + i * 4}`, stroked('#E4FFFC', 4 - i, 0.75)))),
-    ),
-    stars({ seed: 8, x: 60, y: 240, width: 500, height: 340, count: 40, color: '#E4FFFC', size: 2.8 }),
-);
+/** A fountain under the realm's sky. */
+const spring = (land, seed) =>
+    picture(
+        outdoors(land, seed, [0.5, 0.17], { framed: true }),
+        ellipse(x, 604, 272, 76, inked(['#6C9494', '#28484C', '#0C1C24'])),
+        ellipse(x, 596, 246, 58, { fill: radial(['#E4FFFC', '#58C8D0', '#14506C']), stroke: palette.ink, strokeWidth: 3 }),
+        ripples(x, 598, 226, '#FFFFFF'),
+        haze({ x, y: 440, radius: 250, color: '#9CF4EC', opacity: 0.55 }),
+        path('M-70 0Q-20-10-22-70Q-24-96-110-116Q-150-128-156-160H156Q150-128 110-116Q24-96 22-70Q20-10 70 0Q0 20-70 0Z', {
+            ...inked(['#DCF0E8', '#80A8A8', '#2C4850']),
+            transform: `translate(${x} 596)`,
+        }),
+        ellipse(x, 436, 156, 20, { fill: radial(['#FFFFFF', '#6FE0E8']), stroke: palette.ink, strokeWidth: 4 }),
+        icon('mermaid', { x, y: 336, size: 220, tone: 'sea', halo: '#E4FFFC' }),
+        group(
+            { filter: glow('#9CF4EC', 5, 1) },
+            [-1, 1].map((side) => repeat(3, (i) => path(`M${x + side * (150 - i * 26)} ${442 + i * 5}q${side * 30} 20 ${side * 34} ${150 + i * 4}`, stroked('#E4FFFC', 4 - i, 0.75)))),
+        ),
+        stars({ seed: 8, x: 60, y: 240, width: 500, height: 340, count: 40, color: '#E4FFFC', size: 2.8 }),
+    );
 
-const camp = picture(
-    outdoors(NIGHT, 'camp', [0.76, 0.17], { framed: true }),
-    haze({ x: 390, y: 620, radius: 340, radiusY: 110, color: FIRELIGHT, opacity: 0.55 }),
-    place(
-        { x: 204, y: 570 },
-        shade(0, 4, 220),
-        path('M-16-290L14-226M16-290L-14-226', stroked('#3A2618', 8)),
-        path('M0-252Q-60-110-172 0H172Q60-110 0-252Z', { ...inked('wood'), fill: linear(['#3C2E40', '#A06848', '#F0B070'], { x2: 1, y2: 0 }) }),
-        path('M4-190Q-8-80-52 0H76Q26-80 4-190Z', { fill: linear([palette.ink, '#4E2018']), stroke: palette.ink, strokeWidth: 4 }),
-        path('M-116-58L-92-44L-72-62L-46-46M62-48L84-62L104-44L120-56', stroked('#B02434', 5)),
-    ),
-    icon('broadsword', { x: 540, y: 540, size: 140, rotate: 140, tone: 'silver' }),
-    [-16, 16].map((rotate) => place({ x: 400, y: 640, rotate }, rect(-84, -12, 168, 24, { rx: 10, ...inked('wood', 3) }))),
-    flame(400, 636, 1),
-    repeat(7, (i, t) => ellipse(304 + i * 32, 652 + Math.sin(t * Math.PI) * 20, 20, 13, inked('stone', 3))),
-);
+/** A fire under the realm's sky, with its landmark on the far hills: `far` is [icon, x, y, size]. */
+const camp = (land, seed, light, far) =>
+    picture(
+        outdoors(land, seed, light, {
+            framed: true,
+            far: far && silhouette(far[0], { x: far[1], y: far[2], size: far[3], fill: darken(realm(land).land[1], 0.35) }),
+        }),
+        haze({ x: 390, y: 620, radius: 340, radiusY: 110, color: FIRELIGHT, opacity: 0.55 }),
+        place(
+            { x: 204, y: 570 },
+            shade(0, 4, 220),
+            path('M-16-290L14-226M16-290L-14-226', stroked('#3A2618', 8)),
+            path('M0-252Q-60-110-172 0H172Q60-110 0-252Z', { ...inked('wood'), fill: linear(['#3C2E40', '#A06848', '#F0B070'], { x2: 1, y2: 0 }) }),
+            path('M4-190Q-8-80-52 0H76Q26-80 4-190Z', { fill: linear([palette.ink, '#4E2018']), stroke: palette.ink, strokeWidth: 4 }),
+            path('M-116-58L-92-44L-72-62L-46-46M62-48L84-62L104-44L120-56', stroked('#B02434', 5)),
+        ),
+        icon('broadsword', { x: 540, y: 540, size: 140, rotate: 140, tone: 'silver' }),
+        [-16, 16].map((rotate) => place({ x: 400, y: 640, rotate }, rect(-84, -12, 168, 24, { rx: 10, ...inked('wood', 3) }))),
+        flame(400, 636, 1),
+        repeat(7, (i, t) => ellipse(304 + i * 32, 652 + Math.sin(t * Math.PI) * 20, 20, 13, inked('stone', 3))),
+    );
 
 const recycler = picture(
     outdoors({ ...NIGHT, sky: ['#080A18', '#141C38', '#28486C', '#78A0B0'], fog: '#78A0B0' }, 'lethe', false),
@@ -123,19 +127,21 @@ const recycler = picture(
     ),
 );
 
-const forge = picture(
-    masonry(width, height, '#4A2C2C'),
-    archway({ x, y: 540, half: 180, tall: 420, fill: linear(['#380814', '#D8401C', '#FFE89A']), stone: '#8A6458' }),
-    [-90, 90, 0].map((at) => flame(x + at, 540, at ? 1.1 : 1.6)),
-    rect(0, 536, width, 190, { fill: linear(['#70301C', '#14080C']) }),
-    [46, 574].map((at) => path(`M${at} 0V300`, { ...stroked(palette.ink, 12), strokeDasharray: '14 12' })),
-    anvil(x + 20, 680, 1.05),
-    group({ filter: glow('#FFB050', 10, 1) }, path('M150 424L186 412H400V430H186Z', { fill: linear(['#FFFFFF', '#FFC860', '#D8401C'], { x2: 1, y2: 0 }) })),
-    path('M402 396V446M404 421H470', stroked(palette.ink, 13)),
-    icon('flat-hammer', { x: 366, y: 296, size: 220, rotate: -24, flip: true, tone: 'iron' }),
-    repeat(16, (i, t) => place({ x: 270, y: 410, rotate: -190 + t * 170 }, path(`M${40 + ((i * 37) % 60)} 0h${24 + ((i * 53) % 70)}`, stroked('#FFF3CC', 3)))),
-    sparkle({ x: 270, y: 410, radius: 56 }),
-);
+/** The smithy's stone, the colours of its fire from dark to bright, and what hangs on its walls. */
+const forge = (stone, fire, wall) =>
+    picture(
+        masonry(width, height, stone),
+        archway({ x, y: 540, half: 180, tall: 420, fill: linear(fire), stone: mix(stone, '#C8A890', 0.45) }),
+        [-90, 90, 0].map((at) => flame(x + at, 540, at ? 1.1 : 1.6)),
+        rect(0, 536, width, 190, { fill: linear([mix(stone, fire[1], 0.35), '#14080C']) }),
+        wall ? [60, 560].map((at, i) => icon(wall, { x: at, y: 200, size: 96, flip: i > 0, tone: 'iron' })) : [46, 574].map((at) => path(`M${at} 0V300`, { ...stroked(palette.ink, 12), strokeDasharray: '14 12' })),
+        anvil(x + 20, 680, 1.05),
+        group({ filter: glow('#FFB050', 10, 1) }, path('M150 424L186 412H400V430H186Z', { fill: linear(['#FFFFFF', '#FFC860', '#D8401C'], { x2: 1, y2: 0 }) })),
+        path('M402 396V446M404 421H470', stroked(palette.ink, 13)),
+        icon('flat-hammer', { x: 366, y: 296, size: 220, rotate: -24, flip: true, tone: 'iron' }),
+        repeat(16, (i, t) => place({ x: 270, y: 410, rotate: -190 + t * 170 }, path(`M${40 + ((i * 37) % 60)} 0h${24 + ((i * 53) % 70)}`, stroked('#FFF3CC', 3)))),
+        sparkle({ x: 270, y: 410, radius: 56 }),
+    );
 
 const seer = picture(
     rect(0, 0, width, height, { fill: radial(['#5C3888', '#24143C', '#0C0818'], { cy: 0.4 }) }),
@@ -161,13 +167,25 @@ const seer = picture(
 const edge = (inset, style) => rect(inset, inset, 636 - inset * 2, 736 - inset * 2, { rx: 4, ...style });
 
 export default {
-    event_divination: ambush,
+    event_divination: ambush('dusk', 'ambush'),
+    event_divination_north: ambush('north', 'ambush north'),
+    event_divination_greece: ambush('greece', 'ambush greece'),
+    event_divination_judgment: ambush('judgment', 'ambush judgment'),
     event_box: box,
     event_shop: shop,
-    event_water: spring,
-    event_camp: camp,
+    event_water: spring(GLADE, 'glade'),
+    event_water_north: spring('north', 'glade north'),
+    event_water_greece: spring('greece', 'glade greece'),
+    event_water_judgment: spring('judgment', 'glade judgment'),
+    event_camp: camp(NIGHT, 'camp', [0.76, 0.17]),
+    event_camp_north: camp('north', 'camp north', [0.76, 0.15], ['viking-church', 470, 400, 120]),
+    event_camp_greece: camp('greece', 'camp greece', [0.74, 0.2], ['greek-temple', 470, 410, 130]),
+    event_camp_judgment: camp('judgment', 'camp judgment', [0.72, 0.17], ['evil-tower', 480, 380, 170]),
     event_recyle: recycler,
-    event_forge: forge,
+    event_forge: forge('#4A2C2C', ['#380814', '#D8401C', '#FFE89A']),
+    event_forge_north: forge('#34404E', ['#0C1830', '#C8541C', '#FFE0A0'], 'viking-shield'),
+    event_forge_greece: forge('#9A7478', ['#3A1630', '#E0602C', '#F2C078'], 'amphora'),
+    event_forge_judgment: forge('#221010', ['#14080C', '#B02810', '#E8642C'], 'crossed-chains'),
     eventInset_34: seer,
     event_picture_frame: svg(636, 736, [edge(7, stroked(palette.ink, 11)), edge(7, stroked(linear('gold'), 5)), edge(20, stroked(palette.goldLight, 1.5, 0.45))]),
 };

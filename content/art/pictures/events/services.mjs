@@ -1,5 +1,5 @@
-// The shop, the forge and the recycler: their backdrops, signs and tools.
-import { chamfer, circle, dial, glow, grain, group, haze, icon, inked, landscape, lettering, linear, lozenge, palette, path, plate, radial, rect, repeat, stroked, svg, vignette } from '#art';
+// The shop, the forge and the recycler: their backdrops, signs and tools. The forge has one for each chapter too.
+import { chamfer, circle, darken, dial, glow, grain, group, haze, icon, inked, landscape, lettering, linear, lozenge, mix, palette, path, plate, radial, rect, repeat, stroked, svg, vignette } from '#art';
 import { COLD_FIRE, anvil, archway, awning, candle, counter, flame, lamp, masonry, ripples } from './props.mjs';
 
 const [width, height] = [2520, 1080];
@@ -26,17 +26,19 @@ const shop = backdrop(
     [x - 980, x + 980].map((at) => [candle(at, 724, 80), candle(at + 34, 724, 50)]),
 );
 
-const forge = backdrop(
-    masonry(width, height, '#3C2428'),
-    [-820, 820].map((at) => archway({ x: x + at, y: 760, half: 210, tall: 560, fill: linear(['#0C0608', '#381014', '#70240E']), stone: '#54403C' })),
-    archway({ x, y: 760, half: 270, tall: 600, fill: linear(['#280810', '#A02C14', '#FFC860']), stone: '#8A6458' }),
-    [-170, 170, 0].map((at) => flame(x + at, 740, at ? 1.7 : 2.3)),
-    [-400, 400, -1130, 1130].map((at) => path(`M${x + at} 0V${Math.abs(at) * 0.2 + 380}`, { ...stroked(palette.ink, 14), strokeDasharray: '16 14' })),
-    rect(0, 756, width, 330, { fill: linear(['#54241A', '#1C0C0E', '#0C0608']) }),
-    haze({ x, y: 800, radius: 900, radiusY: 130, color: '#F8982C', opacity: 0.45 }),
-    anvil(x - 1060, 960, 1.1),
-    icon('barrel', { x: x + 1080, y: 850, size: 240, tone: 'wood' }),
-);
+/** The smithy behind the forge window: its stone, and the colours of its fire from dark to bright. */
+const forge = (stone, fire) =>
+    backdrop(
+        masonry(width, height, stone),
+        [-820, 820].map((at) => archway({ x: x + at, y: 760, half: 210, tall: 560, fill: linear(['#0C0608', darken(fire[1], 0.5), darken(fire[1], 0.2)]), stone: mix(stone, '#C8A890', 0.25) })),
+        archway({ x, y: 760, half: 270, tall: 600, fill: linear(fire), stone: mix(stone, '#C8A890', 0.45) }),
+        [-170, 170, 0].map((at) => flame(x + at, 740, at ? 1.7 : 2.3)),
+        [-400, 400, -1130, 1130].map((at) => path(`M${x + at} 0V${Math.abs(at) * 0.2 + 380}`, { ...stroked(palette.ink, 14), strokeDasharray: '16 14' })),
+        rect(0, 756, width, 330, { fill: linear([mix(stone, fire[1], 0.3), '#1C0C0E', '#0C0608']) }),
+        haze({ x, y: 800, radius: 900, radiusY: 130, color: '#F8982C', opacity: 0.45 }),
+        anvil(x - 1060, 960, 1.1),
+        icon('barrel', { x: x + 1080, y: 850, size: 240, tone: 'wood' }),
+    );
 
 const LETHE = {
     sky: ['#06081A', '#101C38', '#24486C', '#78A8B8'],
@@ -69,7 +71,10 @@ const sign = (text, size) =>
 
 export default {
     service_shop: shop,
-    service_forge: forge,
+    service_forge: forge('#3C2428', ['#280810', '#A02C14', '#FFC860']),
+    service_forge_north: forge('#2C3844', ['#0C1830', '#B8501C', '#FFE0A0']),
+    service_forge_greece: forge('#6A4A52', ['#3A1630', '#D0603C', '#F2C078']),
+    service_forge_judgment: forge('#221212', ['#14080C', '#A0200C', '#E8642C']),
     service_recycle: recycle,
     service_shop_chinese: sign('黄昏商铺', 66),
     service_shop_english: sign('Dusk Market', 52),

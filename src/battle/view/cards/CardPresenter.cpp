@@ -8,6 +8,7 @@
 #include "battle/view/cards/HandCardPositioning.h"
 #include "battle/view/cards/IHighLevelCardMovement.h"
 #include "battle/view/effects/BattleTextController.h"
+#include "framework/core/Localize.h"
 
 namespace dusk {
 
@@ -95,7 +96,7 @@ void CardPresenter::PlayerDrawCards(const CardPtr& card) {
 }
 
 void CardPresenter::PlayerDrawCardFullTips() {
-    BattleTextController::Show({"手牌数已上限", BattlePosition::Left, TextType::Tips});
+    BattleTextController::Show({Localize("battle_hand_full"), BattlePosition::Left, TextType::Tips});
 }
 
 void CardPresenter::PlayerMoveCardToDiscard(const CardPtr& card) {

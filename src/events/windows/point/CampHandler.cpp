@@ -7,6 +7,7 @@
 #include "map/view/MapSwitchEffectUICtrl.h"
 #include "player/state/GamePlayer.h"
 #include "tables/ArtifactTables.h"
+#include "tables/MapLayoutTables.h"
 
 namespace dusk {
 namespace {
@@ -30,7 +31,7 @@ EventTipsCampingHandler::EventTipsCampingHandler(EventSelectTipUICtrl& ctrl)
 bool EventTipsCampingHandler::FillUI() {
     mCampLine = Table<CampsiteEventTable>().GetLineByID(EventID());
     if (!mCampLine) return false;
-    FillHeading("event_camp", mCampLine->Desc);
+    FillHeading(Table<SceneConfigTable>().ChapterPicture("event_camp"), mCampLine->Desc);
     UpdateThemeIDByTextID(mCampLine->TextID);
     mCtrl.UpdateUI(GetFillDesc(), mCampLine->OptionList);
     return true;

@@ -10,6 +10,7 @@
 #include "framework/effects/UIEffectCtrl.h"
 #include "player/state/GamePlayer.h"
 #include "tables/Extend/ModelResourceTable.Extend.h"
+#include "tables/MapLayoutTables.h"
 #include "tables/StoryChoiceTables.h"
 
 namespace dusk {
@@ -25,7 +26,7 @@ bool EventTipsMonsterHander::FillUI() {
     mMonsterEvent = Table<MonsterEventTable>().GetLineByIDAndPointLv(EventID(), mCtrl.PointLv());
     if (mMonsterEvent) mMonsterInfo = Table<MonsterSelectTable>().GetLineByGatherID(mMonsterEvent->MonsterGatherID);
     if (!mMonsterInfo) return false;
-    FillHeading("event_divination", mMonsterInfo->Title);
+    FillHeading(Table<SceneConfigTable>().ChapterPicture("event_divination"), mMonsterInfo->Title);
     FillFigure();
     FillOptions(*mMonsterEvent);
     return true;

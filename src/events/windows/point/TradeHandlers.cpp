@@ -9,6 +9,7 @@
 #include "tables/ArtifactTables.h"
 #include "tables/EventTextTables.h"
 #include "tables/Extend/CardLibraryOccTable.Extend.h"
+#include "tables/MapLayoutTables.h"
 
 namespace dusk {
 namespace {
@@ -101,7 +102,7 @@ EventTipsForgingHandler::EventTipsForgingHandler(EventSelectTipUICtrl& ctrl)
 
 bool EventTipsForgingHandler::FillUI() {
     mLine = Table<ForgeEventTable>().GetLineByID(EventID());
-    return FillFrom(mLine, "event_forge");
+    return FillFrom(mLine, Table<SceneConfigTable>().ChapterPicture("event_forge"));
 }
 
 int EventTipsForgingHandler::Forge() {

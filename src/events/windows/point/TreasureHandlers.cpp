@@ -10,6 +10,7 @@
 #include "map/view/MapSwitchEffectUICtrl.h"
 #include "player/state/GamePlayer.h"
 #include "tables/ArtifactTables.h"
+#include "tables/MapLayoutTables.h"
 #include "tables/StoryChoiceTables.h"
 
 namespace dusk {
@@ -92,7 +93,7 @@ EventTipsSpringHandler::EventTipsSpringHandler(EventSelectTipUICtrl& ctrl) : Eve
 
 bool EventTipsSpringHandler::FillUI() {
     mLine = Table<SpringWaterEventTable>().GetLineByID(EventID());
-    return FillFrom(mLine, "event_water");
+    return FillFrom(mLine, Table<SceneConfigTable>().ChapterPicture("event_water"));
 }
 
 int EventTipsSpringHandler::OpenSpring() {

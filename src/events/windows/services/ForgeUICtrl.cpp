@@ -4,7 +4,10 @@
 #include "events/windows/services/CardPreview.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/core/Localize.h"
+#include "framework/widgets/Pictures.h"
 #include "player/state/GamePlayer.h"
+#include "tables/MapLayoutTables.h"
+#include "tables/TableData.h"
 
 namespace dusk {
 namespace {
@@ -26,6 +29,7 @@ void ForgeUICtrl::Bind(Binder& bind) {
     bind(mCloneItem, "ForgeUICardItem");
     bind(mGoldFrontText, "i#Once_Forged_1");
     bind(mForgePanel, "ForgePanel");
+    bind(mBackdrop, "forgemachinebg");
     bind(mLimitTip, "LimitTip");
     bind.Add(mLeftTip, "CardTipUI_Left");
     bind.Add(mRightTip, "CardTipUI_Right");
@@ -35,6 +39,7 @@ void ForgeUICtrl::Bind(Binder& bind) {
 Routine ForgeUICtrl::Active(Any data) {
     co_await BaseUI::Active(data);
     mConfig = ValidateUIData<ForgeConfig>(data);
+    UtilExtension::SetIndivalSprite(mBackdrop, Table<SceneConfigTable>().ChapterPicture("service_forge"));
     Offer({mConfig->CostMoney, mConfig->mCostList, mConfig->CostMoney ? std::nullopt : std::optional(mConfig->number)});
     ShowDecoration("chinese_forging_machine", "english_forging_machine");
 }

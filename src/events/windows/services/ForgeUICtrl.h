@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Image.h"
 #include "events/windows/services/DeckServiceWindow.h"
 
 namespace dusk {
@@ -34,6 +35,7 @@ private:
     std::shared_ptr<ForgeConfig> mConfig;
     Ref<Node> mForgePanel, mLimitTip;
     Ref<CardPreview> mLeftTip, mRightTip;
+    Ref<Image> mBackdrop;
 };
 
 }  // namespace dusk

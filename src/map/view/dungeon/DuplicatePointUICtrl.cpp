@@ -1,11 +1,13 @@
 #include "map/view/dungeon/DuplicatePointUICtrl.h"
 
 #include "framework/core/Localize.h"
+#include "framework/widgets/Pictures.h"
 #include "framework/windows/NodeUtil.h"
 #include "map/model/MapController.h"
 #include "map/model/MapLayout.h"
 #include "map/view/PointLook.h"
 #include "player/state/GamePlayer.h"
+#include "tables/MapLayoutTables.h"
 #include "tables/TableData.h"
 
 namespace dusk {
@@ -32,6 +34,7 @@ void DuplicatePointUICtrl::Bind(Binder& bind) {
     bind(mImgDuplicateClose, "BtnDuplicateClose");
     bind(mCGPointRoot, "PointRoot");
     bind(mTrsfLineParent, "LineRoot");
+    bind(mCavern, "Cavern");
 
     const auto bindSlot = [&](int slot) { bind(mDictDuplicatePointSlot[slot], fmt::format("Point{}", slot)); };
     for (int slot : {DungeonSlot::Start, DungeonSlot::FirstExit, DungeonSlot::SecondExit}) bindSlot(slot);
@@ -53,6 +56,7 @@ void DuplicatePointUICtrl::OnUIInit() {
 
 Routine DuplicatePointUICtrl::Active(Any data) {
     co_await BaseUI::Active(data);
+    UtilExtension::SetIndivalSprite(mCavern, Table<SceneConfigTable>().ChapterPicture("Map_Dungeon"));
     InitMapByCruPoint(true);
     PlayOpening();
 }

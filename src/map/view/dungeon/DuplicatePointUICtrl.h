@@ -44,7 +44,7 @@ private:
     void CloseOtherWays();
 
     Ref<Node> mDuplicate, mClonePoint, mCloneLine, mImgDuplicateUIBg, mTrsfLineParent;
-    Ref<Image> mImgDuplicateClose;
+    Ref<Image> mImgDuplicateClose, mCavern;
     Ref<CanvasGroup> mCGUIRoot, mCGPointRoot, mCGEndPointTips;
     Ref<Text> mTxtEndPointTips;
     /// Where the template has the two exits.

@@ -1,6 +1,7 @@
 #include "player/windows/home/ChangenameUICtrl.h"
 
 #include "engine/ui/InputField.h"
+#include "framework/core/Localize.h"
 #include "player/state/GamePlayer.h"
 
 namespace dusk {
@@ -19,7 +20,7 @@ Routine ChangenameUICtrl::Active(Any data) {
 }
 
 void ChangenameUICtrl::RandomNameCall() {
-    mInput->SetText("小花花");
+    mInput->SetText(Localize("rename_random_name"));
     mNameData = mInput->GetText();
 }
 

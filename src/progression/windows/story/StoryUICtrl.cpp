@@ -25,7 +25,7 @@ constexpr float kEmojiTime = 1;
 }  // namespace
 
 std::string BookProgress(int story) {
-    return fmt::format("《苍隼秘录》第一册获得 {0}/{1}", story, Table<StoryTable>().GetStoryCount());
+    return Localize("story_book_progress", story, Table<StoryTable>().GetStoryCount());
 }
 
 void StoryUICtrl::Bind(Binder& bind) {
