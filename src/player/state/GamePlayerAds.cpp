@@ -23,9 +23,13 @@ double GamePlayer::AdFreeDiffTime() const {
            WallClock::UnixSeconds();
 }
 
-void GamePlayer::RecordAdFreeStartTime() {
+void GamePlayer::RecordAdFreeStartTime(int hourglasses) {
     GameData().AdFreeTime = WallClock::UnixSeconds();
-    SaveGameData();
+    AddHourglass(hourglasses);
+    SaveProfileField([this](GameFormatData& stored) {
+        stored.AdFreeTime = GameData().AdFreeTime;
+        stored.Hourglass = GameData().Hourglass;
+    });
 }
 
 GamePlayer::CountDown GamePlayer::StartAdFreeCountDown() {
