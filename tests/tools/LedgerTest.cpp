@@ -2,6 +2,8 @@
 
 #include "player/state/GamePlayer.h"
 #include "player/state/TarotManager.h"
+#include "playtest/Events.h"
+#include "playtest/Home.h"
 #include "playtest/Map.h"
 #include "playtest/runs/Ledger.h"
 
@@ -44,6 +46,28 @@ TEST(LedgerTest, FindsProfileGainsSavedApartFromWhatPaysForThem) {
     };
     for (const auto& [what, change] : cases) EXPECT_GE(FaultsAfter(change), 1u) << what;
     EXPECT_EQ(FaultsAfter([](GamePlayer& player) { player.RecordAdFreeStartTime(4); }), 0u);
+}
+
+TEST(LedgerTest, FindsAPointPlayedAgainAfterASaveKeptWhatItGave) {
+    Driver driver;
+    Ledger ledger;
+    driver.Start();
+    JumpToChapter(driver, 1);
+    EnterEvent(driver, EventEnum::Merchant, 3001);
+    ledger.Audit();
+    GamePlayer::Instance().AddProperty(static_cast<int>(AttrEnum::Power), 1);
+    GamePlayer::Instance().SaveGameData();
+    ledger.Audit();
+
+    driver.Start();
+    EnterHome(driver);
+    ledger.Audit();
+    driver.Tap("BtnStartAdventure");
+    driver.Tap("BtnContinue");
+    driver.UntilClosed("IntoGameUI");
+    EnterEvent(driver, EventEnum::Merchant, 3001);
+    ledger.Audit();
+    EXPECT_EQ(driver.Faults().size(), 1u);
 }
 
 }  // namespace
