@@ -120,10 +120,13 @@ void Ledger::Compare(const GameFormatData& profile, const std::optional<PlayerFo
     if (std::tie(run->GameLevel, run->GameDay) < std::tie(mRun->GameLevel, mRun->GameDay) ||
         run->MonsterKilled < mRun->MonsterKilled || run->Level < mRun->Level)
         Log::Fault("the saved run went back from {} to {}", PlaceOf(*mRun), PlaceOf(*run));
-    if (run->MonsterKilled > mRun->MonsterKilled) mPlayed.insert(mBattlefield);
+    const auto played = [this](const std::string& place, std::string_view why) {
+        if (mPlayed.insert(place).second) Log::Debug("the ledger counts {} as played: {}", place, why);
+    };
+    if (run->MonsterKilled > mRun->MonsterKilled) played(mBattlefield, "a kill was saved");
     const bool isInPlay = mInBattle || IsWindowOpen("EventSelectTipUI");
-    if (HasFinishedPoint(*run) || (isInPlay && !IsNight(*run) && KeepsLooseGains(*mRun, *run)))
-        mPlayed.insert(PlaceOf(*run));
+    if (HasFinishedPoint(*run)) played(PlaceOf(*run), "it was saved as finished");
+    if (isInPlay && !IsNight(*run) && KeepsLooseGains(*mRun, *run)) played(PlaceOf(*run), "a save kept its gains");
 }
 
 void Ledger::CheckLoadedRun() const {
