@@ -19,8 +19,9 @@ int GamePlayer::AdViewsLeft(ADType adType) const {
 }
 
 double GamePlayer::AdFreeDiffTime() const {
-    return GameData().AdFreeTime + Table<ConstantTable>().GetParam(ConstantTable::AdCooldown) -
-           WallClock::UnixSeconds();
+    const double coolDown = Table<ConstantTable>().GetParam(ConstantTable::AdCooldown);
+    // Never longer than one cool-down, though the clock has been set back since it began.
+    return std::min(coolDown, GameData().AdFreeTime + coolDown - WallClock::UnixSeconds());
 }
 
 void GamePlayer::RecordAdFreeStartTime(int hourglasses) {

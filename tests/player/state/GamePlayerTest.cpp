@@ -166,6 +166,10 @@ TEST_F(GamePlayerTest, TheCoolDownEndsAtZeroEvenAfterASuspension) {
     Player().UpdateAdLimit({.type = 1, .remain_count = 0});
     EXPECT_EQ(Player().StartAdFreeCountDown(), GamePlayer::CountDown::NoViewsLeft);
     EXPECT_EQ(Player().AdRevivalTimes(), 5);
+
+    Player().RecordAdFreeStartTime(0);
+    mPlatform.now -= std::chrono::hours(24);
+    EXPECT_EQ(Player().AdFreeDiffTime(), 600);
 }
 
 TEST_F(GamePlayerTest, APointFindsItsIconAndOnlyAWorldPointItsRelation) {
