@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "player/state/GamePlayer.h"
+#include "player/state/TarotManager.h"
+#include "playtest/Events.h"
+#include "playtest/Home.h"
 #include "playtest/Map.h"
 #include "playtest/runs/Ledger.h"
 
@@ -30,6 +33,41 @@ TEST(LedgerTest, FindsLostProgressAndWrongPay) {
         player.CleanPlayerData();
     };
     EXPECT_EQ(FaultsAfter(settle), 0u);
+}
+
+TEST(LedgerTest, FindsProfileGainsSavedApartFromWhatPaysForThem) {
+    const std::pair<const char*, void (*)(GamePlayer&)> cases[] = {
+        {"hourglasses from nowhere", [](GamePlayer& player) { player.AddHourglass(5); }},
+        {"a cool-down without its payout", [](GamePlayer& player) { player.GameData().AdFreeTime = 5; }},
+        {"a tarot without its draw", [](GamePlayer& player) { player.tarotManager().AddIntoTarotCards({4001}); }},
+        {"a draw without its tarot or price",
+         [](GamePlayer& player) { player.SetTarotDrawTimes(player.TarotDrawTimes() + 1); }},
+        {"a claimed gift without its awards", [](GamePlayer& player) { player.SetIsHomePageGift(0); }},
+    };
+    for (const auto& [what, change] : cases) EXPECT_GE(FaultsAfter(change), 1u) << what;
+    EXPECT_EQ(FaultsAfter([](GamePlayer& player) { player.RecordAdFreeStartTime(4); }), 0u);
+}
+
+TEST(LedgerTest, FindsAPointPlayedAgainAfterASaveKeptWhatItGave) {
+    Driver driver;
+    Ledger ledger;
+    driver.Start();
+    JumpToChapter(driver, 1);
+    EnterEvent(driver, EventEnum::Merchant, 3001);
+    ledger.Audit();
+    GamePlayer::Instance().AddProperty(static_cast<int>(AttrEnum::Power), 1);
+    GamePlayer::Instance().SaveGameData();
+    ledger.Audit();
+
+    driver.Start();
+    EnterHome(driver);
+    ledger.Audit();
+    driver.Tap("BtnStartAdventure");
+    driver.Tap("BtnContinue");
+    driver.UntilClosed("IntoGameUI");
+    EnterEvent(driver, EventEnum::Merchant, 3001);
+    ledger.Audit();
+    EXPECT_EQ(driver.Faults().size(), 1u);
 }
 
 }  // namespace

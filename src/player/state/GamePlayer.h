@@ -93,6 +93,9 @@ public:
     void SavePlayerData();
     /// Saves that one setting, and so cannot store the gains of an event that is only half played.
     void SaveWhetherSound();
+    /// Saves the hourglasses alone. They are spent on another try in the middle of a point, which is played again
+    /// from its start after a restart, so that point's gains must not be stored yet.
+    void SaveHourglass();
     /// Drops the stored run and saves; the record stays in memory. Does nothing during practice.
     void CleanPlayerData();
     /// Wipes the profile, the run, the collection and the back-end account.
@@ -162,8 +165,9 @@ public:
     int AdEventTimes() const { return AdViewsLeft(ADType::Event); }
     /// Seconds left of the cool-down; not positive when none runs.
     double AdFreeDiffTime() const;
-    /// Starts the cool-down now, and saves.
-    void RecordAdFreeStartTime();
+    /// Starts the cool-down now and adds what the video pays, in one save of those two alone: the shop can be open in
+    /// the middle of a point.
+    void RecordAdFreeStartTime(int hourglasses);
     /// (Re)starts pushing the seconds left to `AdFreeTime`.
     CountDown StartAdFreeCountDown();
     /// The next ad request id. Saves.

@@ -19,13 +19,18 @@ int GamePlayer::AdViewsLeft(ADType adType) const {
 }
 
 double GamePlayer::AdFreeDiffTime() const {
-    return GameData().AdFreeTime + Table<ConstantTable>().GetParam(ConstantTable::AdCooldown) -
-           WallClock::UnixSeconds();
+    const double coolDown = Table<ConstantTable>().GetParam(ConstantTable::AdCooldown);
+    // Never longer than one cool-down, though the clock has been set back since it began.
+    return std::min(coolDown, GameData().AdFreeTime + coolDown - WallClock::UnixSeconds());
 }
 
-void GamePlayer::RecordAdFreeStartTime() {
+void GamePlayer::RecordAdFreeStartTime(int hourglasses) {
     GameData().AdFreeTime = WallClock::UnixSeconds();
-    SaveGameData();
+    AddHourglass(hourglasses);
+    SaveProfileField([this](GameFormatData& stored) {
+        stored.AdFreeTime = GameData().AdFreeTime;
+        stored.Hourglass = GameData().Hourglass;
+    });
 }
 
 GamePlayer::CountDown GamePlayer::StartAdFreeCountDown() {

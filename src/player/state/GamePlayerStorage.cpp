@@ -158,6 +158,10 @@ void GamePlayer::SaveWhetherSound() {
     SaveProfileField([this](GameFormatData& stored) { stored.WhetherSound = WhetherSound(); });
 }
 
+void GamePlayer::SaveHourglass() {
+    SaveProfileField([this](GameFormatData& stored) { stored.Hourglass = GameData().Hourglass; });
+}
+
 void GamePlayer::SaveProfileField(const std::function<void(GameFormatData&)>& write) {
     std::optional<GameFormatData> stored = ReadProfile(LastSaved(GameDataKey));
     if (!stored) return SaveGameData();

@@ -1,11 +1,15 @@
+#include "battle/rules/GameController.h"
 #include "events/windows/choices/SelectEventBUICtrl.h"
 #include "events/windows/choices/SelectEventUICtrl.h"
 #include "events/windows/choices/SelectStoryBigUICtrl.h"
 #include "framework/core/Localize.h"
 #include "player/state/TarotManager.h"
+#include "playtest/Battle.h"
+#include "playtest/Home.h"
 #include "support/driver/StoryTest.h"
 #include "support/models/LoopbackBackEnd.h"
 #include "support/tables/TestTables.h"
+#include "tables/ConstantTable.h"
 #include "tables/TableData.h"
 
 namespace dusk {
@@ -116,6 +120,40 @@ TEST_F(ChoiceWindowsTest, TheChainGoesOnAfterABattle) {
     EXPECT_EQ(Player().mKillMonster(), 1);
     EXPECT_EQ(Gold() / 1000, 1);
 }
+
+// The event's point is played again after a restart, so a save inside its chain must not hold what came before.
+class PaidRetryTest : public ChoiceWindowsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PaidRetryTest, StoresNoneOfTheChainsEarlierGains) {
+    const bool inTheShop = GetParam();
+    Player().AddHourglass(inTheShop ? -Player().Hourglass
+                                    : Table<ConstantTable>().GetParam(ConstantTable::RebattleCost));
+    Player().SetHP(1);
+    Player().SaveGameData();
+    const int gold = Gold();
+    const int hourglasses = Player().Hourglass;
+    Offer(R"("Result1AType": 1, "Result1AParam1": 100,
+             "Result2AProbability": 1, "Result2AType": 997, "Result2AParam1": 1001, "Result2AParam2": 1)");
+    TapAt(Option(1));
+    Tap("AwardPropertyPage/OKBtn");
+    Until([] { return static_cast<bool>(CurrentBattle()); }, "the battle");
+    StandIdle(*this);
+    Tap("BtnReChallenge");
+    if (inTheShop) {
+        Tap("BtnAddHourglass");
+        Until([&] { return Player().Hourglass > hourglasses; }, "the payment");
+    }
+
+    Start();
+    EnterHome(*this);
+    ASSERT_TRUE(Player().LoadPlayerData());
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Player().Hourglass > hourglasses, inTheShop);
+    EXPECT_EQ(Player().Hourglass < hourglasses, !inTheShop);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChoiceWindowsTest, PaidRetryTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AVideoInTheShop" : "AReChallenge"; });
 
 TEST_F(ChoiceWindowsTest, EveryShippedPagedOptionCanBePlayedOut) {
     for (const int attribute : {101, 201, 202, 203}) Player().AddProperty(attribute, 500);

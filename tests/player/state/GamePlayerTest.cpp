@@ -155,7 +155,7 @@ TEST_F(GamePlayerTest, OneTimeThingsHappenOnce) {
 }
 
 TEST_F(GamePlayerTest, TheCoolDownEndsAtZeroEvenAfterASuspension) {
-    Player().RecordAdFreeStartTime();
+    Player().RecordAdFreeStartTime(0);
     EXPECT_EQ(Player().StartAdFreeCountDown(), GamePlayer::CountDown::Started);
     EXPECT_EQ(Player().AdFreeTime.Value(), 600);
 
@@ -166,6 +166,10 @@ TEST_F(GamePlayerTest, TheCoolDownEndsAtZeroEvenAfterASuspension) {
     Player().UpdateAdLimit({.type = 1, .remain_count = 0});
     EXPECT_EQ(Player().StartAdFreeCountDown(), GamePlayer::CountDown::NoViewsLeft);
     EXPECT_EQ(Player().AdRevivalTimes(), 5);
+
+    Player().RecordAdFreeStartTime(0);
+    mPlatform.now -= std::chrono::hours(24);
+    EXPECT_EQ(Player().AdFreeDiffTime(), 600);
 }
 
 TEST_F(GamePlayerTest, APointFindsItsIconAndOnlyAWorldPointItsRelation) {
@@ -187,16 +191,21 @@ TEST_F(GamePlayerTest, APointFindsItsIconAndOnlyAWorldPointItsRelation) {
 
 using MidEventSaveTest = PlayerTest;
 
-TEST_F(MidEventSaveTest, AGuideOrAVideoRequestStoresNoneOfTheEventsGains) {
+TEST_F(MidEventSaveTest, AGuideAVideoOrAnotherTryStoresNoneOfTheEventsGains) {
     StartRun();
     const int gold = Player().Gold.Value();
     Player().AddGold(30);
     Player().CheckGuide(GuideTopic::PlayerState);
     const int adID = Player().generateADID();
+    Player().RecordAdFreeStartTime(5);
+    Player().AddHourglass(-2);
+    Player().SaveHourglass();
     Restart();
     EXPECT_EQ(Player().Gold.Value(), gold);
     EXPECT_EQ(Player().GameData().mListGuide.size(), 1);
     EXPECT_GT(Player().generateADID(), adID);
+    EXPECT_EQ(Player().GameData().Hourglass, 3);
+    EXPECT_GT(Player().AdFreeDiffTime(), 0);
 }
 
 }  // namespace

@@ -57,6 +57,16 @@ TEST_F(ServiceWindowsTest, AVideoPaysOnceAndStartsTheCoolDown) {
     EXPECT_EQ(Hourglasses(), 2 * Payout(0));
 }
 
+TEST_F(ServiceWindowsTest, QuittingWhileThePayoutIsRevealedKeepsIt) {
+    Launch();
+    BaseUI::ShowPage<RechargeShopUICtrl>();
+    Tap("BtnAddHourglass");
+    UntilWindow("AwardTarotUI");
+    Launch();
+    EXPECT_EQ(Hourglasses(), Payout(0));
+    EXPECT_GT(Player().AdFreeDiffTime(), 0);
+}
+
 TEST_F(ServiceWindowsTest, AVideoPaysWhatWasShownThoughTheViewsLeftFall) {
     LoopbackBackEnd server(Machine());
     Launch();

@@ -1,5 +1,8 @@
+#include "battle/view/windows/StartBattleUICtrl.h"
 #include "map/model/IMapScreens.h"
 #include "map/model/MapController.h"
+#include "player/activities/Activities.h"
+#include "player/activities/GameManager.h"
 #include "playtest/Map.h"
 #include "support/driver/EventTest.h"
 #include "tables/MapLayoutTables.h"
@@ -111,6 +114,16 @@ TEST_F(ContinueTest, WhatWasTakenBeforeAFightIsNotOfferedAgain) {
     Reach(Option(11));
     EXPECT_TRUE(CanTap(Option(2)));
     EXPECT_FALSE(FindNode(Option(12)));
+}
+
+// As a night's fight can be chosen while the curtain falls for the pause window's way home.
+TEST_F(ContinueTest, ABattleThatOpensOnTheWayHomeIsNotFought) {
+    GameManager::Instance().ChangeActivity<LoginActivity>();
+    BaseUI::ShowPage<StartBattleUICtrl>({.MonsterEventID = 1001, .MonsterLV = 1});
+    UntilWindow("MainUI");
+    Wait(3);
+    EXPECT_TRUE(GameManager::Instance().IsCurrent<LoginActivity>());
+    EXPECT_FALSE(IsWindowOpen("BattleUI"));
 }
 
 }  // namespace

@@ -33,11 +33,43 @@ bool HasFinishedPoint(const PlayerFormatData& run) {
            run.CurPointData->IsDuplicatePoint == run.UsingPointData->IsDuplicatePoint;
 }
 
-/// Whether `after` keeps something from a point that is neither finished nor marked as spent.
+/// What a point can give or take. HP is left out: a battle's wounds are kept on purpose.
+auto Holdings(const PlayerFormatData& run) {
+    std::vector<std::pair<int, int>> items, bonuses;
+    for (const ItemData& item : run.PropItems) items.emplace_back(item.ID, item.number);
+    for (const PropertyConfig& bonus : run.Properties) bonuses.emplace_back(bonus.ID, bonus.Num);
+    return std::tuple(run.Gold, run.CardPileList, run.ArtifactIDList, items, bonuses, run.Exp, run.Level, run.TotalHP,
+                      run.Sp, run.Strength, run.Agility, run.Intelligence, run.Subsistence, run.Charm, run.Luck,
+                      run.SelectEventAStoryIndex);
+}
+
+std::vector<int> SpentOptions(const PlayerFormatData& run) {
+    return run.UsingPointData ? run.UsingPointData->eventSelectTipOptions : std::vector<int>{};
+}
+
+/// Whether `after` keeps a change from a point that it records neither as finished nor as one more option spent, so
+/// that playing the point again would repeat it.
 bool KeepsLooseGains(const PlayerFormatData& before, const PlayerFormatData& after) {
-    return after.UsingPointData && after.UsingPointData->eventSelectTipOptions.empty() &&
-           (after.Gold > before.Gold || after.CardPileList.size() > before.CardPileList.size() ||
-            after.ArtifactList.size() > before.ArtifactList.size());
+    if (!after.UsingPointData || Holdings(before) == Holdings(after)) return false;
+    if (before.UsingPointID != after.UsingPointID) return SpentOptions(after).empty();
+    return SpentOptions(after).size() <= SpentOptions(before).size();
+}
+
+/// What the profile gains and spends outside a run must move together, in one save.
+void CompareProfiles(const GameFormatData& before, const GameFormatData& after) {
+    const bool watched = after.AdFreeTime != before.AdFreeTime;
+    const bool drew = after.TarotDrawTimes > before.TarotDrawTimes;
+    const bool gift = before.IsHomePageGift == 1 && after.IsHomePageGift != 1;
+    if (after.Hourglass > before.Hourglass && !watched && !gift)
+        Log::Fault("hourglasses were paid by no video and no gift");
+    if (watched && after.Hourglass <= before.Hourglass) Log::Fault("a video's cool-down was saved without its payout");
+    if (gift && (after.Hourglass <= before.Hourglass || after.NewSoulAwardNum <= before.NewSoulAwardNum))
+        Log::Fault("the gift was saved as claimed without its awards");
+    if (drew != (after.TarotPileDataJson != before.TarotPileDataJson))
+        Log::Fault("a tarot draw and its card were not saved together");
+    if (drew && after.Crystal >= before.Crystal && after.Hourglass >= before.Hourglass)
+        Log::Fault("a tarot was drawn for nothing");
+    if (after.Crystal < before.Crystal && !drew) Log::Fault("crystals were spent on no draw");
 }
 
 }  // namespace
@@ -74,6 +106,7 @@ void Ledger::ReadStore() {
 }
 
 void Ledger::Compare(const GameFormatData& profile, const std::optional<PlayerFormatData>& run) {
+    CompareProfiles(*mProfile, profile);
     const bool sameRun = run && mRun && profile.GameTimes == mProfile->GameTimes;
     if (profile.Crystal > mProfile->Crystal && (!mRun || run))
         Log::Fault("crystals were paid, but not by the save that ends a run");
@@ -87,10 +120,13 @@ void Ledger::Compare(const GameFormatData& profile, const std::optional<PlayerFo
     if (std::tie(run->GameLevel, run->GameDay) < std::tie(mRun->GameLevel, mRun->GameDay) ||
         run->MonsterKilled < mRun->MonsterKilled || run->Level < mRun->Level)
         Log::Fault("the saved run went back from {} to {}", PlaceOf(*mRun), PlaceOf(*run));
-    if (run->MonsterKilled > mRun->MonsterKilled) mPlayed.insert(mBattlefield);
+    const auto played = [this](const std::string& place, std::string_view why) {
+        if (mPlayed.insert(place).second) Log::Debug("the ledger counts {} as played: {}", place, why);
+    };
+    if (run->MonsterKilled > mRun->MonsterKilled) played(mBattlefield, "a kill was saved");
     const bool isInPlay = mInBattle || IsWindowOpen("EventSelectTipUI");
-    if (HasFinishedPoint(*run) || (isInPlay && !IsNight(*run) && KeepsLooseGains(*mRun, *run)))
-        mPlayed.insert(PlaceOf(*run));
+    if (HasFinishedPoint(*run)) played(PlaceOf(*run), "it was saved as finished");
+    if (isInPlay && !IsNight(*run) && KeepsLooseGains(*mRun, *run)) played(PlaceOf(*run), "a save kept its gains");
 }
 
 void Ledger::CheckLoadedRun() const {

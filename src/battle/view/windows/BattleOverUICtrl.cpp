@@ -125,8 +125,8 @@ void BattleOverUICtrl::OnAdsPrepared() {
 void BattleOverUICtrl::OnAdsComplete() {
     if (!std::exchange(isRequestResurrection, false)) return;
     mLeaving = true;
+    // Not saved: a restart plays the point again from its start, with its revive.
     Util::BattleOverRevive();
-    GamePlayer::Instance().SaveGameData();
     Close();
 }
 
@@ -141,7 +141,7 @@ void BattleOverUICtrl::OnReChallenge() {
     mLeaving = true;
     player.AddHourglass(-RebattleCost());
     player.SetResurrectCount(player.ResurrectCount() + 1);
-    player.SaveGameData();
+    player.SaveHourglass();
     Util::RestartBattle();
 }
 

@@ -29,6 +29,10 @@ void StartBattleUICtrl::OnStart() {
 
 void StartBattleUICtrl::StartBattle() {
     if (!mConfig) return Close();
+    // The player has asked to leave the map, as through the pause window while a night's fight was chosen. The
+    // battle would take the place of that way out and be fought on a run reloaded from the store, so it is left
+    // unfought: the point is played from the map at the next visit.
+    if (!GameManager::Instance().IsCurrent<MapActivity>()) return;
     mMonsterEvent = Table<MonsterEventTable>().GetLineByIDAndPointLv(mConfig->MonsterEventID, mConfig->MonsterLV);
     mMonsterSelect = mConfig->MonsterInfo;
     if (mMonsterEvent && !mMonsterSelect) {

@@ -70,7 +70,7 @@ void ExitUICtrl::OnResume() {
 
 void ExitUICtrl::OnBtnReBattleClick() {
     if (!PayHourglassesOrShop(RebattleCost())) return;
-    GamePlayer::Instance().SaveGameData();
+    GamePlayer::Instance().SaveHourglass();
     // Left open, it would come back with the new battle and could be paid twice.
     Close();
     Util::StartBattle();

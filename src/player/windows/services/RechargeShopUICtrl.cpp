@@ -82,10 +82,11 @@ void RechargeShopUICtrl::OnPreparedShowAD() {
 void RechargeShopUICtrl::OnAdsComplete() {
     const std::optional<int> payout = std::exchange(mPromised, std::nullopt);
     if (!payout) return;
+    // Paid now rather than when the award window shows it, so that quitting meanwhile keeps what the view earned.
     GamePlayer& player = GamePlayer::Instance();
-    player.RecordAdFreeStartTime();
+    player.RecordAdFreeStartTime(*payout);
     player.StartAdFreeCountDown();
-    AwardTarotUICtrl::Award(AwardTarotUICtrl::AwardType::Hourglass, *payout);
+    AwardTarotUICtrl::ShowPaid(AwardTarotUICtrl::AwardType::Hourglass, *payout);
     mTxtHourglassCount->SetText(std::to_string(NextPayout()));
 }
 

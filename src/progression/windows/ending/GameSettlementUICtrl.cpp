@@ -184,9 +184,9 @@ void GameSettlementUICtrl::Settle(int totalScore) {
     // A run that has been dropped has been paid.
     if (!player.HasStoredRun() || player.IsPractice()) return;
     player.AddCrystal(totalScore);
-    player.CleanPlayerData();
+    // Reported first, so that the best progress is stored by the one save that pays the run and drops it.
     ReportEndGame();
-    player.SaveGameData();
+    player.CleanPlayerData();
 }
 
 void GameSettlementUICtrl::ReportEndGame() {

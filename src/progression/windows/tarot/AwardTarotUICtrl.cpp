@@ -74,7 +74,11 @@ AwardTarotUICtrl::AwardTarotUICtrl() : BaseUI(WindowDef::AwardTarotUI, PanelType
 }
 
 void AwardTarotUICtrl::Award(AwardType type, int content, OnClosed<AwardTarotUICtrl> onClosed) {
-    ShowPage<AwardTarotUICtrl>(Param{{type, content}}, std::move(onClosed));
+    ShowPage<AwardTarotUICtrl>(Param{{.awardType = type, .content = content}}, std::move(onClosed));
+}
+
+void AwardTarotUICtrl::ShowPaid(AwardType type, int content) {
+    ShowPage<AwardTarotUICtrl>(Param{{.awardType = type, .content = content, .paid = true}});
 }
 
 void AwardTarotUICtrl::Bind(Binder& bind) {
@@ -118,7 +122,7 @@ Routine AwardTarotUICtrl::ShowAwards(Param awards) {
     const Ref<const Object> showing = Showing();
     for (const AwardTarotData& award : awards) {
         if (showing) Present(award);
-        Grant(award);
+        if (!award.paid) Grant(award);
         co_await Seconds(1);
     }
 }

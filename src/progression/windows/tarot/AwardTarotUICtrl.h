@@ -7,7 +7,8 @@ namespace dusk {
 class CanvasGroup;
 class Text;
 
-/// Presents what is gained outside a run. Each award is granted and saved at the moment it is shown.
+/// Presents what is gained outside a run. Each award is granted and saved at the moment it is shown, unless its opener
+/// has paid it already.
 class AwardTarotUICtrl : public BaseUI {
 public:
     enum class AwardType { TarotCard, Crystal, Hourglass, RedeemCode };
@@ -15,6 +16,8 @@ public:
         AwardType awardType = AwardType::TarotCard;
         /// A card id, or an amount.
         int content = 0;
+        /// The opener granted and saved it already, so it is only shown.
+        bool paid = false;
     };
     using Param = std::vector<AwardTarotData>;
 
@@ -22,6 +25,8 @@ public:
 
     /// Opens the window with one award.
     static void Award(AwardType type, int content, OnClosed<AwardTarotUICtrl> onClosed = {});
+    /// Opens it with an award that the caller has granted and saved.
+    static void ShowPaid(AwardType type, int content);
 
 private:
     class TarotItem;
