@@ -13,14 +13,30 @@ void EnterTenCardBattle(Driver& driver) {
     driver.Wait(2);
 }
 
+/// The busiest battle: a boss that has buffed itself for two rounds, against ten cards and eight artifacts.
+void EnterBossBattle(Driver& driver) {
+    driver.Start();
+    EnterBattle(driver, 109, [] {
+        GamePlayer::Instance().AddProperty(static_cast<int>(AttrEnum::DrawCard), 5);
+        GamePlayer::Instance().AddArtifactRange({1, 2, 3, 5, 11, 12, 101, 102});
+    });
+    driver.UntilWindow("BattleVsUI");
+    for (int round = 1; round < 3; ++round) {
+        UntilHeroTurn(driver);
+        driver.Tap("BtnEndOfRound");
+    }
+    UntilHeroTurn(driver);
+    driver.Wait(2);
+}
+
 /// All of a frame but rasterising.
 void BM_BattleFrame(benchmark::State& state) {
     Driver driver;
-    EnterTenCardBattle(driver);
+    state.range(0) == 0 ? EnterTenCardBattle(driver) : EnterBossBattle(driver);
     state.counters["draw calls"] = static_cast<double>(driver.GetApplication().StepAndRecord().batches.size());
     for ([[maybe_unused]] auto round : state) driver.GetApplication().StepAndRecord();
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)->ArgName("boss")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 /// To be held against BM_FullScreenLayers/12.
 void BM_BattleRaster(benchmark::State& state) {
