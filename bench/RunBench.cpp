@@ -13,6 +13,9 @@
 namespace dusk {
 namespace {
 
+/// A run takes about 12,000.
+constexpr int kMostMovesARun = 30000;
+
 /// What the program has allocated and not freed. The GL driver's textures count, since it keeps them in memory here.
 double HeapMegabytes() {
     const auto heap = mallinfo2();
@@ -43,8 +46,9 @@ void BM_GreedyRun(benchmark::State& state) {
 }
 BENCHMARK(BM_GreedyRun)->Iterations(20)->Unit(benchmark::kSecond);
 
-/// Half an hour of play with every frame prepared for drawing, and a real picture every few seconds so that textures
-/// are loaded. A frame's time includes the bot's thinking. Memory is looked at after every move and every picture.
+/// Play until the game has come home from so many runs, with every frame prepared for drawing and a real picture
+/// every 40 moves so that textures are loaded. A frame's time includes the bot's thinking. Memory is looked at after
+/// every move and every picture.
 void BM_PlayedFrames(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Log::SetPrintLevel(Log::Level::Fault);
@@ -77,15 +81,18 @@ void BM_PlayedFrames(benchmark::State& state) {
         home = nowHome;
     };
     for ([[maybe_unused]] auto round : state) {
-        bot.Play();
-        for (int frame = 0; frame < 4; ++frame) bot.GetApplication().StepAndRecord();
-        look();
-        if (++turn % 40 != 0) continue;
-        frameStart.reset();
-        bot.Shoot();
-        look();
-        frameStart.reset();
+        while (homecomings < state.range(0) && turn < kMostMovesARun * state.range(0)) {
+            bot.Play();
+            for (int frame = 0; frame < 4; ++frame) bot.GetApplication().StepAndRecord();
+            look();
+            if (++turn % 40 != 0) continue;
+            frameStart.reset();
+            bot.Shoot();
+            look();
+            frameStart.reset();
+        }
     }
+    state.counters["moves"] = turn;
     state.counters["longest frame, ms"] = longest.count();
     state.counters["peak MB"] = peakPrivate;
     state.counters["peak MB allocated"] = peakHeap;
@@ -93,7 +100,7 @@ void BM_PlayedFrames(benchmark::State& state) {
     state.counters["MB at the first homecoming"] = atFirstHomecoming;
     state.counters["MB at the last"] = atHome;
 }
-BENCHMARK(BM_PlayedFrames)->Iterations(12000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayedFrames)->ArgName("runs")->Arg(1)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace dusk
