@@ -95,6 +95,7 @@ Device::~Device() {
 }
 
 void Device::Show(const Frame& frame, const Viewport& picture, int maxRows) {
+    LetScreenCopyGo(frame);
     Prepare(frame);
     const bool direct = picture.height <= maxRows && std::ranges::none_of(frame.batches, &Frame::Batch::readsScreen);
     if (!direct) {
@@ -120,6 +121,7 @@ std::shared_ptr<GpuImage> Device::Render(const Frame& frame, int width, int heig
 }
 
 Bitmap Device::Picture(const Frame& frame, int width, int height) {
+    LetScreenCopyGo(frame);
     Prepare(frame);
     const GpuImage& image = Reuse(mPicture, width, height);
     Rasterise(frame, &image, WholeOf(image));
@@ -179,6 +181,11 @@ void Device::LetDeletedGo() {
     }
     glFinish();
     mDeletedSeen = *mDeleted;
+}
+
+// A full-screen pass is a passing effect, and its copy of the screen is as large as the screen.
+void Device::LetScreenCopyGo(const Frame& frame) {
+    if (std::ranges::none_of(frame.batches, &Frame::Batch::readsScreen)) mScreenCopy.reset();
 }
 
 void Device::Rasterise(const Frame& frame, const GpuImage* target, const Viewport& area) {

@@ -45,6 +45,7 @@ private:
     GpuImage& Reuse(std::shared_ptr<GpuImage>& image, int width, int height);
 
     void LetDeletedGo();
+    void LetScreenCopyGo(const Frame& frame);
 
     /// The number of images deleted, for as long as the device lives.
     std::shared_ptr<std::size_t> mDeleted = std::make_shared<std::size_t>(0);
