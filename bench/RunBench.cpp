@@ -1,17 +1,36 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "engine/core/FrameLoop.h"
 #include "framework/windows/TransitionPlayer.h"
+#include "player/activities/Activities.h"
+#include "player/activities/GameManager.h"
 #include "playtest/runs/Runs.h"
 
 namespace dusk {
 namespace {
 
-/// What the program has allocated. The GL driver's textures count, since it keeps them in memory here.
-double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1e6; }
+/// A run takes about 12,000.
+constexpr int kMostMovesARun = 30000;
+
+/// What the program has allocated and not freed. The GL driver's textures count, since it keeps them in memory here.
+double HeapMegabytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
+/// What the system holds for the program alone: the heap with its holes, the driver's textures and the stacks, but not
+/// the code of the program or its libraries.
+double PrivateMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("RssAnon:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1e3;
+    }
+    return 0;
+}
 
 /// Whole runs with nothing drawn, one seed after another.
 void BM_GreedyRun(benchmark::State& state) {
@@ -21,20 +40,22 @@ void BM_GreedyRun(benchmark::State& state) {
         ++seed;
         std::ostringstream report;
         if (!PlayRuns({.seeds = {seed, seed}}, {}, report)) state.SkipWithError(report.str().c_str());
-        state.counters[seed == 1 ? "MB after the first" : "MB after the last"] = HeapMegabytes();
+        // The game is gone by now, so what is left shows any growth.
+        state.counters[seed == 1 ? "MB left after the first" : "MB left after the last"] = HeapMegabytes();
     }
 }
 BENCHMARK(BM_GreedyRun)->Iterations(20)->Unit(benchmark::kSecond);
 
-/// Half an hour of play with every frame prepared for drawing, and a real picture every few seconds so that textures
-/// are loaded. A frame's time includes the bot's thinking.
+/// Play until the game has come home from so many runs, with every frame prepared for drawing and a real picture
+/// every 40 moves so that textures are loaded. A frame's time includes the bot's thinking. Memory is looked at after
+/// every move and every picture.
 void BM_PlayedFrames(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Log::SetPrintLevel(Log::Level::Fault);
     Bot bot({}, Policy::Greedy);
     bot.StartEngine();
     bot.Shoot();
-    state.counters["MB of the bare GL driver"] = HeapMegabytes();
+    state.counters["MB of the bare GL driver"] = PrivateMegabytes();
     bot.Start();
     Scope timing;
     std::optional<Clock::time_point> frameStart;
@@ -46,21 +67,40 @@ void BM_PlayedFrames(benchmark::State& state) {
              frameStart = covered ? std::nullopt : std::optional(Clock::now());
          }};
 
-    double peak = 0;
-    int turn = 0;
+    double peakHeap = 0, peakPrivate = 0, atFirstHomecoming = 0, atHome = 0;
+    int turn = 0, homecomings = 0;
+    bool home = true;
+    const auto look = [&] {
+        peakHeap = std::max(peakHeap, HeapMegabytes());
+        peakPrivate = std::max(peakPrivate, PrivateMegabytes());
+        const bool nowHome = GameManager::Instance().IsCurrent<LoginActivity>();
+        if (nowHome && !std::exchange(home, nowHome)) {
+            atHome = PrivateMegabytes();
+            if (++homecomings == 1) atFirstHomecoming = atHome;
+        }
+        home = nowHome;
+    };
     for ([[maybe_unused]] auto round : state) {
-        bot.Play();
-        for (int frame = 0; frame < 4; ++frame) bot.GetApplication().StepAndRecord();
-        if (++turn % 40 != 0) continue;
-        frameStart.reset();
-        bot.Shoot();
-        peak = std::max(peak, HeapMegabytes());
-        frameStart.reset();
+        while (homecomings < state.range(0) && turn < kMostMovesARun * state.range(0)) {
+            bot.Play();
+            for (int frame = 0; frame < 4; ++frame) bot.GetApplication().StepAndRecord();
+            look();
+            if (++turn % 40 != 0) continue;
+            frameStart.reset();
+            bot.Shoot();
+            look();
+            frameStart.reset();
+        }
     }
+    state.counters["moves"] = turn;
     state.counters["longest frame, ms"] = longest.count();
-    state.counters["peak MB"] = peak;
+    state.counters["peak MB"] = peakPrivate;
+    state.counters["peak MB allocated"] = peakHeap;
+    state.counters["homecomings"] = homecomings;
+    state.counters["MB at the first homecoming"] = atFirstHomecoming;
+    state.counters["MB at the last"] = atHome;
 }
-BENCHMARK(BM_PlayedFrames)->Iterations(12000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayedFrames)->ArgName("runs")->Arg(1)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace dusk

@@ -23,12 +23,24 @@ bool Tour::Register(const char* name, Route route) {
 }
 
 bool Tour::Run(Options options, const std::filesystem::path& folder, std::string_view only, std::ostream& out) {
-    options.dataFolder.clear();
+    return RunStops(options, folder, nullptr, only, out);
+}
+
+bool Tour::Run(Options options, const Viewer& viewer, std::string_view only, std::ostream& out) {
+    return RunStops(options, std::filesystem::temp_directory_path(), viewer, only, out);
+}
+
+bool Tour::RunStops(const Options& options, const std::filesystem::path& folder, const Viewer& viewer,
+                    std::string_view only, std::ostream& out) {
+    Options fresh = options;
+    fresh.dataFolder.clear();
     int stops = 0, failed = 0;
     for (const auto& [name, route] : Stops()) {
         if (name.find(only) == std::string_view::npos) continue;
         ++stops;
-        if (!Tour(options, folder, out).Try(name, route)) ++failed;
+        Tour tour(fresh, folder, out);
+        tour.mViewer = viewer;
+        if (!tour.Try(name, route)) ++failed;
     }
     out << stops << " stops, " << failed << " failed\n";
     return stops > 0 && failed == 0;
@@ -51,6 +63,7 @@ bool Tour::Try(std::string_view name, Route route) {
 
 void Tour::Picture(std::string_view name, float settleSeconds) {
     Wait(settleSeconds);
+    if (mViewer) return mViewer(*this, name);
     const std::filesystem::path file = mFolder / fmt::format("{}.png", name);
     Shoot(file);
     mOut << file.string() << '\n';

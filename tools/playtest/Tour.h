@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 
 #include "playtest/Driver.h"
@@ -17,10 +18,14 @@ namespace dusk {
 class Tour : public Driver {
 public:
     using Route = void (*)(Tour&);
+    /// Is handed each picture's name in place of the picture being saved.
+    using Viewer = std::function<void(Tour&, std::string_view name)>;
 
     static bool Register(const char* name, Route route);
     /// Runs the stops whose names contain `only`. False if there is none, or if one got stuck or met a fault.
     static bool Run(Options options, const std::filesystem::path& folder, std::string_view only, std::ostream& out);
+    /// The same, but each picture goes to `viewer` and no file is written.
+    static bool Run(Options options, const Viewer& viewer, std::string_view only, std::ostream& out);
 
     /// Lets the motion settle, saves "<name>.png" and reports the texts that spill out of their boxes.
     void Picture(std::string_view name, float settleSeconds = 1);
@@ -29,9 +34,12 @@ public:
 
 private:
     Tour(const Options& options, std::filesystem::path folder, std::ostream& out);
+    static bool RunStops(const Options& options, const std::filesystem::path& folder, const Viewer& viewer,
+                         std::string_view only, std::ostream& out);
     bool Try(std::string_view name, Route route);
 
     std::filesystem::path mFolder;
+    Viewer mViewer;
     std::ostream& mOut;
 };
 

@@ -7,11 +7,14 @@ namespace dusk {
 std::shared_ptr<const void> AssetCache::Find(const Key& key) {
     const auto found = mEntries.find(key);
     if (found == mEntries.end()) return nullptr;
-    found->second.kept = found->second.known.lock();
-    return found->second.kept;
+    std::shared_ptr<const void> asset = found->second.known.lock();
+    if (found->second.keep) found->second.kept = asset;
+    return asset;
 }
 
-void AssetCache::Add(const Key& key, const std::shared_ptr<const void>& asset) { mEntries[key] = {asset, asset}; }
+void AssetCache::Add(const Key& key, const std::shared_ptr<const void>& asset, bool keep) {
+    mEntries[key] = {asset, keep ? asset : nullptr, keep};
+}
 
 void AssetCache::Release() {
     for (auto& [key, entry] : mEntries) entry.kept.reset();

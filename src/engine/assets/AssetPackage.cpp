@@ -64,7 +64,7 @@ std::string AssetPackage::Read(const std::string& fileName) const {
 }
 
 std::shared_ptr<const void> AssetPackage::Load(std::string_view name, std::string_view extension, std::type_index type,
-                                               Reader read) {
+                                               Reader read, bool keep) {
     const auto entry = mOrigins.find(std::string(name).append(extension));
     const auto cache = mCache.lock();
     if (entry == mOrigins.end() || !cache) return nullptr;
@@ -74,7 +74,7 @@ std::shared_ptr<const void> AssetPackage::Load(std::string_view name, std::strin
     try {
         auto asset = read({std::string(name), entry->second, Read(entry->first), shared_from_this()});
         if (!asset) throw std::runtime_error("Unreadable data");
-        cache->Add(key, asset);
+        cache->Add(key, asset, keep);
         return asset;
     } catch (const std::exception& error) {
         cache->Report(fmt::format("Cannot load \"{}\" of the package \"{}\": {}", entry->first, mName, error.what()));

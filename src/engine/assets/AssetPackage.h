@@ -36,6 +36,17 @@ struct AssetFormat {
     static std::shared_ptr<T> Read(AssetFile file) { return T::FromAsset(std::move(file)); }
 };
 
+/// Whether the cache keeps an asset of this format until the next release, or only while someone uses it. A format
+/// says `static constexpr bool kKept = false;` for assets that are large and cheap to read again.
+template <class Format>
+constexpr bool IsKept() {
+    if constexpr (requires { Format::kKept; }) {
+        return Format::kKept;
+    } else {
+        return true;
+    }
+}
+
 /// A zip file of named assets. It holds no file open, and assets stay valid when it is dropped.
 class AssetPackage : public std::enable_shared_from_this<AssetPackage> {
 public:
@@ -53,7 +64,7 @@ public:
         using Format = AssetFormat<std::remove_const_t<T>>;
         const auto read = [](AssetFile file) -> std::shared_ptr<const void> { return Format::Read(std::move(file)); };
         return std::static_pointer_cast<T>(
-            std::const_pointer_cast<void>(Load(name, Format::kExtension, typeid(T), read)));
+            std::const_pointer_cast<void>(Load(name, Format::kExtension, typeid(T), read, IsKept<Format>())));
     }
 
     /// One file's bytes, not cached. Throws `std::runtime_error` if it is missing or damaged.
@@ -62,7 +73,7 @@ public:
 private:
     using Reader = std::shared_ptr<const void> (*)(AssetFile);
     std::shared_ptr<const void> Load(std::string_view name, std::string_view extension, std::type_index type,
-                                     Reader read);
+                                     Reader read, bool keep);
 
     std::string mName;
     std::filesystem::path mFile;

@@ -34,16 +34,19 @@ private:
     std::map<std::string, Slot, std::less<>> mSlots;
 };
 
-/// A picture with a package of its own is stored as an atlas of one sprite.
+/// A picture with a package of its own is stored as an atlas of one sprite. Pictures and pages go with the last sprite
+/// that shows them, so that a window's backdrop leaves memory with the window.
 template <>
 struct AssetFormat<Sprite> {
     static constexpr std::string_view kExtension = ".picture";
+    static constexpr bool kKept = false;
     static SpritePtr Read(AssetFile file);
 };
 
 template <>
 struct AssetFormat<Texture> {
     static constexpr std::string_view kExtension = ".webp";
+    static constexpr bool kKept = false;
     static TexturePtr Read(AssetFile file);
 };
 

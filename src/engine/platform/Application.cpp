@@ -44,8 +44,7 @@ const Frame& Application::StepAndRecord() {
 
 Bitmap Application::StepAndShoot() {
     const Frame& frame = StepAndRecord();
-    Device& device = GetDevice();
-    return device.Read(*device.Render(frame, mPlatform.Picture().width, mPlatform.Picture().height));
+    return GetDevice().Picture(frame, mPlatform.Picture().width, mPlatform.Picture().height);
 }
 
 void Application::Record() {

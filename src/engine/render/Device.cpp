@@ -1,6 +1,7 @@
 #include "engine/render/Device.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 namespace dusk {
 namespace {
@@ -16,6 +17,9 @@ constexpr std::string_view kBlurSource = R"(
 /// Blurring happens at this height whatever the picture's, so that it looks the same on every screen.
 constexpr int kBlurRows = 270;
 constexpr int kBlurRounds = 2;
+
+constexpr int kOwnPagesFrom = 256 * 1024;
+constexpr int kPassesHeld = 2;
 
 Viewport WholeOf(const GpuImage& image) { return {0, 0, image.Width(), image.Height()}; }
 
@@ -59,6 +63,9 @@ void Scissor(const Rect& box, const Viewport& area) {
 }  // namespace
 
 Device::Device() {
+    // Pictures come and go by the megabyte with each screen. Given pages of their own, they go back to the system
+    // when freed, where the heap would keep their holes; the threshold would otherwise rise with each one freed.
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
     glGenBuffers(1, &mVertexBuffer);
     glGenBuffers(1, &mIndexBuffer);
     glGenFramebuffers(1, &mDrawTarget);
@@ -88,6 +95,7 @@ Device::~Device() {
 }
 
 void Device::Show(const Frame& frame, const Viewport& picture, int maxRows) {
+    LetScreenCopyGo(frame);
     Prepare(frame);
     const bool direct = picture.height <= maxRows && std::ranges::none_of(frame.batches, &Frame::Batch::readsScreen);
     if (!direct) {
@@ -112,6 +120,14 @@ std::shared_ptr<GpuImage> Device::Render(const Frame& frame, int width, int heig
     return image;
 }
 
+Bitmap Device::Picture(const Frame& frame, int width, int height) {
+    LetScreenCopyGo(frame);
+    Prepare(frame);
+    const GpuImage& image = Reuse(mPicture, width, height);
+    Rasterise(frame, &image, WholeOf(image));
+    return Read(image);
+}
+
 Bitmap Device::Read(const GpuImage& image) {
     Bitmap bitmap{image.Width(), image.Height(), {}};
     bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height * 4);
@@ -122,14 +138,14 @@ Bitmap Device::Read(const GpuImage& image) {
 }
 
 std::shared_ptr<GpuImage> Device::CreateImage(int width, int height, GpuImage::Format format) {
-    return std::make_shared<GpuImage>(mAlive, width, height, format, false);
+    return std::make_shared<GpuImage>(mDeleted, width, height, format, false);
 }
 
 std::shared_ptr<GpuImage> Device::Upload(Bitmap bitmap, bool opaque) {
     FlipRows(bitmap);
     if (!opaque) Premultiply(bitmap);
     // Opaque pictures are backdrops and paintings, which are shown near their own size.
-    auto image = std::make_shared<GpuImage>(mAlive, bitmap.width, bitmap.height, GpuImage::Format::Rgba, !opaque);
+    auto image = std::make_shared<GpuImage>(mDeleted, bitmap.width, bitmap.height, GpuImage::Format::Rgba, !opaque);
     image->WriteRows(0, bitmap.height, bitmap.pixels.data());
     return image;
 }
@@ -142,6 +158,7 @@ std::shared_ptr<GpuImage> Device::Resize(const GpuImage& image, int width, int h
 
 // Making a texture may itself draw, as a capture or a blur does, so all are made before the frame's own drawing.
 void Device::Prepare(const Frame& frame) {
+    LetDeletedGo();
     for (const Frame::Batch& batch : frame.batches) {
         ImageOf(batch);
         if (!batch.material) continue;
@@ -149,6 +166,26 @@ void Device::Prepare(const Frame& frame) {
             if (texture) texture->Resolve(*this);
         }
     }
+}
+
+// The software rasteriser holds on to whatever its last two passes drew until it makes others. So when a screen gives
+// way to the next, the memory of the old one's textures would still be held as the new one's are made, unless two
+// empty passes come between.
+void Device::LetDeletedGo() {
+    if (*mDeleted == mDeletedSeen) return;
+    BindTarget(&Reuse(mSpeck, 1, 1));
+    glViewport(0, 0, 1, 1);
+    for (int pass = 0; pass < kPassesHeld; ++pass) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glFinish();
+    mDeletedSeen = *mDeleted;
+}
+
+// A full-screen pass is a passing effect, and its copy of the screen is as large as the screen.
+void Device::LetScreenCopyGo(const Frame& frame) {
+    if (std::ranges::none_of(frame.batches, &Frame::Batch::readsScreen)) mScreenCopy.reset();
 }
 
 void Device::Rasterise(const Frame& frame, const GpuImage* target, const Viewport& area) {

@@ -21,6 +21,8 @@ public:
     /// Draws into the window. A picture higher than `maxRows` is drawn that high and scaled up.
     void Show(const Frame& frame, const Viewport& picture, int maxRows);
     std::shared_ptr<GpuImage> Render(const Frame& frame, int width, int height);
+    /// Draws into an image that it keeps for the next picture, and reads it back.
+    Bitmap Picture(const Frame& frame, int width, int height);
     Bitmap Read(const GpuImage& image);
 
     std::shared_ptr<GpuImage> CreateImage(int width, int height, GpuImage::Format format = GpuImage::Format::Rgba);
@@ -42,7 +44,12 @@ private:
     void DrawScreenQuad();
     GpuImage& Reuse(std::shared_ptr<GpuImage>& image, int width, int height);
 
-    std::shared_ptr<void> mAlive = std::make_shared<bool>();
+    void LetDeletedGo();
+    void LetScreenCopyGo(const Frame& frame);
+
+    /// The number of images deleted, for as long as the device lives.
+    std::shared_ptr<std::size_t> mDeleted = std::make_shared<std::size_t>(0);
+    std::size_t mDeletedSeen = 0;
     unsigned mVertexBuffer = 0;
     unsigned mIndexBuffer = 0;
     unsigned mDrawTarget = 0;
@@ -54,6 +61,9 @@ private:
     std::shared_ptr<GpuImage> mScreen;
     /// What a full-screen pass reads.
     std::shared_ptr<GpuImage> mScreenCopy;
+    std::shared_ptr<GpuImage> mPicture;
+    /// The target of an empty frame.
+    std::shared_ptr<GpuImage> mSpeck;
 };
 
 }  // namespace dusk

@@ -10,7 +10,7 @@ constexpr int kMipLevels = 3;
 
 }  // namespace
 
-GpuImage::GpuImage(std::weak_ptr<void> context, int width, int height, Format format, bool mipmapped)
+GpuImage::GpuImage(std::weak_ptr<std::size_t> context, int width, int height, Format format, bool mipmapped)
     : mContext(std::move(context)),
       mWidth(width),
       mHeight(height),
@@ -23,7 +23,10 @@ GpuImage::GpuImage(std::weak_ptr<void> context, int width, int height, Format fo
 }
 
 GpuImage::~GpuImage() {
-    if (!mContext.expired()) glDeleteTextures(1, &mId);
+    if (const auto deleted = mContext.lock()) {
+        glDeleteTextures(1, &mId);
+        ++*deleted;
+    }
 }
 
 void GpuImage::WriteRows(int firstRow, int rowCount, const std::uint8_t* pixels) {

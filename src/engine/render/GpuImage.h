@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -10,8 +11,9 @@ class GpuImage {
 public:
     enum class Format { Rgba, SingleChannel };
 
-    /// `context` expires when the device goes; an image that outlives it leaves its memory to the context.
-    GpuImage(std::weak_ptr<void> context, int width, int height, Format format, bool mipmapped);
+    /// `context` expires when the device goes; an image that outlives it leaves its memory to the context. While it
+    /// lives, it counts the images deleted.
+    GpuImage(std::weak_ptr<std::size_t> context, int width, int height, Format format, bool mipmapped);
     ~GpuImage();
     GpuImage(const GpuImage&) = delete;
     GpuImage& operator=(const GpuImage&) = delete;
@@ -27,7 +29,7 @@ public:
     std::shared_ptr<GpuImage> blurred;
 
 private:
-    std::weak_ptr<void> mContext;
+    std::weak_ptr<std::size_t> mContext;
     int mWidth;
     int mHeight;
     Format mFormat;

@@ -79,11 +79,26 @@ TEST_F(AssetsTest, AScenePullsInWhatItNames) {
 
 TEST_F(AssetsTest, ReleasingFreesOnlyWhatNobodyUses) {
     const auto used = mAssets.Find<AudioClip>("fixture_loop");
-    const std::weak_ptr<Texture> unused = mAssets.FindSprite("fixture_red")->texture;
+    const std::weak_ptr<const AudioClip> unused = mAssets.Find<AudioClip>("fixture_low_then_high");
     EXPECT_FALSE(unused.expired());
     mAssets.ReleaseUnused();
     EXPECT_TRUE(unused.expired());
     EXPECT_EQ(mAssets.Find<AudioClip>("fixture_loop"), used);
+    EXPECT_TRUE(mAssets.Find<AudioClip>("fixture_low_then_high"));
+}
+
+// A window's backdrop must not outlive the window until the next change of scene.
+TEST_F(AssetsTest, PicturesGoWithTheirLastSprite) {
+    SpritePtr red = mAssets.FindSprite("fixture_red");
+    SpritePtr sky = mAssets.FindSprite("Fixture_Sky");
+    ASSERT_TRUE(red && sky);
+    const std::weak_ptr<Texture> page = red->texture, picture = sky->texture;
+    EXPECT_EQ(mAssets.FindSprite("fixture_red")->texture, red->texture);
+    EXPECT_EQ(mAssets.FindSprite("Fixture_Sky"), sky);
+    red.reset();
+    sky.reset();
+    EXPECT_TRUE(page.expired());
+    EXPECT_TRUE(picture.expired());
     EXPECT_TRUE(mAssets.FindSprite("fixture_red"));
 }
 
