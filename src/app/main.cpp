@@ -13,9 +13,13 @@ int main(int argc, char** argv) try {
     std::pair size(window.width, window.height);
     bool verbose = false;
 
-    CLI::App command("Threefold Dusk. F11 toggles full screen, and F9 shows the log.");
-    command.add_option("--data-dir", dataFolder, "Where the player's data is kept");
-    command.add_option("--size", size, "The window's size, as WxH")->delimiter('x')->check(CLI::Range(1, 16384));
+    // Named, so that the usage line shows the program's name and not the path it was started from.
+    CLI::App command("Threefold Dusk. F11 toggles full screen, and F9 shows the log.", "threefold");
+    command.add_option("--data-dir", dataFolder, "Where the player's data is kept")->type_name("DIR");
+    command.add_option("--size", size, "The window's size in pixels, such as 1920x1080")
+        ->delimiter('x')
+        ->check(CLI::Range(1, 16384).description(""))
+        ->type_name("WxH");
     command.add_flag("--fullscreen", window.fullscreen, "Start in full screen");
     command.add_flag("--verbose", verbose, "Print the whole log");
     CLI11_PARSE(command, argc, argv);

@@ -154,7 +154,9 @@ TEST_F(DesktopTest, ClicksLeadWhereTheyDoHeadless) {
         ASSERT_TRUE(Eventually(clickLeadsOn, 60s)) << "click " << step << '\n' << game.Output();
     }
     EXPECT_EQ(game.Stop(), 0) << game.Output();
-    EXPECT_THAT(game.Output(), testing::Not(testing::HasSubstr("critical")));
+    // Only faults reach the terminal: neither the sound libraries' failed probes, when there is no sound device, nor
+    // the window system's complaints.
+    EXPECT_EQ(game.Output(), "");
 }
 
 }  // namespace
