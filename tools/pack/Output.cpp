@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 
@@ -75,21 +76,30 @@ std::size_t WritePackages(const Plan& plan, const fs::path& folder) {
     }
     if (stale.empty() && ledger == before) return 0;
 
-    // Stale packages go before the ledger changes, so an interrupted or failed build leaves none that passes for new.
-    for (const auto& [name, hash] : before) {
-        if (!ledger.contains(name)) fs::remove(folder / name);
-    }
-    for (const std::string& name : stale) fs::remove(folder / name);
-    WriteLedger(folder, ledger);
+    // A running game may open any package at any moment, so each old package stays until its successor is renamed
+    // over it. Meanwhile the ledger vouches for none of them, so an interrupted build leaves none that passes for new.
+    Ledger unchanged = before;
+    for (const std::string& name : stale) unchanged.erase(name);
+    WriteLedger(folder, unchanged);
 
+    std::vector<char> written(stale.size(), 0);
     ParallelFor(stale.size(), [&](std::size_t i) {
-        plan.problems.Guard([&] {
+        written[i] = plan.problems.Guard([&] {
             const Package& package = plan.packages.at(stale[i]);
             MustWrite(folder / stale[i],
                       plan.cache.Get(stale[i] + package.inputs, [&] { return Zip(package.make()); }));
         });
     });
-    return stale.size();
+    for (std::size_t i = 0; i < stale.size(); ++i) {
+        if (!written[i]) ledger.erase(stale[i]);
+    }
+    WriteLedger(folder, ledger);
+
+    // Those the plan dropped go last, once the manifest that named them has been replaced.
+    for (const auto& [name, hash] : before) {
+        if (!plan.packages.contains(name)) fs::remove(folder / name);
+    }
+    return static_cast<std::size_t>(std::ranges::count(written, 1));
 }
 
 }  // namespace dusk::pack

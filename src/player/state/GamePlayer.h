@@ -44,6 +44,8 @@ struct CardPileFilter {
 class GamePlayer : public MonoSingleton<GamePlayer> {
 public:
     static constexpr char GameDataKey[] = "GameData";
+    /// The last chapter, which counts days.
+    static constexpr int JudgmentLevel = 3;
 
     GamePlayer();
     ~GamePlayer() override;

@@ -14,7 +14,6 @@
 namespace dusk {
 namespace {
 
-constexpr int JudgmentLevel = 3;
 constexpr int FirstChapterPoints = 15;
 constexpr int SecondChapterPoints = 16;
 constexpr int DefaultPropertyRow = 1000001;

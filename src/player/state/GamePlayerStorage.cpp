@@ -53,10 +53,11 @@ std::optional<GameFormatData> ReadProfile(const std::string& text) {
     return profile;
 }
 
-/// A run is all or nothing: one with holes could not be played on.
+/// A run is all or nothing: one with holes, or in a chapter that has no map, could not be played on.
 std::optional<PlayerFormatData> ReadRun(const std::string& text) {
     PlayerFormatData run;
-    if (!RecordJson::Read(RecordJson::Parse(text), run) || run.GameLevel < 1) return std::nullopt;
+    if (!RecordJson::Read(RecordJson::Parse(text), run)) return std::nullopt;
+    if (run.GameLevel < 1 || run.GameLevel > GamePlayer::JudgmentLevel) return std::nullopt;
     return run;
 }
 

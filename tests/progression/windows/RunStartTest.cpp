@@ -97,6 +97,16 @@ TEST_F(RunStartTest, OnlyASavedRunCanBeContinued) {
     Tap("BtnContinue");
     Until([] { return !OpenPoints().empty(); }, "the map");
     EXPECT_EQ(Player().MapPointID(), 4);
+
+    // Only a damaged store holds a run past the last chapter: there is no map to play it on.
+    Start();
+    JumpToChapter(*this, 3, [] {});
+    ++Player().PlayerData().GameLevel;
+    Player().SaveGameData();
+    Launch();
+    Tap("BtnStartAdventure");
+    Reach("BtnNewGame");
+    EXPECT_FALSE(FindNode("BtnContinue"));
 }
 
 /// Puts a soul's gift and one of its prices into all three slots.
