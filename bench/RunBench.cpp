@@ -67,21 +67,26 @@ void BM_PlayedFrames(benchmark::State& state) {
              frameStart = covered ? std::nullopt : std::optional(Clock::now());
          }};
 
-    double peakHeap = 0, peakPrivate = 0, atFirstHomecoming = 0, atHome = 0;
+    double peakHeap = 0, peakPrivate = 0;
+    // A stay at home counts by its lowest reading, so that what passes (the cover of the way in, a window's blurred
+    // backdrop, a picture not yet taken) does not look like growth.
+    struct Stay {
+        double resident = 1e9, allocated = 1e9;
+    } stay, first, last;
     int turn = 0, homecomings = 0;
     bool home = true;
     const auto look = [&] {
         peakHeap = std::max(peakHeap, HeapMegabytes());
         peakPrivate = std::max(peakPrivate, PrivateMegabytes());
-        const bool nowHome = GameManager::Instance().IsCurrent<LoginActivity>();
-        if (nowHome && !std::exchange(home, nowHome)) {
-            atHome = PrivateMegabytes();
-            if (++homecomings == 1) atFirstHomecoming = atHome;
-        }
-        home = nowHome;
+        const bool wasHome = std::exchange(home, GameManager::Instance().IsCurrent<LoginActivity>());
+        if (home && !wasHome) ++homecomings, stay = {};
+        if (home) stay = {std::min(stay.resident, PrivateMegabytes()), std::min(stay.allocated, HeapMegabytes())};
+        if (home || !wasHome || homecomings == 0) return;
+        (homecomings == 1 ? first : last) = stay;
     };
     for ([[maybe_unused]] auto round : state) {
-        while (homecomings < state.range(0) && turn < kMostMovesARun * state.range(0)) {
+        // The last stay at home ends when the next run begins.
+        while ((homecomings < state.range(0) || home) && turn < kMostMovesARun * (state.range(0) + 1)) {
             bot.Play();
             for (int frame = 0; frame < 4; ++frame) bot.GetApplication().StepAndRecord();
             look();
@@ -92,13 +97,16 @@ void BM_PlayedFrames(benchmark::State& state) {
             frameStart.reset();
         }
     }
+    if (homecomings == 1) last = first;
     state.counters["moves"] = turn;
     state.counters["longest frame, ms"] = longest.count();
     state.counters["peak MB"] = peakPrivate;
     state.counters["peak MB allocated"] = peakHeap;
     state.counters["homecomings"] = homecomings;
-    state.counters["MB at the first homecoming"] = atFirstHomecoming;
-    state.counters["MB at the last"] = atHome;
+    state.counters["MB at the first homecoming"] = first.resident;
+    state.counters["MB at the last"] = last.resident;
+    state.counters["MB allocated at the first homecoming"] = first.allocated;
+    state.counters["MB allocated at the last"] = last.allocated;
 }
 BENCHMARK(BM_PlayedFrames)->ArgName("runs")->Arg(1)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
 
