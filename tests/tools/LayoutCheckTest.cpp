@@ -48,7 +48,8 @@ TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
     struct Case {
         const char* fault;
         std::function<void(Node& stage)> plant;
-        const char* expected;
+        const char* path;
+        const char* what;
     };
     const auto text = [](Node& stage, std::string_view name) { return stage.Find(name)->GetComponent<Text>(); };
     const Case cases[] = {
@@ -57,25 +58,25 @@ TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
              text(stage, "Title")->SetWrap(false);
              text(stage, "Title")->SetText("The Hall of Echoes and of Everything Else Besides");
          },
-         "Stage/Window/Title: cut: letters run past its box by"},
+         "Stage/Window/Title", "cut: letters run past its box by"},
         {"a text past the screen's edge", [](Node& stage) { stage.Find("Body")->SetLocalPosition({720, 0}); },
-         "Stage/Window/Body: cut by the screen's edge by"},
+         "Stage/Window/Body", "cut by the screen's edge by"},
         {"a pop-up over a text", [](Node& stage) { stage.Find("Panel")->SetLocalPosition({-250, 200}); },
-         "Stage/Window/Body: covered by Stage/Popup/Panel (100% strong) over"},
+         "Stage/Window/Body", "covered by Stage/Popup/Panel (100% strong) over"},
         {"a see-through pop-up over a whole text",
          [](Node& stage) {
              stage.Find("Panel")->SetLocalPosition({600, 200});
              stage.Find("Panel")->GetComponent<Graphic>()->SetAlpha(0.5f);
          },
-         "Stage/Window/Count: covered by Stage/Popup/Panel (50% strong) over"},
+         "Stage/Window/Count", "covered by Stage/Popup/Panel (50% strong) over"},
         {"two texts on one another", [](Node& stage) { stage.Find("Title")->SetLocalPosition({0, 200}); },
-         "Stage/Window/Title: letters lie on those of Stage/Window/Body over"},
-        {"small body text", [&](Node& stage) { text(stage, "Body")->SetFontSize(20); },
-         "Stage/Window/Body: letters 20 px high, under 26 by 6"},
-        {"a small target", [](Node& stage) { stage.Find("Ok")->SetSize({240, 60}); },
-         "Stage/Window/Ok: tap area 240×60 px, under 88 by 28"},
-        {"a language key", [&](Node& stage) { text(stage, "Label")->SetText("BTN_GO_ON"); },
-         "Stage/Window/Ok/Label: shows a language key: BTN_GO_ON"},
+         "Stage/Window/Title", "letters lie on those of Stage/Window/Body \"Each line"},
+        {"small body text", [&](Node& stage) { text(stage, "Body")->SetFontSize(20); }, "Stage/Window/Body",
+         "letters 20 px high, under 26 by 6"},
+        {"a small target", [](Node& stage) { stage.Find("Ok")->SetSize({240, 60}); }, "Stage/Window/Ok",
+         "tap area 240×60 px, under 88 by 28"},
+        {"a language key", [&](Node& stage) { text(stage, "Label")->SetText("BTN_GO_ON"); }, "Stage/Window/Ok/Label",
+         "shows a language key: BTN_GO_ON"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.fault);
@@ -84,7 +85,7 @@ TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
         each.plant(*mStage);
         const std::vector<std::string> problems = Problems();
         ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
-        EXPECT_THAT(problems.front(), testing::StartsWith(each.expected));
+        EXPECT_THAT(problems.front(), testing::AllOf(testing::StartsWith(each.path), testing::HasSubstr(each.what)));
     }
 }
 

@@ -30,6 +30,8 @@ constexpr float kSlack = 1.5f;
 constexpr float kOpaque = 0.9f;
 /// Weaker than this is not seen at all.
 constexpr float kUnseen = 0.02f;
+/// How many characters of a text its problems quote.
+constexpr std::size_t kQuoted = 24;
 
 /// Screen pixels to pixels of a screen 1080 high.
 float ToDesign() { return 1080 / ScreenSize().y; }
@@ -222,8 +224,15 @@ bool LooksLikeKey(const std::string& text) {
     return keyish || (Table<LanguageTable>().languageData.contains(text) && Localize(text) != text);
 }
 
+/// The path, and the start of what the text says, so that one of many alike can be told apart.
+std::string PathOf(Text& text) {
+    std::u32string words = text.Characters().substr(0, kQuoted);
+    if (words.size() < text.Characters().size()) words += U'…';
+    return fmt::format("{} \"{}\"", text.GetNode()->Path(), EncodeUtf8(words));
+}
+
 void CheckText(const ShownLetters& text, const std::vector<Seen>& covers, std::vector<LayoutProblem>& problems) {
-    const std::string path = text.seen.node->Path();
+    const std::string path = PathOf(*text.text);
     const auto report = [&](std::string what) { problems.push_back({path, std::move(what)}); };
     const Vec2 size = text.seen.node->Size();
     Rect own = text.seen.box;
@@ -274,9 +283,8 @@ void CheckOverlaps(const std::vector<const ShownLetters*>& texts, std::vector<La
                 }
             }
             if (worst.IsEmpty()) continue;
-            problems.push_back(
-                {a.seen.node->Path(), fmt::format("letters lie on those of {} over {} by {}", b.seen.node->Path(),
-                                                  Px(worst.Width()), Px(worst.Height()))});
+            problems.push_back({PathOf(*a.text), fmt::format("letters lie on those of {} over {} by {}",
+                                                             PathOf(*b.text), Px(worst.Width()), Px(worst.Height()))});
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <ostream>
 
+#include "framework/windows/TransitionPlayer.h"
 #include "playtest/LayoutCheck.h"
 
 namespace dusk {
@@ -74,7 +75,8 @@ void Tour::Settle() {
     StepUntil(
         [&] {
             std::vector<float> now = LayoutMotion();
-            return std::exchange(last, std::move(now)) == last;
+            const bool still = std::exchange(last, std::move(now)) == last;
+            return still && !(TransitionPlayer::IsValid() && TransitionPlayer::Instance().IsPlaying());
         },
         kSettlePatience);
 }
