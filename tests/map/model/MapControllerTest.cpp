@@ -250,6 +250,25 @@ TEST_F(MapControllerTest, AnExitLeavesTheDungeonForItsWorldPoint) {
     EXPECT_EQ(mScene.camera, Vec2(4.5f, 0));
 }
 
+TEST_F(MapControllerTest, AnExitToAPointWithoutARecordLeavesTheRunInTheDungeon) {
+    for (const int level : {1, MapLayout::JudgmentLevel}) {
+        GoToLevel(level);
+        EnterDungeon();
+        const MapPointPtr exit = Inner(DungeonSlot::FirstExit);
+        MapController::PointTable points = Map().GetMapPointDataDict();
+        points.erase(exit->PointID);
+        Map().RefreshMapPointDataDict(std::move(points));
+        mScene.heard.clear();
+        mScreens->asked.clear();
+        Post(MsgDef::SELECT_DUPLICATE_END_POINT, exit);
+
+        EXPECT_EQ(Map().GetDuplicateStartPointID(), 3);
+        EXPECT_EQ(Map().GetUsingPointID(), 3);
+        EXPECT_EQ(mScene.heard, Ids{});
+        EXPECT_EQ(mScreens->asked, Asked{});
+    }
+}
+
 TEST_F(MapControllerTest, ABossLeadsToTheNextLevelWithNothingLeftOver) {
     Play(World(7));
     Map().DuplicatePointID = 11;
