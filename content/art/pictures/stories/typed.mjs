@@ -22,7 +22,9 @@ export default pictures({
     },
     choice_hall: {
         realm: 'north', color: '#FFC070', hero: -520,
-        back: [prop('viking-longhouse', 80, -40, 720, 'bronze'), light(80, -140, 240, '#FFC070')],
+        // The hall's dim inside, so that the far pines do not show between its columns and under its lintel.
+        back: [rect(-205, -300, 600, 280, { fill: '#2A1810' }), prop('viking-longhouse', 80, -40, 720, 'bronze'),
+            light(80, -140, 240, '#FFC070')],
         front: [prop('stone-throne', 470, 10, 320, 'stone'), flame(-150, 30, 110), prop('cauldron', -150, -10, 170, 'iron'),
             robed(10, 30, 280, 'bone', true), prop('viking-shield', 220, 50, 120, 'attack'), fighter('raven', 480, -270, 0.35)],
     },
