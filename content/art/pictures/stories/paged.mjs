@@ -1,10 +1,27 @@
 // The choice events that are told in pages of options.
 import { circle, ellipse, inked, path, pictures, place, stroked, sun } from '#art';
 import { column } from '../stages/scenery.mjs';
+import { sphinx } from './figures.mjs';
 import { besideOptions, fighter, flame, float, light, prop, robed, rock, row, water } from './tableau.mjs';
 
 const FAR_NORTH = ['#6E9CA0', '#3C6474', '#1E3848'];
 const FAR_JUDGMENT = ['#8E3020', '#561A18', '#2C0E12'];
+/** Clumps of leaves around an ellipse at (x, y), inked as one crown, then lit from the upper left. */
+const foliage = (x, y, rx, ry, greens) => {
+    const clumps = (count, spread, lift) => Array.from({ length: count }, (_, i) => {
+        const angle = (i / count) * Math.PI * 2 + spread;
+        return [x + Math.cos(angle) * rx * spread - lift, y + Math.sin(angle) * ry * spread - lift];
+    });
+    const outer = [...clumps(11, 0.78, 0), [x, y], [x - rx * 0.3, y], [x + rx * 0.3, y]];
+    const balls = (points, radius, style) => points.map(([cx, cy], i) => circle(cx, cy, radius * (0.86 + (i % 3) * 0.1), style));
+    return [
+        balls(outer, ry * 0.62, { fill: '#120E16', stroke: '#120E16', strokeWidth: 14 }),
+        balls(outer, ry * 0.62, { fill: greens[2] }),
+        balls(clumps(8, 0.5, ry * 0.16), ry * 0.5, { fill: greens[1] }),
+        balls(clumps(6, 0.32, ry * 0.3), ry * 0.3, { fill: greens[0], opacity: 0.6 }),
+        balls(clumps(11, 0.78, 0), ry * 0.62, { fill: 'none', stroke: '#120E16', strokeWidth: 3, strokeOpacity: 0.3, strokeDasharray: '60 400' }),
+    ];
+};
 const columns = (...places) =>
     places.map((x, i) => column({ x, y: -70, height: i % 2 ? 330 : 520, color: '#8A4450', lit: '#F2C078', broken: i % 2 }));
 
@@ -31,8 +48,9 @@ export default pictures({
     },
     choice_apples: {
         realm: 'north', color: '#F4E090',
-        front: [prop('fruit-tree', 110, 10, 700, ['#D4F0B0', '#4C8C6A', '#3A2618']),
-            [[-60, -420], [120, -540], [280, -400], [90, -370]].map(([x, y]) => float('shiny-apple', x, y, 84, 'gold', { halo: '#FFE89A' })),
+        front: [path('M20 14Q70 0 78-60Q86-180 60-300L20-380L80-330L104-420L130-330L200-390L150-290Q130-180 140-60Q146 0 210 14Z',
+            inked(['#8A5A3A', '#5A3A24', '#2A1A10'], 5)), foliage(110, -440, 300, 190, ['#B4E088', '#5C9E5E', '#2E6248']),
+            [[-60, -400], [120, -520], [280, -380], [90, -330], [-10, -260]].map(([x, y]) => float('shiny-apple', x, y, 84, 'gold', { halo: '#FFE89A' })),
             prop('squirrel', 330, 30, 170, 'bronze', { flip: true }), prop('shiny-apple', -90, 50, 56, 'attack')],
     },
     choice_wolf: {
@@ -44,7 +62,7 @@ export default pictures({
     choice_sphinx: {
         realm: 'greece', color: '#FFD488',
         back: [sun({ x: 120, y: -470, radius: 190, color: '#FFF0C4' }), columns(-260, 470)],
-        front: [rock(120, -110, 480, 130), prop('greek-sphinx', 120, -100, 540, 'holy', { flip: true }),
+        front: [rock(120, -110, 480, 130), sphinx(150, -110, 460, ['#FFF0C8', '#D8A868', '#7A4E2C']),
             prop('broken-skull', -150, 60, 76, 'bone'), prop('ribcage', 360, 80, 90, 'bone', { rotate: 70 })],
     },
     choice_ferry: {
