@@ -27,3 +27,63 @@ export const sphinx = (x, y, height, tone, flip) => puppet(x, y, height, flip,
     path('M34-12Q46-8 46-24Q46-34 52-36', stroked(INK, 2.6)),
     path('M34-12Q46-8 46-24Q46-34 52-36', stroked(ramp(tone)[1], 1.2)),
 );
+
+/** A limb or staff through `points`, inked: a thick line of ink under a thinner one of colour. */
+const limb = (points, width, color) => [
+    path(points, { ...stroked(INK, width + 2.4) }),
+    path(points, { ...stroked(color, width) }),
+];
+
+/** The ferryman of the dead: gaunt and bearded under his hood, both hands on the pole. */
+export const ferryman = (x, y, height, tone, flip) => puppet(x, y, height, flip,
+    path('M-24 0L-20-6L-16 0L-12-5L-8 0L-4-6L0 0L4-5L8 0L12-6L16 0L22 0Q18-30 20-54Q22-70 14-82Q18-92 10-100Q0-104-8-98Q-14-92-12-84Q-18-74-16-60Q-22-30-24 0Z',
+        inked(tone, 0.7)),
+    path('M-9-95Q-15-91-14-86L-18-82L-14-80Q-16-76-13-74Q-18-60-12-52Q-8-60-8-72Q-4-80-6-90Z', inked(['#E4DCC8', '#A8A090', '#5A544C'], 0.5)),
+    path('M-12-88l3-1', stroked(INK, 1.2)),
+    path('M-10-98Q-2-96 2-86Q6-76 4-66', stroked(INK, 0.9)),
+    path('M-16-60Q-10-40-12 0M6-60Q8-30 6 0', detail(tone)),
+    limb('M8-70Q-2-64-16-62', 4, ramp(tone)[1]),
+    limb('M6-56Q-4-48-13-44', 4, ramp(tone)[1]),
+    path('M-19-65Q-14-64-14-60Q-18-58-19-61ZM-16-47Q-11-46-11-42Q-15-40-16-43Z', inked(['#E4DCC8', '#A8A090', '#5A544C'], 0.5)),
+);
+
+/** The king who pushes the stone: bare, leaning hard into it, arms braced forward and up. */
+export const pusher = (x, y, height, tone, flip) => puppet(x, y, height, flip,
+    limb('M8-44Q20-24 26-4L32-2', 7, ramp(tone)[2]),
+    limb('M-12-82Q-26-86-40-96', 5, ramp(tone)[2]),
+    path('M14-48Q6-66-8-80Q-16-86-22-78Q-20-70-8-58Q0-44 2-40Z', inked(tone, 0.7)),
+    limb('M4-46Q-12-34-10-18Q-12-8-16-2L-22 0', 8, ramp(tone)[1]),
+    path('M0-38Q10-34 16-44Q16-50 12-50Z', inked('wood', 0.5)),
+    path('M-20-74Q-30-72-32-80Q-32-88-24-90Q-16-90-16-82Q-16-76-20-74Z', inked(tone, 0.6)),
+    path('M-30-80Q-34-72-28-70Q-24-70-24-74', inked('wood', 0.5)),
+    path('M-16-86Q-22-94-28-88', stroked(INK, 1.4)),
+    limb('M-10-78Q-24-82-38-92', 4.4, ramp(tone)[0]),
+    path('M4-58Q-2-64-8-68M8-50Q2-54-2-56', detail(tone)),
+);
+
+const SKIN = ['#F8E4C8', '#D8B088', '#8A6040'];
+
+/** The seventh angel, seated on the rubble with a hand on his knee and his head bowed; the seat is at y = 0. */
+export const seatedAngel = (x, y, height, tone, flip) => puppet(x, y, height, flip,
+    path('M16 2Q18-40 6-70Q0-76-8-72Q-16-50-14-14L-30-12Q-36-8-34 0L-36 30H-18L-20 4Q-4 4 16 2Z', inked(tone, 0.7)),
+    path('M-14-14Q-22-14-30-12M-28 0L-30 28M10-40Q12-20 10 0M-6-30Q-8-16-4 0', detail(tone)),
+    limb('M0-64Q-12-40-26-16', 4.4, ramp(tone)[1]),
+    path('M-28-20Q-32-18-30-13Q-26-12-25-17Z', inked(SKIN, 0.5)),
+    path('M-8-76Q-16-78-18-86Q-18-96-8-98Q2-98 4-90Q6-82 0-78Z', inked(SKIN, 0.6)),
+    path('M-8-98Q-16-102-20-94Q-22-86-18-84Q-16-94-6-94Q0-90 2-84Q8-90 6-96Q0-102-8-98Z', inked('gold', 0.5)),
+    path('M-18-88l3 1', stroked(INK, 1.2)),
+);
+
+/** The old maker of wings: stooped and bald, a long beard over his apron, a mallet in his hand. */
+export const oldMaker = (x, y, height, tone, flip) => puppet(x, y, height, flip,
+    path('M-20 0Q-22-30-18-52Q-20-64-12-72Q-4-78 6-76Q16-72 18-58Q22-30 22 0Z', inked(tone, 0.7)),
+    path('M-16-50Q-18-24-14-4H8Q6-28 4-50Z', inked('wood', 0.5)),
+    path('M-8-74Q-16-76-18-84Q-20-94-12-98Q-2-100 2-92Q4-84-2-78Z', inked(SKIN, 0.6)),
+    path('M-4-96Q4-98 4-88Q2-82-2-80Q2-88-4-96Z', inked('silver', 0.4)),
+    path('M-18-83Q-22-68-15-54Q-10-64-8-77Q-14-78-18-83Z', inked('silver', 0.5)),
+    path('M-15-90l3 1', stroked(INK, 1.2)),
+    limb('M8-68Q2-54-8-46', 4, ramp(tone)[1]),
+    limb('M-8-46L-16-34', 1.8, ramp('wood')[1]),
+    path('M-22-38L-12-30L-8-36L-18-44Z', inked('iron', 0.5)),
+    path('M12-50Q16-26 14 0', detail(tone)),
+);

@@ -1,7 +1,7 @@
 // The choice events that are told in pages of options.
 import { circle, ellipse, inked, path, pictures, place, stroked, sun } from '#art';
 import { column } from '../stages/scenery.mjs';
-import { sphinx } from './figures.mjs';
+import { ferryman, oldMaker, pusher, seatedAngel, sphinx } from './figures.mjs';
 import { besideOptions, fighter, flame, float, light, prop, robed, rock, row, water } from './tableau.mjs';
 
 const FAR_NORTH = ['#6E9CA0', '#3C6474', '#1E3848'];
@@ -68,7 +68,7 @@ export default pictures({
     choice_ferry: {
         realm: 'dusk', color: '#8CE8C8', floor: water(-130, '#5C8C88', '#10202C'),
         back: row(4, 20, 190, (x, i) => robed(x - 80, -70, 190 + (i % 2) * 30, 'sea', true)),
-        front: [path('M130-520L250 60', stroked('#3A2618', 11)), robed(250, -40, 430, 'iron', true),
+        front: [path('M130-520L250 60', stroked('#3A2618', 11)), ferryman(250, -40, 430, 'iron'),
             path('M-190-170Q-150-70-60-70H350Q440-80 470-210Q500-40 380 20H-70Q-190-10-190-170Z', inked('wood', 5)),
             light(-190, -220, 130, '#8CE8C8'), float('old-lantern', -190, -220, 110, 'sea')],
     },
@@ -84,14 +84,14 @@ export default pictures({
         front: [path('M-330 40L430-330L560-290L900 60Z', inked(['#C47C68', '#50243A', '#200E1C'], 5)),
             circle(250, -450, 190, inked('stone', 6)),
             path('M150-540L210-470L180-400M330-560L300-480L380-420M240-330L290-370', stroked('#3E3A44', 6, 0.7)),
-            place({ x: -40, y: -96, rotate: 20 }, robed(0, 0, 290, 'bronze'))],
+            place({ x: 0, y: -100, rotate: 12 }, pusher(0, 0, 400, 'bronze', true))],
     },
     choice_wings: {
         realm: 'greece', color: '#FFF0C4', floor: water(-130, '#F2C078', '#3A1630'),
         back: sun({ x: 120, y: -330, radius: 200, color: '#FFF0C4' }),
         front: [rock(100, -20, 520, 300, 'wood'), path('M100-20V-400M-20-330H220', stroked('#3A2618', 14)),
             float('feathered-wing', 270, -420, 340, 'ivory'), float('feathered-wing', -70, -420, 340, 'ivory', { flip: true }),
-            robed(270, -16, 250, 'bone', true), float('feather', -200, -170, 70, 'ivory')],
+            oldMaker(270, -16, 300, 'bone'), float('feather', -200, -170, 70, 'ivory')],
     },
     choice_scales: {
         realm: 'judgment', color: '#FFB060',
@@ -102,7 +102,7 @@ export default pictures({
     choice_trumpet: {
         realm: 'judgment', color: '#FFF0C4',
         back: row(6, -260, 470, (x, i) => float('hunting-horn', x, -560 - 70 * Math.sin((i * Math.PI) / 5), 90, FAR_JUDGMENT)),
-        front: [float('angel-wings', 130, -340, 560, 'ivory'), rock(130, -70, 380, 100), robed(130, -66, 380, 'holy', true),
+        front: [float('angel-wings', 130, -340, 560, 'ivory'), rock(130, -70, 380, 100), seatedAngel(130, -66, 380, 'holy'),
             ellipse(126, -476, 56, 13, stroked('#FFF0C4', 7)), prop('hunting-horn', 360, 50, 170, 'gold'),
             prop('sprout', -150, 60, 80, 'healing')],
     },
