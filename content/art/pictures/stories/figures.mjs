@@ -13,19 +13,23 @@ const puppet = (x, y, height, flip, ...layers) => [
 const WING = 'M-4-60Q-4-84 8-100Q20-114 38-118Q36-108 30-102Q38-100 34-94Q28-88 24-86Q30-82 26-78Q20-72 14-70Q18-64 12-60Z';
 const FEATHERS = 'M4-88Q18-102 34-110M6-78Q16-86 28-92M8-68Q14-72 22-78';
 
-/** The riddler of Thebes: a lion's body seated, a woman's head, wings swept up behind. */
+/** The riddler of Thebes: a lion's body seated, a woman's head, wings swept up from the shoulders. */
 export const sphinx = (x, y, height, tone, flip) => puppet(x, y, height, flip,
     place({ x: 6, y: -4, rotate: 8 }, path(WING, inked(ramp(tone).map((color) => darken(color, 0.35)), 0.7))),
-    path(WING, inked(tone, 0.7)),
-    path(FEATHERS, detail(tone)),
+    path('M-12-98Q0-96-2-80Q-2-68 6-60L-4-58Q-12-70-12-84Z', inked('wood', 0.6)),
     path('M-46 0Q-47-5-40-6Q-36-22-34-44Q-38-52-34-60Q-28-64-25-70Q-28-72-29-75Q-33-76-33-79Q-36-82-36-84Q-33-86-32-88Q-33-95-27-99Q-20-104-12-100Q-6-94-8-84Q-8-72-6-62Q10-56 22-50Q34-42 36-28Q38-12 32-6Q40-4 40 0Z',
         inked(tone, 0.7)),
+    path('M6-50Q-6-40 0-20Q4-8 20-6Q36-8 34-28Q30-44 6-50Z', { fill: ramp(tone)[2], opacity: 0.3 }),
+    path('M-34-44Q-30-58-18-60Q-24-52-26-40Z', { fill: ramp(tone)[0], opacity: 0.5 }),
     path('M-31-99Q-22-104-12-100L-11-96Q-21-99-30-95Z', inked('gold', 0.4)),
-    path('M-9-94Q-2-84-6-70Q-4-64 0-60', stroked(INK, 1)),
     path('M-31-89Q-28-91-25-89M-33-79Q-31-78-29-79', stroked(INK, 0.9)),
-    path('M-34-44Q-28-40-26-8Q-26-4-30-2M-26-8Q-22-6-22 0M6-50Q-6-40 0-20Q4-8 20-6M0-20Q-8-12-2-4', detail(tone)),
+    path('M-34-44Q-28-40-26-8Q-26-4-30-2M-26-8Q-22-6-22 0M6-50Q-6-40 0-20Q4-8 20-6M0-20Q-8-12-2-4M-42-6V-1M-38-6V-1M36-5V0',
+        detail(tone)),
     path('M34-12Q46-8 46-24Q46-34 52-36', stroked(INK, 2.6)),
     path('M34-12Q46-8 46-24Q46-34 52-36', stroked(ramp(tone)[1], 1.2)),
+    path('M51-36Q54-44 58-42Q56-38 58-34Q54-32 51-36Z', inked('wood', 0.5)),
+    path(WING, inked(tone, 0.7)),
+    path(FEATHERS, detail(tone)),
 );
 
 /** A limb or staff through `points`, inked: a thick line of ink under a thinner one of colour. */
