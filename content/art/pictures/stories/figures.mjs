@@ -1,9 +1,10 @@
 // The people and beasts of the choice stories, each drawn as its own shadow puppet. A figure stands on (x, y), faces
 // left unless flipped, and is `height` tall; its lines are drawn for a height of 100, y up being negative.
-import { darken, inked, path, place, ramp, stroked } from '#art';
+import { circle, darken, inked, path, place, ramp, stroked } from '#art';
 import { shade } from './tableau.mjs';
 
 const INK = '#120E16';
+const SKIN = ['#F8E4C8', '#D8B088', '#8A6040'];
 const detail = (tone, width = 1.1) => ({ fill: 'none', stroke: ramp(tone)[2], strokeWidth: width, strokeLinecap: 'round', strokeLinejoin: 'round' });
 const puppet = (x, y, height, flip, ...layers) => [
     shade(x, y, height * 0.34),
@@ -65,7 +66,6 @@ export const pusher = (x, y, height, tone, flip) => puppet(x, y, height, flip,
     path('M4-58Q-2-64-8-68M8-50Q2-54-2-56', detail(tone)),
 );
 
-const SKIN = ['#F8E4C8', '#D8B088', '#8A6040'];
 
 /** The seventh angel, seated on the rubble with a hand on his knee and his head bowed; the seat is at y = 0. */
 export const seatedAngel = (x, y, height, tone, flip) => puppet(x, y, height, flip,
@@ -90,4 +90,47 @@ export const oldMaker = (x, y, height, tone, flip) => puppet(x, y, height, flip,
     limb('M-8-46L-16-34', 1.8, ramp('wood')[1]),
     path('M-22-38L-12-30L-8-36L-18-44Z', inked('iron', 0.5)),
     path('M12-50Q16-26 14 0', detail(tone)),
+);
+
+/**
+ * A woman in a long gown, hands held out to her work: `hair` is its colour, `veiled` hides the face, and `stoop`
+ * bends her forward by that many degrees.
+ */
+export const woman = (x, y, height, tone, flip, { hair = 'wood', veiled = false, stoop = 0 } = {}) => puppet(x, y, height, flip,
+    path('M-18 0Q-14-30-10-50Q-12-60-6-68Q4-72 10-66Q16-56 12-44Q16-20 20 0Z', inked(tone, 0.7)),
+    path('M-10-50Q-2-46 10-48M-4-44Q-6-20-8 0M6-44Q8-20 10 0', detail(tone)),
+    place({ x: 2, y: -66, rotate: -stoop },
+        path('M-4-2Q-12-4-13-12Q-14-22-5-24Q4-24 5-16Q6-8 0-2Z', inked(SKIN, 0.6)),
+        path('M-13-15l2.6 1', stroked(INK, 1.2)),
+        veiled
+            ? path('M-15-10Q-16-24-6-27Q6-28 9-16Q12-4 10 10Q2 4-4 2Q-12 0-15-10Z', inked('ivory', 0.5))
+            : path('M-8-24Q2-28 6-18Q8-8 12 6Q4 4 0-4Q2-10 0-16Q-6-20-8-24Z', inked(hair, 0.5)),
+        limb('M2 8Q-6 16-16 20', 3.4, ramp(tone)[1]),
+        path('M-15 17Q-20 18-19 22Q-15 24-14 20Z', inked(SKIN, 0.5))),
+);
+
+/** Pandora, seated on the ground with her arms round the jar that stands before her. */
+export const pandora = (x, y, height, tone, flip) => puppet(x, y, height, flip,
+    path('M-26 0Q-30-14-20-22Q-8-26 0-24Q-4-40-2-56Q2-64 10-62Q16-56 14-44Q18-20 26 0Z', inked(tone, 0.7)),
+    path('M-20-22Q-6-18 2 0M0-24Q8-12 14 0', detail(tone)),
+    path('M2-62Q-6-64-7-72Q-8-82 1-84Q10-84 11-76Q12-68 6-64Z', inked(SKIN, 0.6)),
+    path('M-7-76l2.6 1', stroked(INK, 1.2)),
+    path('M-2-84Q10-88 13-76Q14-64 18-54Q10-56 8-64Q10-72 6-78Q0-80-2-84Z', inked('wood', 0.5)),
+    circle(12, -82, 3.6, inked('wood', 0.5)),
+    limb('M8-54Q-2-44-18-40', 3.6, ramp(tone)[1]),
+);
+
+/** The Titan chained to the crag: bare and bearded, his arms drawn up and back to the chains, his face to the sky. */
+export const titan = (x, y, height, tone, flip) => puppet(x, y, height, flip,
+    limb('M6-74Q14-86 20-100', 5, ramp(tone)[2]),
+    limb('M4-46Q8-24 14 0L20 0', 7, ramp(tone)[2]),
+    limb('M-2-46Q-6-24-8 0L-16 0', 7.4, ramp(tone)[1]),
+    path('M-12-44Q-16-60-12-76Q-4-82 8-78Q14-64 10-44Z', inked(tone, 0.7)),
+    path('M-12-48Q0-40 10-48L8-40Q0-36-10-40Z', inked('wood', 0.5)),
+    path('M-8-70Q-2-66 4-70M-8-62Q-2-58 2-62', detail(tone)),
+    path('M-4-78Q-12-80-14-88Q-14-98-4-98Q6-96 6-88Q6-82 0-78Z', inked(tone, 0.6)),
+    path('M-14-86Q-18-78-12-70Q-6-72-4-78Q-10-80-14-86Z', inked('stone', 0.5)),
+    path('M-6-98Q4-102 8-92Q8-86 4-84Q4-92-6-98Z', inked('stone', 0.5)),
+    path('M-12-91l2.6 1', stroked(INK, 1.2)),
+    limb('M-8-74Q-20-84-26-102', 4.6, ramp(tone)[1]),
 );
