@@ -49,7 +49,8 @@ export default pictures({
     choice_apples: {
         realm: 'north', color: '#F4E090',
         front: [path('M20 14Q70 0 78-60Q86-180 60-300L20-380L80-330L104-420L130-330L200-390L150-290Q130-180 140-60Q146 0 210 14Z',
-            inked(['#8A5A3A', '#5A3A24', '#2A1A10'], 5)), foliage(110, -440, 300, 190, ['#B4E088', '#5C9E5E', '#2E6248']),
+            inked(['#8A5A3A', '#5A3A24', '#2A1A10'], 5)),
+        path('M96-20Q104-120 88-250M122-24Q114-110 128-230M106-150Q112-190 104-240', stroked('#1E120C', 5, 0.6)), foliage(110, -440, 300, 190, ['#B4E088', '#5C9E5E', '#2E6248']),
             [[-60, -400], [120, -520], [280, -380], [90, -330], [-10, -260]].map(([x, y]) => float('shiny-apple', x, y, 84, 'gold', { halo: '#FFE89A' })),
             prop('squirrel', 330, 30, 170, 'bronze', { flip: true }), prop('shiny-apple', -90, 50, 56, 'attack')],
     },
@@ -102,7 +103,7 @@ export default pictures({
     choice_trumpet: {
         realm: 'judgment', color: '#FFF0C4',
         back: row(6, -260, 470, (x, i) => float('hunting-horn', x, -560 - 70 * Math.sin((i * Math.PI) / 5), 90, FAR_JUDGMENT)),
-        front: [float('angel-wings', 130, -340, 560, 'ivory'), rock(130, -70, 380, 100), seatedAngel(130, -66, 380, 'holy'),
+        front: [float('angel-wings', 130, -340, 560, 'ivory'), rock(130, -70, 380, 100), seatedAngel(130, -66, 380, ['#E8ECF8', '#8C9CC8', '#3C4470']),
             ellipse(126, -476, 56, 13, stroked('#FFF0C4', 7)), prop('hunting-horn', 360, 50, 170, 'gold'),
             prop('sprout', -150, 60, 80, 'healing')],
     },
