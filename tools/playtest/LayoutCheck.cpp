@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <tuple>
 
@@ -364,12 +365,13 @@ int ReportLayout(std::string_view where, std::ostream& out) {
     return static_cast<int>(problems.size());
 }
 
-std::vector<float> LayoutMotion() {
+std::optional<std::vector<float>> LayoutMotion() {
     std::vector<float> motion;
     for (const ShownText& each : ShownTexts()) {
         const Ref<Text> text = each.node->GetComponent<Text>();
+        if (text->IsTyping()) return std::nullopt;
         const Vec2 center = ScreenCenterOf(*each.node);
-        motion.insert(motion.end(), {center.x, center.y, AlphaOf(*text), float(text->IsTyping())});
+        motion.insert(motion.end(), {center.x, center.y, AlphaOf(*text)});
     }
     for (const auto& scene : Service<Scenes>().All()) {
         EachActive(*scene, [&](const Node& node) {
