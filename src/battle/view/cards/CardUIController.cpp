@@ -16,6 +16,11 @@ namespace dusk {
 
 static ILowLevelCardMovement& Motions() { return *VisualManager::Instance().LowLevelCardMovement; }
 
+/// The keyword boxes of a lifted card hang beside its lower half, below the fighters' bars, so that they hide neither
+/// fighter nor the monster's intent; and at this scale their text is as large as the card's.
+constexpr Vec2 kTipsTop{0, -172};
+constexpr float kTipsScale = 0.8f;
+
 void CardUIController::Awake() {
     Node& node = *GetNode();
     group = node.GetComponent<CanvasGroup>();
@@ -77,7 +82,10 @@ void CardUIController::Glow(bool isShow) {
 }
 
 void CardUIController::ShowCardBuffDesc() {
-    if (CardModel) CardModel->ShowBuffDesc();
+    if (!CardModel) return;
+    CardModel->SetBuffDescParentPosition(kTipsTop);
+    CardModel->SetBuffDescParentScale(kTipsScale);
+    CardModel->ShowBuffDesc();
 }
 
 void CardUIController::HideCardBuffDesc() {
