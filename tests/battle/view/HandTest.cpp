@@ -83,6 +83,29 @@ TEST(HandTest, ARefusedCardSaysWhyAndStaysInTheHand) {
     ExpectScreenEqualsRules(driver);
 }
 
+TEST(HandTest, OnlyALiftedCardPrintsItsRules) {
+    Driver driver;
+    driver.Start();
+    EnterBattle(driver, 101);
+    UntilHeroTurn(driver);
+    driver.Wait(2);
+    const Ref<Node> card = Hero().cardInHand()[0]->AttachedGO;
+    const auto rules = [&] { return card->Find("TxtCardDesc")->IsActiveInHierarchy(); };
+    EXPECT_FALSE(rules());
+    driver.Press(driver.Reach(card));
+    driver.Wait(0.3f);
+    EXPECT_TRUE(rules());
+    // Following the finger at half size, it is too small to read.
+    driver.MoveTo(driver.Machine().ScreenSize() * Vec2(0.5f, 0.6f));
+    driver.Wait(0.3f);
+    EXPECT_FALSE(rules());
+    driver.MoveTo(driver.Reach(card));
+    driver.Release();
+    driver.Wait(1);
+    EXPECT_FALSE(rules());
+    EXPECT_EQ(driver.Faults(), std::vector<std::string>{});
+}
+
 TEST(HandTest, ACardObjectThatIsDestroyedLeavesTheHand) {
     Driver driver;
     driver.Start();

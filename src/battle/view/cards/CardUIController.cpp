@@ -19,7 +19,7 @@ static ILowLevelCardMovement& Motions() { return *VisualManager::Instance().LowL
 /// The keyword boxes of a lifted card hang beside its lower half, below the fighters' bars, so that they hide neither
 /// fighter nor the monster's intent; and at this scale their text is as large as the card's.
 constexpr Vec2 kTipsTop{0, -172};
-constexpr float kTipsScale = 0.8f;
+constexpr float kTipsScale = 0.75f;
 
 void CardUIController::Awake() {
     Node& node = *GetNode();
@@ -55,6 +55,8 @@ void CardUIController::Start() {
     CardModel->FormatArgs = {this, *this};
     CardModel->SetCardData(mData);
     CardModel->GetNode()->SetAsFirstSibling();
+    // The fan and the flights show a card too small to read; the lifted card shows its rules.
+    CardModel->ShowRules(false);
     RefreshCardUI();
 }
 
@@ -90,6 +92,10 @@ void CardUIController::ShowCardBuffDesc() {
 
 void CardUIController::HideCardBuffDesc() {
     if (CardModel) CardModel->HideBuffDesc();
+}
+
+void CardUIController::ShowRules(bool show) {
+    if (CardModel) CardModel->ShowRules(show);
 }
 
 void CardUIController::SetHandIndex(int index) {

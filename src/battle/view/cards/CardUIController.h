@@ -33,6 +33,8 @@ public:
     void Glow(bool isShow);
     void ShowCardBuffDesc();
     void HideCardBuffDesc();
+    /// Only a lifted card prints its rules; in the fan, in flight or following a finger it is too small.
+    void ShowRules(bool show);
 
     int HandIndex() const { return mHandIndex; }
     void SetHandIndex(int index);

@@ -93,6 +93,11 @@ void CardTemplate::ShowBuffDesc() {
     mTips->Show(line ? line->desc2 : "");
 }
 
+void CardTemplate::ShowRules(bool show) {
+    mTxtCardDesc->SetActive(show);
+    mTxtCardType->SetActive(show);
+}
+
 void CardTemplate::FillView() {
     if (!mCardData) return;
     const Line* line = Table<CardInfoTable>().Find(CardID());
