@@ -56,7 +56,7 @@ void CardUIController::Start() {
     CardModel->SetCardData(mData);
     CardModel->GetNode()->SetAsFirstSibling();
     // The fan and the flights show a card too small to read; the lifted card shows its rules.
-    CardModel->ShowRules(false);
+    CardModel->ShowTexts(false, true);
     RefreshCardUI();
 }
 
@@ -94,8 +94,8 @@ void CardUIController::HideCardBuffDesc() {
     if (CardModel) CardModel->HideBuffDesc();
 }
 
-void CardUIController::ShowRules(bool show) {
-    if (CardModel) CardModel->ShowRules(show);
+void CardUIController::ShowTexts(bool rules, bool name) {
+    if (CardModel) CardModel->ShowTexts(rules, name);
 }
 
 void CardUIController::SetHandIndex(int index) {

@@ -93,9 +93,11 @@ void CardTemplate::ShowBuffDesc() {
     mTips->Show(line ? line->desc2 : "");
 }
 
-void CardTemplate::ShowRules(bool show) {
-    mTxtCardDesc->SetActive(show);
-    mTxtCardType->SetActive(show);
+void CardTemplate::ShowTexts(bool rules, bool name) {
+    mTxtCardDesc->SetActive(rules);
+    mTxtCardType->SetActive(rules);
+    mTxtCardName->SetActive(name);
+    mTxtEnergy->SetActive(name);
 }
 
 void CardTemplate::FillView() {
