@@ -1,6 +1,7 @@
 #include "battle/view/BattleStage.h"
 #include "battle/view/effects/ShakeCamera.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "events/windows/services/ShopUICtrl.h"
 #include "framework/core/ExecutePureEvents.h"
@@ -119,8 +120,9 @@ TEST_F(RunWindowsTest, TheArtifactRowClosesUpFromFifteenCountingHiddenOnes) {
 TEST_F(RunWindowsTest, TheTutorialStepsBothWaysAndATopicComesOnce) {
     Tap("BtnExit");
     Tap("BtnHelpInfo");
-    for (const auto& [button, label] : {std::pair("BtnLastStep", "1/5 Next"), std::pair("BtnConfirm", "2/5 Next"),
-                                        std::pair("BtnLastStep", "1/5 Next")}) {
+    UntilText("1/5 Next");
+    EXPECT_FALSE(FindNode("BtnLastStep")->GetComponent<Button>()->IsInteractable());  // There is no step before.
+    for (const auto& [button, label] : {std::pair("BtnConfirm", "2/5 Next"), std::pair("BtnLastStep", "1/5 Next")}) {
         Tap(button);
         EXPECT_EQ(TextOf("TxtConfirmBtn"), label);
     }
@@ -143,6 +145,9 @@ TEST_F(RunWindowsTest, TheTutorialStepsBothWaysAndATopicComesOnce) {
 TEST_F(RunWindowsTest, PauseSwitchesSoundAndLeavesTheRunToBeContinued) {
     const int gold = Player().Gold;
     Player().AddGold(50);  // As from an event that is half played, and will be offered again.
+    Tap("BtnExit");
+    Tap("BtnResume");
+    UntilClosed("ExitUI");
     Tap("BtnExit");
     Tap("BtnSound");
     EXPECT_FALSE(FindNode("BtnReBattle"));
