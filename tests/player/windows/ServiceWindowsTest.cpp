@@ -1,6 +1,8 @@
+#include "engine/text/Text.h"
 #include "player/ads/ADManager.h"
 #include "player/backend/NetManager.h"
 #include "player/windows/services/AnnouncementDetailUICtrl.h"
+#include "player/windows/services/AnnouncementUICtrl.h"
 #include "player/windows/services/RechargeShopUICtrl.h"
 #include "support/driver/HomeTest.h"
 #include "support/models/LoopbackBackEnd.h"
@@ -10,6 +12,7 @@ namespace dusk {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::SizeIs;
 
@@ -159,6 +162,20 @@ TEST_F(ServiceWindowsTest, TheGameSignsOnAndItsMailIsReadAndClaimedByTaps) {
     UntilSent();
     EXPECT_THAT(server.Bodies("mail/read-sys-mail"), ElementsAre(HasSubstr("m9"), HasSubstr("m2")));
     EXPECT_THAT(server.Bodies("mail/claim-sys-mail"), ElementsAre(HasSubstr("m9")));
+}
+
+TEST_F(ServiceWindowsTest, AMailLongerThanItsLineIsCutAfterAWord) {
+    Launch();
+    std::string letter = "<color=#FF0000>Dear</color> wayfarer,\n";
+    for (int word = 0; word < 40; ++word) letter += "hourglass ";
+    BaseUI::ShowPage<AnnouncementUICtrl>(
+        MailList{{"1", "0", "Long", letter, "2025-06-01"}, {"2", "0", "Short", "Tell us.", "2025-05-20"}});
+    Reach("TrsfADItem#2");
+    const Ref<Text> excerpt = FindNode("TrsfADItem#1/TxtDesc")->GetComponent<Text>();
+    EXPECT_THAT(excerpt->GetText(), testing::StartsWith("Dear wayfarer, hourglass hourglass"));
+    EXPECT_THAT(excerpt->GetText(), EndsWith("hourglass..."));
+    EXPECT_FALSE(excerpt->Overflows());
+    EXPECT_EQ(TextOf("TrsfADItem#2/TxtDesc"), "Tell us.");
 }
 
 TEST_F(ServiceWindowsTest, TheGameKeepsItsHeartbeatThroughAnExpiredToken) {

@@ -2,20 +2,47 @@
 
 #include "engine/render/Texture.h"
 #include "engine/text/Text.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "framework/core/Localize.h"
 #include "framework/windows/NodeUtil.h"
 #include "framework/windows/ViewBehaviour.h"
 #include "player/windows/services/AnnouncementDetailUICtrl.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace dusk {
 namespace {
+
+/// The mail's first words on one line, cut where they run past its box: after a word where there are spaces.
+/// Tags and line breaks are dropped.
+void ShowExcerpt(Text& text, const std::string& content) {
+    text.SetText(content);
+    std::u32string words = text.Characters();
+    std::ranges::replace(words, U'\n', U' ');
+    text.SetRichText(false);
+    text.SetWrap(false);
+    const std::string cut = Localize("mail_excerpt_cut");
+    const float room = text.GetNode()->Size().x;
+    const auto fits = [&](std::size_t count) {
+        text.SetText(EncodeUtf8(words.substr(0, count)) + (count < words.size() ? cut : ""));
+        return text.PreferredWidth() <= room;
+    };
+    if (fits(words.size())) return;
+    std::size_t shown = 0;
+    for (std::size_t step = std::bit_ceil(words.size()); step > 0; step /= 2)
+        if (shown + step < words.size() && fits(shown + step)) shown += step;
+    const std::size_t space = words.find_last_of(U' ', shown);
+    fits(space != std::u32string::npos && space > 0 ? space : shown);
+}
 
 class ADItem : public ViewBehaviour {
 public:
     void RefreshData(const Mail& mail) {
         mTxtTitle->SetText(mail.title);
-        mTxtDesc->SetText(mail.content);
+        ShowExcerpt(*mTxtDesc, mail.content);
         mObjHadRead->SetActive(mail.state == "0");
         mImgReward->SetActive(mail.hasReward);
         if (const TexturePtr picture = Texture::Decode(mail.picture)) mImgRes->SetSprite(Sprite::FromTexture(picture));
