@@ -164,18 +164,26 @@ TEST_F(ServiceWindowsTest, TheGameSignsOnAndItsMailIsReadAndClaimedByTaps) {
     EXPECT_THAT(server.Bodies("mail/claim-sys-mail"), ElementsAre(HasSubstr("m9")));
 }
 
-TEST_F(ServiceWindowsTest, AMailLongerThanItsLineIsCutAfterAWord) {
+TEST_F(ServiceWindowsTest, AMailLongerThanItsLineIsCutBetweenWords) {
     Launch();
-    std::string letter = "<color=#FF0000>Dear</color> wayfarer,\n";
-    for (int word = 0; word < 40; ++word) letter += "hourglass ";
-    BaseUI::ShowPage<AnnouncementUICtrl>(
-        MailList{{"1", "0", "Long", letter, "2025-06-01"}, {"2", "0", "Short", "Tell us.", "2025-05-20"}});
-    Reach("TrsfADItem#2");
-    const Ref<Text> excerpt = FindNode("TrsfADItem#1/TxtDesc")->GetComponent<Text>();
-    EXPECT_THAT(excerpt->GetText(), testing::StartsWith("Dear wayfarer, hourglass hourglass"));
-    EXPECT_THAT(excerpt->GetText(), EndsWith("hourglass..."));
-    EXPECT_FALSE(excerpt->Overflows());
-    EXPECT_EQ(TextOf("TrsfADItem#2/TxtDesc"), "Tell us.");
+    std::string spaced = "<color=#FF0000>Dear</color> wayfarer,\n";
+    std::string unspaced = "先行者为你留下了沙漏。\n";
+    for (int word = 0; word < 40; ++word) spaced += "hourglass ";
+    for (int word = 0; word < 8; ++word) unspaced += "祝福";  // Leaves the line full inside the address.
+    unspaced += "example.org";
+    BaseUI::ShowPage<AnnouncementUICtrl>(MailList{{"1", "0", "Spaced", spaced, "2025-06-01"},
+                                                  {"2", "0", "Unspaced", unspaced, "2025-06-01"},
+                                                  {"3", "0", "Short", "Tell us.", "2025-05-20"}});
+    Reach("TrsfADItem#3");
+    const auto excerpt = [](int row) {
+        return FindNode(fmt::format("TrsfADItem#{}/TxtDesc", row))->GetComponent<Text>();
+    };
+    EXPECT_THAT(excerpt(1)->GetText(), testing::StartsWith("Dear wayfarer, hourglass hourglass"));
+    EXPECT_THAT(excerpt(1)->GetText(), EndsWith("hourglass..."));
+    EXPECT_THAT(excerpt(2)->GetText(), testing::StartsWith("先行者为你留下了沙漏。祝福"));
+    EXPECT_THAT(excerpt(2)->GetText(), EndsWith("福..."));
+    for (const int row : {1, 2}) EXPECT_FALSE(excerpt(row)->Overflows()) << row;
+    EXPECT_EQ(excerpt(3)->GetText(), "Tell us.");
 }
 
 TEST_F(ServiceWindowsTest, TheGameKeepsItsHeartbeatThroughAnExpiredToken) {

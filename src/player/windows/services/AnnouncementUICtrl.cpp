@@ -10,18 +10,41 @@
 #include "framework/windows/ViewBehaviour.h"
 #include "player/windows/services/AnnouncementDetailUICtrl.h"
 
-#include <algorithm>
 #include <bit>
+#include <cwctype>
 
 namespace dusk {
 namespace {
 
-/// The mail's first words on one line, cut where they run past its box: after a word where there are spaces.
-/// Tags and line breaks are dropped.
+/// Chinese and Japanese letters stand without spaces between words.
+bool IsIdeograph(char32_t letter) { return letter >= U'\u2E80'; }
+
+/// Whether a cut between these two letters would split a word.
+bool SplitsWord(char32_t before, char32_t after) {
+    const auto inWord = [](char32_t letter) {
+        return std::iswalnum(static_cast<wint_t>(letter)) && !IsIdeograph(letter);
+    };
+    return inWord(before) && inWord(after);
+}
+
+/// Joins the lines into one: with a space, but not beside an ideograph.
+std::u32string OneLine(const std::u32string& lines) {
+    std::u32string line;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        if (lines[at] != U'\n') {
+            line += lines[at];
+        } else if (!line.empty() && !IsIdeograph(line.back()) && at + 1 < lines.size() && !IsIdeograph(lines[at + 1])) {
+            line += U' ';
+        }
+    }
+    return line;
+}
+
+/// The mail's first words on one line, cut with an ellipsis where they run past its box; not inside a word.
+/// Tags are dropped.
 void ShowExcerpt(Text& text, const std::string& content) {
     text.SetText(content);
-    std::u32string words = text.Characters();
-    std::ranges::replace(words, U'\n', U' ');
+    const std::u32string words = OneLine(text.Characters());
     text.SetRichText(false);
     text.SetWrap(false);
     const std::string cut = Localize("mail_excerpt_cut");
@@ -34,8 +57,10 @@ void ShowExcerpt(Text& text, const std::string& content) {
     std::size_t shown = 0;
     for (std::size_t step = std::bit_ceil(words.size()); step > 0; step /= 2)
         if (shown + step < words.size() && fits(shown + step)) shown += step;
-    const std::size_t space = words.find_last_of(U' ', shown);
-    fits(space != std::u32string::npos && space > 0 ? space : shown);
+    std::size_t wordStart = shown;
+    while (wordStart > 0 && SplitsWord(words[wordStart - 1], words[wordStart])) --wordStart;
+    while (wordStart > 0 && words[wordStart - 1] == U' ') --wordStart;
+    fits(wordStart > 0 ? wordStart : shown);
 }
 
 class ADItem : public ViewBehaviour {
