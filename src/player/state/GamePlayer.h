@@ -89,6 +89,9 @@ public:
     bool LoadPlayerData();
     bool InternalLoadPlayerData(const std::string& key);
     void LoadTarotData();
+    /// Once, after a load that found a record it could not read: what the player is told, and where its copy is.
+    /// Empty otherwise.
+    std::string TakeStoreNotice();
     /// Saves profile, collection and run in one transaction. A practice run is never written. When the disk refuses,
     /// the player is told, and loading finds the save in memory until a later one succeeds.
     void SaveGameData();
@@ -412,6 +415,9 @@ private:
     bool mIsPractice = false;
     /// The saved texts that have not reached the disk, by key.
     std::map<std::string, std::string> mUnwritten;
+    /// The language key of what the player is to be told, and the texts that fill it.
+    std::vector<std::string> mStoreNotice;
+    bool mIsSetAsideTold = false;
 };
 
 }  // namespace dusk

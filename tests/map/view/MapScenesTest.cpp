@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "framework/core/UIMsgMgr.h"
 #include "framework/windows/TransitionPlayer.h"
 #include "map/model/MapController.h"
 #include "map/model/MapLayout.h"
@@ -158,6 +159,25 @@ TEST_F(MapScenesTest, ADungeonSlotWithoutARecordIsLeftOutOfTheWindow) {
     EXPECT_FALSE(FindNode("DuplicatePointUI/Point2/MapPoint"));
     EXPECT_TRUE(FindNode("DuplicatePointUI/Point1/MapPoint"));
     EXPECT_FALSE(OpenPoints().empty());
+}
+
+// A point whose record is gone, as from a table that deals too few events: the rest of the map goes on.
+TEST_F(MapScenesTest, APointWithoutARecordIsLeftOutAndTheOthersStayOpen) {
+    Enter(3, [] { StandAt(1); });
+    bool isLogged = false;
+    const Log::Listener listener([&](Log::Level, std::string_view line) {
+        isLogged = isLogged || line.find("The map shows no point 3") != std::string_view::npos;
+    });
+    MapController::PointTable points = Map().GetMapPointDataDict();
+    points.erase(3);
+    Map().RefreshMapPointDataDict(std::move(points));
+    UIMsgMgr::Instance().DispatchMessage(MsgDef::RESET_MAP_POINT);
+    UIMsgMgr::Instance().DispatchMessage(MsgDef::REFRESH_MAP_UI_POINT);
+    EXPECT_EQ(Open(), (Ids{2, 4}));
+    EXPECT_TRUE(isLogged);
+
+    const int tapped = TapOnward()->PointID;
+    EXPECT_EQ(Map().GetDuplicateStartPointID(), tapped);
 }
 
 TEST_F(MapScenesTest, EveryDayOfTheJudgmentLeadsToItsNight) {

@@ -29,7 +29,7 @@ private:
     void RefreshPreMapPoint() override;
     void LeaveDungeon(const MapPointData& dungeon, int exitID) override;
 
-    Ref<JudgmentMapPoint> View(int pointID) const { return mDictMapPoint.at(pointID).As<JudgmentMapPoint>(); }
+    Ref<JudgmentMapPoint> View(int pointID) const { return FindView(pointID).As<JudgmentMapPoint>(); }
     void ShowOutOfReach(int pointID);
     void ShowNext(int pointID, int curPoint);
     void Unlock(int pointID);
