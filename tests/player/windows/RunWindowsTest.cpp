@@ -1,7 +1,7 @@
 #include "battle/view/BattleStage.h"
 #include "battle/view/effects/ShakeCamera.h"
 #include "engine/anim/Animator.h"
-#include "engine/ui/Button.h"
+#include "engine/anim/Tint.h"
 #include "engine/ui/LayoutGroup.h"
 #include "events/windows/services/ShopUICtrl.h"
 #include "framework/core/ExecutePureEvents.h"
@@ -120,11 +120,16 @@ TEST_F(RunWindowsTest, TheArtifactRowClosesUpFromFifteenCountingHiddenOnes) {
 TEST_F(RunWindowsTest, TheTutorialStepsBothWaysAndATopicComesOnce) {
     Tap("BtnExit");
     Tap("BtnHelpInfo");
-    UntilText("1/5 Next");
-    EXPECT_FALSE(FindNode("BtnLastStep")->GetComponent<Button>()->IsInteractable());  // There is no step before.
-    for (const auto& [button, label] : {std::pair("BtnConfirm", "2/5 Next"), std::pair("BtnLastStep", "1/5 Next")}) {
+    const auto backLooksReady = [] {
+        const auto tint = FindNode("BtnLastStep")->GetComponent<Tint>();
+        return !tint || tint->color == Color();
+    };
+    for (const auto& [button, label, ready] :
+         {std::tuple("BtnLastStep", "1/5 Next", false), std::tuple("BtnConfirm", "2/5 Next", true),
+          std::tuple("BtnLastStep", "1/5 Next", false)}) {
         Tap(button);
         EXPECT_EQ(TextOf("TxtConfirmBtn"), label);
+        EXPECT_EQ(backLooksReady(), ready) << label;
     }
     for (int page = 1; page <= 5; ++page) Tap("BtnConfirm");
     UntilClosed("GuideUI");

@@ -1,10 +1,10 @@
 #include "player/windows/run/GuideUICtrl.h"
 
 #include "engine/text/Text.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "framework/core/Localize.h"
 #include "framework/core/WindowDef.h"
+#include "framework/widgets/ControlLook.h"
 #include "framework/widgets/Pictures.h"
 #include "framework/windows/NodeUtil.h"
 #include "tables/LanguageTable.h"
@@ -53,7 +53,7 @@ Routine GuideUICtrl::Active(Any data) {
 void GuideUICtrl::ShowStep(int page) {
     mPage = page;
     // Back does nothing on the first step, so it looks so there.
-    mBtnLastStep->GetComponent<Button>()->interactable = page > mFirstPage;
+    ShowReady(*mBtnLastStep, page > mFirstPage);
     const std::string step = fmt::format("{}/{}", page - mFirstPage + 1, mLastPage - mFirstPage + 1);
     mTxtConfirmBtn->SetText(page == mLastPage ? Localize("guide_ui_iknow") : step + Localize("guide_ui_next"));
     mModel1->SetActive(false);
