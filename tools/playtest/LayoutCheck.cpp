@@ -207,9 +207,11 @@ std::vector<ShownLetters> Letters(const Windows& windows) {
 }
 
 bool IsHidden(const ShownLetters& text, const std::vector<Seen>& covers) {
+    // What the screen and the masks cut off is reported as cut, and cannot be hidden as well.
+    const Rect shown = text.ink.Intersection(text.seen.clip);
     return std::ranges::any_of(covers, [&](const Seen& cover) {
         const bool hides = cover.alpha >= kOpaque || Contains(cover.box, Screen());
-        return cover.window > text.seen.window && hides && Contains(cover.box, text.ink);
+        return cover.window > text.seen.window && hides && Contains(cover.box, shown);
     });
 }
 
