@@ -6,13 +6,17 @@ namespace dusk {
 
 void JsonConvert::Mapper::operator()(int& field, const JsonPropertyAttribute& property) const {
     if (mRow.Has(property.mPropertyName)) {
-        field = ParseInt(mRow.Text(property.mPropertyName)).value_or(property.intDefault);
+        const std::string& text = mRow.Text(property.mPropertyName);
+        mRow.CheckNumber(property.mPropertyName, text);
+        field = ParseInt(text).value_or(property.intDefault);
     }
 }
 
 void JsonConvert::Mapper::operator()(float& field, const JsonPropertyAttribute& property) const {
     if (mRow.Has(property.mPropertyName)) {
-        field = ParseFloat(mRow.Text(property.mPropertyName)).value_or(property.floatDefault);
+        const std::string& text = mRow.Text(property.mPropertyName);
+        mRow.CheckNumber(property.mPropertyName, text);
+        field = ParseFloat(text).value_or(property.floatDefault);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,10 +51,14 @@ public:
     }
 
     template <class T>
-    static std::vector<T> ConvertJsonToTypeList(std::string_view json) {
+    static std::vector<T> ConvertJsonToTypeList(std::string_view json, std::string_view table = {}) {
         std::vector<T> records;
-        for (const TableRow& row : TableRow::ParseAll(json)) {
-            records.push_back(ConvertJsonToType<T>(row));
+        for (const TableRow& row : TableRow::ParseAll(json, table)) {
+            try {
+                records.push_back(ConvertJsonToType<T>(row));
+            } catch (const std::exception& error) {
+                row.LogSkipped(error.what());
+            }
         }
         return records;
     }

@@ -68,10 +68,16 @@ int ForgeEventTable::GetPrice(int id, int level) const {
 }
 
 BOOST_DESCRIBE_STRUCT(ShopEventTable::Line, (),
-                      (ID, Num, ArtifactOrCard, Gather, Desc, TextID, Options1, Options2, Options3, HighShopGather,
-                       Param1, Param2, Param3))
+                      (ID, Num, ArtifactOrCard, Gather, Desc, TextID, Options1, Options2, Options3, HighShopGather))
 
-void ShopEventTable::AddRow(const TableRow& row) { table.push_back(ReadRecord<Line>(row)); }
+void ShopEventTable::AddRow(const TableRow& row) {
+    Line line = ReadRecord<Line>(row);
+    // These keys also hold the options' text parameters, such as "1|35", which read as 0 here.
+    line.Param1 = IntOrZero(row.Text("Param1"));
+    line.Param2 = IntOrZero(row.Text("Param2"));
+    line.Param3 = IntOrZero(row.Text("Param3"));
+    table.push_back(std::move(line));
+}
 
 const ShopEventTable::Line* ShopEventTable::GetLineByID(int id) const { return FirstLine(table, &Line::ID, id); }
 

@@ -1,5 +1,7 @@
 #include "tables/TableData.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "framework/audio/SoundHooks.h"
@@ -73,12 +75,22 @@ TableData::~TableData() = default;
 void TableData::LoadTables() {
     if (std::exchange(mLoaded, true)) return;
     const AssetPackagePtr package = Service<Assets>().OpenPackage("data");
+    std::vector<std::string_view> unread;
     for (const std::string_view name : NeedLoadedTable()) {
         if (const auto asset = package ? package->Load<TextAsset>(name) : nullptr) {
-            LoadTable(name, asset->text);
+            if (!LoadTable(name, asset->text)) unread.push_back(name);
         } else {
             Log::Error("table[TableData+{}] is missing from the package \"data\"", name);
+            unread.push_back(name);
         }
+    }
+    if (!package) {
+        mLoadProblem = "the package \"data\" cannot be opened";
+    } else if (!unread.empty()) {
+        constexpr std::size_t kNamed = 3;
+        mLoadProblem = fmt::format("the package \"data\" lacks readable tables: {}",
+                                   fmt::join(unread.begin(), unread.begin() + std::min(unread.size(), kNamed), ", "));
+        if (unread.size() > kNamed) mLoadProblem += fmt::format(" and {} more", unread.size() - kNamed);
     }
     InstallRowHooks();
 }

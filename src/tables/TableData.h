@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Services.h"
@@ -25,9 +26,12 @@ public:
     TableData();
     ~TableData();
 
-    /// Loads every table from the package "data". One that is missing or faulty is logged, and the others still load.
-    /// Only the first call does anything, since lines are pointed at for as long as the game runs.
+    /// Loads every table from the package "data". One that is missing or faulty is logged, and the others still load;
+    /// a faulty row is logged and left out. Only the first call does anything, since lines are pointed at for as long
+    /// as the game runs.
     void LoadTables();
+    /// After loading, what keeps the game from starting: empty when every table was read.
+    const std::string& LoadProblem() const { return mLoadProblem; }
     /// Replaces one table with the rows of a JSON text; false if the text is faulty. Its old lines are gone.
     bool LoadTable(std::string_view name, std::string_view text);
 
@@ -38,6 +42,7 @@ public:
 
 private:
     bool mLoaded = false;
+    std::string mLoadProblem;
 };
 
 }  // namespace dusk

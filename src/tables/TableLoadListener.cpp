@@ -18,8 +18,12 @@ bool TableLoadListener::ProcessData(std::string_view data) {
 }
 
 void RowTable::ExtractRes(std::string_view text) {
-    for (const TableRow& row : TableRow::ParseAll(text)) {
-        AddRow(row);
+    for (const TableRow& row : TableRow::ParseAll(text, m_assetName)) {
+        try {
+            AddRow(row);
+        } catch (const std::exception& error) {
+            row.LogSkipped(error.what());
+        }
     }
 }
 

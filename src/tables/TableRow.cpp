@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
+
 namespace dusk {
 namespace {
 
@@ -72,7 +74,7 @@ std::optional<float> ParseFloat(std::string_view text) {
     return ParseNumber<float>(digits);
 }
 
-std::vector<TableRow> TableRow::ParseAll(std::string_view json) {
+std::vector<TableRow> TableRow::ParseAll(std::string_view json, std::string_view table) {
     const Json elements = Json::parse(TrimBlanks(json));
     if (!elements.is_array()) {
         throw std::runtime_error("To Get List Must Param With Array!!!");
@@ -82,6 +84,7 @@ std::vector<TableRow> TableRow::ParseAll(std::string_view json) {
     for (const Json& element : elements) {
         TableRow& row = rows.emplace_back();
         row.mPosition = static_cast<int>(rows.size()) - 1;
+        row.mTable = table;
         if (element.is_object()) {
             row.mCells.emplace().reserve(element.size());
             for (const auto& member : element.items()) {
@@ -112,7 +115,11 @@ const std::string& TableRow::Text(std::string_view key) const {
     return *cell->text;
 }
 
-int TableRow::Int(std::string_view key) const { return ParseInt(Text(key)).value_or(0); }
+int TableRow::Int(std::string_view key) const {
+    const std::string& text = Text(key);
+    CheckNumber(key, text);
+    return ParseInt(text).value_or(0);
+}
 
 int TableRow::OptionalInt(std::string_view key) const { return Has(key) ? Int(key) : 0; }
 
@@ -124,9 +131,23 @@ int TableRow::StrictInt(std::string_view key) const {
     return *value;
 }
 
-float TableRow::Float(std::string_view key) const { return ParseFloat(Text(key)).value_or(0); }
+float TableRow::Float(std::string_view key) const {
+    const std::string& text = Text(key);
+    CheckNumber(key, text);
+    return ParseFloat(text).value_or(0);
+}
 
 bool TableRow::Bool(std::string_view key) const { return Int(key) == 1; }
+
+void TableRow::LogSkipped(std::string_view why) const {
+    Log::Error("table[TableData+{}] {}; the row is skipped", mTable, why);
+}
+
+void TableRow::CheckNumber(std::string_view key, std::string_view text) const {
+    // An empty cell and a fraction in an integer column are the data's way of writing 0.
+    if (mTable.empty() || TrimBlanks(text).empty() || ParseFloat(text)) return;
+    Log::Error("table[TableData+{}] row {}, column {}: \"{}\" is not a number", mTable, mPosition + 1, key, text);
+}
 
 void TableRow::Fail(std::string_view key, std::string_view problem) const {
     throw std::runtime_error(fmt::format("row {}, column {}: {}", mPosition + 1, key, problem));

@@ -26,7 +26,8 @@ public:
     };
 
     /// The rows of a table's text. Throws when it is not a JSON array.
-    static std::vector<TableRow> ParseAll(std::string_view json);
+    /// Rows of a named table log the number cells that hold no number; `table` must outlive them.
+    static std::vector<TableRow> ParseAll(std::string_view json, std::string_view table = {});
 
     /// The row's place in its table, from 0.
     int Position() const { return mPosition; }
@@ -46,12 +47,17 @@ public:
     /// True only for the integer 1.
     bool Bool(std::string_view key) const;
 
-    /// Ends the table's parse with an error that names this row and the column.
+    /// Ends the reading of this row with an error that names it and the column.
     [[noreturn]] void Fail(std::string_view key, std::string_view problem) const;
+    /// Logs that the row is left out of its table, and why.
+    void LogSkipped(std::string_view why) const;
+    /// Logs a cell of a number column whose text is no number. It still reads as its default, as contentcheck warns.
+    void CheckNumber(std::string_view key, std::string_view text) const;
 
 private:
     std::optional<std::vector<Cell>> mCells;  ///< None when the element is not an object.
     int mPosition = 0;
+    std::string_view mTable;
 };
 
 }  // namespace dusk

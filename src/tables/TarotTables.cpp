@@ -22,6 +22,7 @@ void TarotGrowthTable::AddRow(const TableRow& row) {
     }
     const Line& line = table.emplace_back(std::move(tarot));
     if (!dictTable.Add(line.ID, line)) {
+        table.pop_back();
         row.Fail("ID", "another tarot has this id");
     }
 }

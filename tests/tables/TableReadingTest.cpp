@@ -32,19 +32,35 @@ TEST_F(TableReading, NumbersTakeTheWholeTextOrReadZero) {
     EXPECT_EQ(row.Text("t"), "True");
 }
 
-TEST_F(TableReading, AFaultKeepsEarlierRowsOnlyInAHandWrittenTable) {
-    EXPECT_FALSE(Load("ConstantTable", R"([{"ID": 4, "Param": 3}, {"ID": 5}, {"ID": 6, "Param": 1}])"));
-    EXPECT_TRUE(Logged("table[TableData+ConstantTable] row 2, column Param"));
+TEST_F(TableReading, AFaultyRowIsSkippedAndTheRestOfTheTableKept) {
+    EXPECT_TRUE(Load("ConstantTable", R"([{"ID": 4, "Param": 3}, {"ID": 5}, {"ID": 6, "Param": null}, {"ID": 7,
+                                         "Param": 1}])"));
+    EXPECT_TRUE(Logged("table[TableData+ConstantTable] row 2, column Param: the key is missing; the row is skipped"));
+    EXPECT_TRUE(Logged("table[TableData+ConstantTable] row 3, column Param: the value is null; the row is skipped"));
     EXPECT_EQ(Table<ConstantTable>().GetParam(4), 3);
+    EXPECT_EQ(Table<ConstantTable>().GetParam(7), 1);
     EXPECT_EQ(Table<ConstantTable>().GetParam(6), 0);
     EXPECT_TRUE(Logged("id[6] not found"));
 
-    EXPECT_FALSE(Load("ItemTable", R"([{"id": 1}, {"id": null}])"));
-    EXPECT_TRUE(Table<ItemTable>().table.empty());
+    EXPECT_TRUE(Load("ItemTable", R"([{"id": 1}, {"id": null}, {"id": 3}])"));
+    EXPECT_TRUE(Logged("table[TableData+ItemTable] row 2, column id: the value is null; the row is skipped"));
+    EXPECT_EQ(Table<ItemTable>().table.size(), 2u) << "a generated table skips the row too";
+
     EXPECT_FALSE(Load("ItemTable", "{}"));
     EXPECT_TRUE(Logged("To Get List Must Param With Array!!!"));
     EXPECT_FALSE(Load("MonsterTable", "[{"));
     EXPECT_TRUE(Logged("table[TableData+MonsterTable]"));
+}
+
+TEST_F(TableReading, AWordInANumberColumnReadsAsZeroAndIsLogged) {
+    EXPECT_TRUE(Load("ConstantTable", R"([{"ID": 4, "Param": "twenty-two"}, {"ID": 5, "Param": ""},
+                                         {"ID": 6, "Param": 2.5}])"));
+    EXPECT_EQ(Table<ConstantTable>().GetParam(4), 0);
+    EXPECT_TRUE(Logged(R"(table[TableData+ConstantTable] row 1, column Param: "twenty-two" is not a number)"));
+    EXPECT_EQ(mLines.size(), 1u) << "an empty cell and a fraction are the data's ways of writing 0";
+
+    EXPECT_TRUE(Load("ItemTable", R"([{"id": "x1"}])"));
+    EXPECT_TRUE(Logged(R"(table[TableData+ItemTable] row 1, column id: "x1" is not a number)"));
 }
 
 TEST_F(TableReading, AGeneratedDefaultServesABadValueButNotAnAbsentKey) {
@@ -57,16 +73,18 @@ TEST_F(TableReading, AGeneratedDefaultServesABadValueButNotAnAbsentKey) {
     EXPECT_EQ(Table<ArtifactTable>().GetArtifactProperty(2, 101), 0);
 }
 
-TEST_F(TableReading, StrictColumnsEndTheTable) {
+TEST_F(TableReading, StrictColumnsSkipTheRow) {
     const char* music = R"([{"ordinal": 1, "type": 4, "param": 2, "index": "a", "weight": 1, "volumn": 0},
-                            {"ordinal": 2, "type": "UI", "param": 3, "index": "b", "weight": 1, "volumn": 0}])";
-    EXPECT_FALSE(Load("MusicTable", music));
-    ASSERT_EQ(Table<MusicTable>().table.size(), 1u);
+                            {"ordinal": 2, "type": "UI", "param": 3, "index": "b", "weight": 1, "volumn": 0},
+                            {"ordinal": 3, "type": 4, "param": 3, "index": "c", "weight": 1, "volumn": 0}])";
+    EXPECT_TRUE(Load("MusicTable", music));
+    ASSERT_EQ(Table<MusicTable>().table.size(), 2u);
     EXPECT_EQ(Table<MusicTable>().table[0].volumn, 1);
+    EXPECT_TRUE(Logged("table[TableData+MusicTable] row 2, column type"));
 
     const std::string tarot = R"({"ID": 1, "RomanID": "I", "Type": 1, "GainProbability": 1})";
-    EXPECT_FALSE(Load("TarotGrowthTable", fmt::format("[{0},{0},{0}]", tarot)));
-    EXPECT_EQ(Table<TarotGrowthTable>().table.size(), 2u);
+    EXPECT_TRUE(Load("TarotGrowthTable", fmt::format("[{0},{0},{0}]", tarot)));
+    EXPECT_EQ(Table<TarotGrowthTable>().table.size(), 1u) << "a skipped row leaves nothing behind";
 }
 
 TEST_F(TableReading, LanguageFollowsTheChoiceAtEveryCall) {

@@ -1,6 +1,6 @@
 #include "engine/text/TextLayout.h"
 
-#include <linebreak.h>
+#include "engine/text/LineBreaks.h"
 
 namespace dusk {
 namespace {
@@ -13,6 +13,13 @@ constexpr float kWidthTolerance = 0.05f;
 bool IsBlank(char32_t character) { return character <= U' ' || character == U'\u3000'; }
 
 bool IsChinese(char32_t character) { return character >= 0x2E80; }
+
+/// A character that counts towards a line's length, unlike punctuation.
+bool IsWordCharacter(char32_t character) {
+    return (character >= U'0' && character <= U'9') || (character >= U'A' && character <= U'Z') ||
+           (character >= U'a' && character <= U'z') || (character >= 0x3400 && character <= 0x9FFF) ||
+           (character >= 0xF900 && character <= 0xFAFF) || (character >= 0x20000 && character <= 0x3FFFF);
+}
 
 /// The typeface's quotation marks are a whole em wide, which suits only Chinese.
 char32_t Narrow(char32_t character) {
@@ -37,18 +44,8 @@ std::vector<TextLayout::Character> Measure(const RichText& text, Font& font, con
     return characters;
 }
 
-/// For each character, whether a line may end after it.
-std::vector<char> FindBreaks(std::u32string text) {
-    // The library takes U+FFFF for the end of the text, and aborts.
-    std::ranges::replace(text, U'\uFFFF', U'\uFFFD');
-    std::vector<char> breaks(text.size());
-    const char* language = std::ranges::any_of(text, IsChinese) ? "zh" : "en";
-    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), language, breaks.data());
-    return breaks;
-}
-
 /// Where the line that starts at `begin` ends.
-std::size_t FindLineEnd(TextLayout& layout, std::span<const char> breaks, std::size_t begin, float maxWidth) {
+std::size_t FindLineEnd(TextLayout& layout, std::span<const LineBreak> breaks, std::size_t begin, float maxWidth) {
     std::size_t lastBreak = begin;
     float width = 0;
     for (std::size_t i = begin; i < layout.characters.size(); ++i) {
@@ -60,9 +57,31 @@ std::size_t FindLineEnd(TextLayout& layout, std::span<const char> breaks, std::s
             layout.brokeWord = true;
             return i;
         }
-        if (breaks[i] == LINEBREAK_ALLOWBREAK || breaks[i] == LINEBREAK_MUSTBREAK) lastBreak = i + 1;
+        if (breaks[i] != LineBreak::Never) lastBreak = i + 1;
     }
     return layout.characters.size();
+}
+
+/// Where a line of Chinese that would leave a paragraph's last line holding one character (with any punctuation
+/// after it) ends instead: a break earlier, when the two lines that result still fit.
+std::size_t SpareWidow(const TextLayout& layout, std::span<const LineBreak> breaks, std::size_t begin, std::size_t end,
+                       float maxWidth) {
+    const auto& characters = layout.characters;
+    if (end >= characters.size() || characters[end - 1].shown == U'\n') return end;
+    std::size_t paragraphEnd = end;
+    int words = 0;
+    float width = 0;
+    for (; paragraphEnd < characters.size() && characters[paragraphEnd].shown != U'\n'; ++paragraphEnd) {
+        words += IsWordCharacter(characters[paragraphEnd].shown);
+        width += characters[paragraphEnd].advance;
+    }
+    if (words != 1) return end;
+    for (std::size_t earlier = end - 1; earlier > begin + 1; --earlier) {
+        width += characters[earlier].advance;
+        if (width > maxWidth + kWidthTolerance) return end;
+        if (breaks[earlier - 1] != LineBreak::Never) return earlier;
+    }
+    return end;
 }
 
 void AddLine(TextLayout& layout, std::size_t begin, std::size_t end, const TextLayout::Settings& settings) {
@@ -90,10 +109,12 @@ void AddLine(TextLayout& layout, std::size_t begin, std::size_t end, const TextL
 TextLayout TextLayout::Make(const RichText& text, Font& font, const Settings& settings) {
     TextLayout layout;
     layout.characters = Measure(text, font, settings);
-    const std::vector<char> breaks = FindBreaks(text.characters);
+    const bool chinese = std::ranges::any_of(text.characters, IsChinese);
+    const std::vector<LineBreak> breaks = FindLineBreaks(text.characters, chinese);
     std::size_t begin = 0;
     do {
-        const std::size_t end = FindLineEnd(layout, breaks, begin, settings.maxWidth);
+        std::size_t end = FindLineEnd(layout, breaks, begin, settings.maxWidth);
+        if (chinese && !layout.brokeWord) end = SpareWidow(layout, breaks, begin, end, settings.maxWidth);
         AddLine(layout, begin, end, settings);
         begin = end;
     } while (begin < layout.characters.size());

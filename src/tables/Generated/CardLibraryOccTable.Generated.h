@@ -32,7 +32,7 @@ public:
     std::vector<Line> table;
 
 protected:
-    void ExtractRes(std::string_view text) override { table = JsonConvert::ConvertJsonToTypeList<Line>(text); }
+    void ExtractRes(std::string_view text) override { table = JsonConvert::ConvertJsonToTypeList<Line>(text, m_assetName); }
 };
 
 } // namespace dusk::generated

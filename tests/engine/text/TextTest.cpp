@@ -38,7 +38,10 @@ protected:
 TEST_F(TextTest, LinesBreakAsEachLanguageWants) {
     EXPECT_EQ(Break("Deal six damage", 50), (Lines{"Deal six ", "damage"}));
     EXPECT_EQ(Break("造成伤害获得护甲", 30), (Lines{"造成伤", "害获得", "护甲"}));
-    EXPECT_EQ(Break("造成伤。获得", 30), (Lines{"造成", "伤。获", "得"})) << "a full stop never starts a line";
+    EXPECT_EQ(Break("造成伤。获得", 30), (Lines{"造成", "伤。", "获得"})) << "a full stop never starts a line";
+    EXPECT_EQ(Break("然后减少1层。", 50), (Lines{"然后减少", "1层。"})) << "nor is one character left alone at the end";
+    EXPECT_EQ(Break("可在营地处休养。", 70), (Lines{"可在营地处", "休养。"}));
+    EXPECT_EQ(Break("造成伤害获得\n护", 50), (Lines{"造成伤害", "获得\n", "护"})) << "in each paragraph";
     EXPECT_EQ(Break("获得《剑》", 30), (Lines{"获得", "《剑》"})) << "an opening bracket never ends one";
     EXPECT_EQ(Break("造成<color=#F00>120</color>点", 30), (Lines{"造成", "120点"}));
     EXPECT_EQ(Break("a\n\nb<br>c", 100), (Lines{"a\n", "\n", "b\n", "c"}));

@@ -9,7 +9,7 @@ import { glints } from '../map/terrain.mjs';
 
 const [WIDTH, HEIGHT] = [2520, 1080];
 
-const shade = (x, y, radius) => haze({ x, y, radius, radiusY: radius / 7, color: '#000000', opacity: 0.75 });
+export const shade = (x, y, radius) => haze({ x, y, radius, radiusY: radius / 7, color: '#000000', opacity: 0.75 });
 
 /** An icon that hangs in the air around (x, y), and one that stands on it. */
 export const float = (name, x, y, size, tone, more) => icon(name, { x, y, size, tone, line: 2 + size / 130, ...more });
