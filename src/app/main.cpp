@@ -24,7 +24,8 @@ int main(int argc, char** argv) try {
     command.add_flag("--verbose", verbose, "Print the whole log");
     CLI11_PARSE(command, argc, argv);
     std::tie(window.width, window.height) = size;
-    Log::SetPrintLevel(verbose ? Log::Level::Debug : Log::Level::Fault);
+    // Errors are printed too, so that damaged content or a store that cannot be written is seen without asking.
+    Log::SetPrintLevel(verbose ? Log::Level::Debug : Log::Level::Error);
 
     DesktopPlatform platform(window, dataFolder);
     Application application(platform);

@@ -52,11 +52,11 @@ std::vector<int> ArtifactSortTable::RandomArtifactByID(int id, Lines<Line>& cand
     while (std::ssize(artifacts) < number) {
         const Line* picked = GetArtifactID(id, candidates);
         if (!picked) {
-            Log::Error("现在当前选择的这个集合已经没有神器");
+            Log::Warn("现在当前选择的这个集合已经没有神器");
             break;
         }
         artifacts.push_back(picked->ArtifactID);
-        Log::Error("得到的神器ID 为{}", picked->ArtifactID);
+        Log::Debug("得到的神器ID 为{}", picked->ArtifactID);
         std::erase(candidates, picked);
     }
     return artifacts;
@@ -80,10 +80,10 @@ BOOST_DESCRIBE_STRUCT(GetArtifactListTable::Line, (), (ID, ChooseID, CardSortID)
 void GetArtifactListTable::AddRow(const TableRow& row) { table.push_back(ReadRecord<Line>(row)); }
 
 std::vector<int> GetArtifactListTable::GetArtifactByID(int id, int number) const {
-    Log::Error("需要寻找神器的数量{}", number);
+    Log::Debug("需要寻找神器的数量{}", number);
     Lines<Line> pools = AllLines(table, [&](const Line& line) { return line.ID == id && line.ChooseID != 0; });
     auto unowned = Table<ArtifactSortTable>().ArtifactDistinct(RunContext().OwnedArtifacts());
-    Log::Error("一共有{}个神器未被领取", unowned.size());
+    Log::Debug("一共有{}个神器未被领取", unowned.size());
 
     std::vector<int> artifacts;
     while (std::ssize(artifacts) < number && !pools.empty()) {
@@ -91,7 +91,7 @@ std::vector<int> GetArtifactListTable::GetArtifactByID(int id, int number) const
         if (!pool) {
             break;
         }
-        Log::Error("神器集合ID是{}", pool->ID);
+        Log::Debug("神器集合ID是{}", pool->ID);
         const int wanted = number - static_cast<int>(artifacts.size());
         const std::vector<int> dealt = ArtifactSortTable::RandomArtifactByID(pool->CardSortID, unowned, wanted);
         artifacts.insert(artifacts.end(), dealt.begin(), dealt.end());

@@ -74,25 +74,30 @@ TableData::~TableData() = default;
 
 void TableData::LoadTables() {
     if (std::exchange(mLoaded, true)) return;
-    const AssetPackagePtr package = Service<Assets>().OpenPackage("data");
+    if (const AssetPackagePtr package = Service<Assets>().OpenPackage("data")) {
+        LoadTables(*package);
+    } else {
+        // Opening it logged why; the tables need not each say so.
+        mLoadProblem = "the package \"data\" cannot be opened";
+    }
+    InstallRowHooks();
+}
+
+void TableData::LoadTables(AssetPackage& package) {
     std::vector<std::string_view> unread;
     for (const std::string_view name : NeedLoadedTable()) {
-        if (const auto asset = package ? package->Load<TextAsset>(name) : nullptr) {
+        if (const auto asset = package.Load<TextAsset>(name)) {
             if (!LoadTable(name, asset->text)) unread.push_back(name);
         } else {
             Log::Error("table[TableData+{}] is missing from the package \"data\"", name);
             unread.push_back(name);
         }
     }
-    if (!package) {
-        mLoadProblem = "the package \"data\" cannot be opened";
-    } else if (!unread.empty()) {
-        constexpr std::size_t kNamed = 3;
-        mLoadProblem = fmt::format("the package \"data\" lacks readable tables: {}",
-                                   fmt::join(unread.begin(), unread.begin() + std::min(unread.size(), kNamed), ", "));
-        if (unread.size() > kNamed) mLoadProblem += fmt::format(" and {} more", unread.size() - kNamed);
-    }
-    InstallRowHooks();
+    if (unread.empty()) return;
+    constexpr std::size_t kNamed = 3;
+    mLoadProblem = fmt::format("the package \"data\" lacks readable tables: {}",
+                               fmt::join(unread.begin(), unread.begin() + std::min(unread.size(), kNamed), ", "));
+    if (unread.size() > kNamed) mLoadProblem += fmt::format(" and {} more", unread.size() - kNamed);
 }
 
 bool TableData::LoadTable(std::string_view name, std::string_view text) {

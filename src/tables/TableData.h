@@ -14,6 +14,7 @@ namespace dusk {
 DUSK_TABLES(DUSK_DECLARE_TABLE)
 #undef DUSK_DECLARE_TABLE
 class MapRelationTable;
+class AssetPackage;
 
 /// Owns the game's static data. Every table is there from the start, empty until it is loaded.
 /// To read one, include its header and write `Table<CardInfoTable>()`.
@@ -41,6 +42,8 @@ public:
     std::unique_ptr<MapRelationTable> mMapRelationTable;
 
 private:
+    void LoadTables(AssetPackage& package);
+
     bool mLoaded = false;
     std::string mLoadProblem;
 };

@@ -100,5 +100,20 @@ TEST_F(LayoutCheckTest, LeavesWhatIsHiddenUnderAnOpaqueCoverOrADimmer) {
     EXPECT_THAT(Problems(), testing::IsEmpty());
 }
 
+TEST_F(LayoutCheckTest, SeesTypingAndFadingAsMotion) {
+    const Ref<Text> body = mStage->Find("Body")->GetComponent<Text>();
+    body->TypeOut("Each line of this reads at the body size.", 0.5f);
+    mDriver.Step();
+    EXPECT_EQ(LayoutMotion(), std::nullopt);
+    mDriver.Wait(1);
+    const auto still = LayoutMotion();
+    mDriver.Step();
+    ASSERT_NE(still, std::nullopt);
+    EXPECT_EQ(LayoutMotion(), still);
+    body->FadeTo(0.2f, 0.5f);
+    mDriver.Step();
+    EXPECT_NE(LayoutMotion(), still);
+}
+
 }  // namespace
 }  // namespace dusk

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <tuple>
 
@@ -45,6 +46,8 @@ float Overshoot(const Rect& inner, const Rect& outer) {
 }
 
 bool Contains(const Rect& outer, const Rect& inner) { return Overshoot(inner, outer) <= kSlack; }
+
+float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
 
 bool Meet(const Rect& a, const Rect& b) {
     const Rect both = a.Intersection(b);
@@ -207,9 +210,11 @@ std::vector<ShownLetters> Letters(const Windows& windows) {
 }
 
 bool IsHidden(const ShownLetters& text, const std::vector<Seen>& covers) {
+    // What the screen and the masks cut off is reported as cut, and cannot be hidden as well.
+    const Rect shown = text.ink.Intersection(text.seen.clip);
     return std::ranges::any_of(covers, [&](const Seen& cover) {
         const bool hides = cover.alpha >= kOpaque || Contains(cover.box, Screen());
-        return cover.window > text.seen.window && hides && Contains(cover.box, text.ink);
+        return cover.window > text.seen.window && hides && Contains(cover.box, shown);
     });
 }
 
@@ -252,12 +257,18 @@ void CheckText(const ShownLetters& text, const std::vector<Seen>& covers, std::v
         report("cut by a mask around it by " + Px(pastClip));
     }
 
+    // One line for each window in front: the part of it that covers the most.
+    std::map<int, std::pair<const Seen*, Rect>> worst;
     for (const Seen& cover : covers) {
         if (cover.window <= text.seen.window || !Meet(cover.box, text.ink)) continue;
-        const auto letter = std::ranges::find_if(text.letters, [&](const Rect& each) { return Meet(each, cover.box); });
-        if (letter == text.letters.end()) continue;
+        if (std::ranges::none_of(text.letters, [&](const Rect& each) { return Meet(each, cover.box); })) continue;
         const Rect both = cover.box.Intersection(text.ink);
-        report(fmt::format("covered by {} ({:.0f}% strong) over {} by {}", cover.node->Path(), cover.alpha * 100,
+        auto [place, added] = worst.try_emplace(cover.window, &cover, both);
+        if (!added && Area(both) > Area(place->second.second)) place->second = {&cover, both};
+    }
+    for (const auto& [window, cover] : worst) {
+        const auto& [seen, both] = cover;
+        report(fmt::format("covered by {} ({:.0f}% strong) over {} by {}", seen->node->Path(), seen->alpha * 100,
                            Px(both.Width()), Px(both.Height())));
     }
 
@@ -279,7 +290,7 @@ void CheckOverlaps(const std::vector<const ShownLetters*>& texts, std::vector<La
             for (const Rect& x : a.letters) {
                 for (const Rect& y : b.letters) {
                     const Rect both = x.Intersection(y);
-                    if (Meet(x, y) && both.Width() * both.Height() > worst.Width() * worst.Height()) worst = both;
+                    if (Meet(x, y) && Area(both) > Area(worst)) worst = both;
                 }
             }
             if (worst.IsEmpty()) continue;
@@ -354,12 +365,13 @@ int ReportLayout(std::string_view where, std::ostream& out) {
     return static_cast<int>(problems.size());
 }
 
-std::vector<float> LayoutMotion() {
+std::optional<std::vector<float>> LayoutMotion() {
     std::vector<float> motion;
     for (const ShownText& each : ShownTexts()) {
         const Ref<Text> text = each.node->GetComponent<Text>();
+        if (text->IsTyping()) return std::nullopt;
         const Vec2 center = ScreenCenterOf(*each.node);
-        motion.insert(motion.end(), {center.x, center.y, AlphaOf(*text), float(text->IsTyping())});
+        motion.insert(motion.end(), {center.x, center.y, AlphaOf(*text)});
     }
     for (const auto& scene : Service<Scenes>().All()) {
         EachActive(*scene, [&](const Node& node) {

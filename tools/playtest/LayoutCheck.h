@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,8 @@ std::vector<LayoutProblem> CheckLayout();
 /// Writes a line "  <where>: <path>: <what>" for each problem, and returns how many there were.
 int ReportLayout(std::string_view where, std::ostream& out);
 
-/// What may still be moving on the screen: where the texts are, how strong they and the covers are, and how far typed.
-/// Two frames with the same one show the same layout.
-std::vector<float> LayoutMotion();
+/// What may still be moving on the screen: where the texts are, and how strong they and the groups of widgets are. Two
+/// frames with the same one show the same layout. Empty while a text is being typed out, which is never still.
+std::optional<std::vector<float>> LayoutMotion();
 
 }  // namespace dusk

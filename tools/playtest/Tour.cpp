@@ -71,11 +71,11 @@ bool Tour::Try(std::string_view name, Route route) {
 }
 
 void Tour::Settle() {
-    std::vector<float> last = LayoutMotion();
+    std::optional<std::vector<float>> last = LayoutMotion();
     StepUntil(
         [&] {
-            std::vector<float> now = LayoutMotion();
-            const bool still = std::exchange(last, std::move(now)) == last;
+            std::optional<std::vector<float>> now = LayoutMotion();
+            const bool still = now && std::exchange(last, std::move(now)) == last;
             return still && !(TransitionPlayer::IsValid() && TransitionPlayer::Instance().IsPlaying());
         },
         kSettlePatience);

@@ -47,6 +47,8 @@ std::shared_ptr<const std::filesystem::path> MakeScratchFolder() {
     for (int attempt = 0; !error && attempt < 10; ++attempt) {
         std::filesystem::path folder = root / fmt::format("threefold-store-{:08x}", std::random_device()());
         if (!std::filesystem::create_directory(folder, error) || error) continue;
+        // The copy holds the player's account, so no one else may look in.
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
         return {new std::filesystem::path(std::move(folder)), [](const std::filesystem::path* made) {
                     std::error_code ignored;
                     std::filesystem::remove_all(*made, ignored);

@@ -26,6 +26,10 @@ std::vector<Range> FindUntakenRanges() {
 /// A plain letter. Stood in for a run of regional indicators, it keeps the run whole, as a flag must be.
 constexpr char32_t kStandIn = U'A';
 
+bool IsDigit(char32_t character) { return character >= U'0' && character <= U'9'; }
+
+bool IsIdeograph(char32_t character) { return character >= 0x3400 && character <= 0x9FFF; }
+
 /// What the library is given for a character: the character itself, unless the library cannot take it.
 char32_t BreakableForm(char32_t character) {
     // The library takes this one for the end of the text.
@@ -49,6 +53,10 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text, bool chinese) {
                : value == LINEBREAK_ALLOWBREAK ? LineBreak::Allow
                                                : LineBreak::Never;
     });
+    // In Chinese a number keeps the measure word after it: "3层", not "3" and "层".
+    for (std::size_t i = 0; chinese && i + 1 < text.size(); ++i) {
+        if (IsDigit(text[i]) && IsIdeograph(text[i + 1]) && result[i] == LineBreak::Allow) result[i] = LineBreak::Never;
+    }
     return result;
 }
 

@@ -52,7 +52,7 @@ std::string UnCompress(std::string_view bytes) {
 }
 
 std::string MinEdit(std::string_view before, std::string_view after) {
-    Log::Error("{}:{}", before, after);
+    Log::Debug("{}:{}", before, after);
     // Whole characters are compared, so that a tag can never land inside one.
     const std::u32string a = DecodeUtf8(before);
     const std::u32string b = DecodeUtf8(after);

@@ -168,7 +168,7 @@ void MapController::ResumeUnfinishedEnding() {
 
 void MapController::CheckForNextMapLevel() {
     const int level = Player().GameLevel();
-    Log::Error("当前关卡等级：{}", level);
+    Log::Debug("当前关卡等级：{}", level);
     const IMapRelationTable* table = Table<MapRelationTable>().GetMapLevelByLevel(level);
     if (!table) {
         Log::Error("找不到对应的关卡难度");

@@ -163,7 +163,7 @@ void NetManager::RequestEMailList(bool isNullStillShow) {
 
 void NetManager::RequestEMailReaded(const std::string& emailID) {
     SendRequest("mail", "read-sys-mail", {{"ukey", mUKey}, {"mail_id", emailID}},
-                [](const Reply&) { Log::Error("已阅读"); });
+                [](const Reply&) { Log::Debug("已阅读"); });
 }
 
 void NetManager::RequestEMailReward(const std::string& emailID) {

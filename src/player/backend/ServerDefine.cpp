@@ -72,7 +72,7 @@ void SaveAccount(const std::string& account) { Account.Save(account); }
 std::string GetDeviceID() {
     std::string id = Device.LoadFile();
     if (!id.empty()) {
-        Log::Error("Read DID {}", id);
+        Log::Debug("Read DID {}", id);
         return id;
     }
     id = Service<Preferences>().GetString(Device.key);
@@ -81,7 +81,7 @@ std::string GetDeviceID() {
     id = Platform::Current().DeviceId();
     if (id.empty()) {
         id = NewGuid();
-        Log::Error("Create DID {}", id);
+        Log::Debug("Create DID {}", id);
     }
     Device.Save(id);
     return id;

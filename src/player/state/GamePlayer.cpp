@@ -105,7 +105,7 @@ int GamePlayer::LowerTarotCount() const {
 
 bool GamePlayer::IsShowSelectOccupation() {
     int& awardsLeft = GameData().NewSoulAwardNum;
-    Log::Error("新人灵魂奖励次数：{}", awardsLeft);
+    Log::Debug("新人灵魂奖励次数：{}", awardsLeft);
     if (awardsLeft <= 0) return GameData().IsShowSelectOccupation;
     --awardsLeft;
     return true;

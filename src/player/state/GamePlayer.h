@@ -406,6 +406,8 @@ private:
     /// Changes the stored profile and nothing else, for saves that can fall in the middle of an event.
     void SaveProfileField(const std::function<void(GameFormatData&)>& write);
     void WriteOut();
+    /// Has the home screen tell where a copy is kept, unless `keptAs` is empty.
+    void TellKeptAside(const char* noticeKey, const std::string& keptAs);
 
     std::optional<GameFormatData> mGameData;
     std::optional<PlayerFormatData> mPlayerData;

@@ -118,7 +118,7 @@ int GamePlayer::GameDay() {
 
 void GamePlayer::SetGameDay(int day) {
     PlayerData().GameDay = day;
-    Log::Error("PlayerData.GameDay:{}", day);
+    Log::Debug("PlayerData.GameDay:{}", day);
     UpdateJudgmentDay();
 }
 
@@ -159,7 +159,7 @@ void GamePlayer::SetRandomSeed(int salt) {
     const int saltPart = salt * 1'000;
     const int mapPart = MapPointID() * 100'000;
     const int usingPart = UsingPointID() * 1'000'000;
-    Log::Error("Seed:{}{}{}{}{}", usingPart, mapPart, GameLevel(), GameDay(), saltPart);
+    Log::Debug("Seed:{}{}{}{}{}", usingPart, mapPart, GameLevel(), GameDay(), saltPart);
     Util::SetRandomSeed(GameStartTime(), saltPart + mapPart + usingPart + GameLevel() + GameDay());
 }
 

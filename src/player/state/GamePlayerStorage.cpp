@@ -121,7 +121,7 @@ void GamePlayer::LoadGameData() {
         keptAs = KeepAside(GameDataKey, *bytes);
     }
     mGameData = ReadProfile(text, keptAs);
-    if (!keptAs.empty()) mStoreNotice = {"store_profile_kept", store.File().string(), keptAs};
+    TellKeptAside("store_profile_kept", keptAs);
     if (!mGameData) {
         mGameData = BlankProfile();
         mGameData->NewSoulAwardNum = Table<ConstantTable>().GetParam(ConstantTable::NewcomerSoulAwards);
@@ -148,9 +148,7 @@ bool GamePlayer::InternalLoadPlayerData(const std::string& key) {
         mPlayerData.reset();
     }
     if (!mPlayerData) {
-        if (std::string keptAs = KeepAside(key, text); !keptAs.empty()) {
-            mStoreNotice = {"store_run_kept", Service<Preferences>().File().string(), std::move(keptAs)};
-        }
+        TellKeptAside("store_run_kept", KeepAside(key, text));
         return false;
     }
     RefreshPlayerData();
@@ -172,10 +170,12 @@ void GamePlayer::LoadTarotData() {
     try {
         mTarotManager->RefreshDict(TarotList::FromJson(text).ToDictionary());
     } catch (const std::exception&) {
-        if (std::string keptAs = KeepAside("TarotPileDataJson", text); !keptAs.empty()) {
-            mStoreNotice = {"store_profile_kept", Service<Preferences>().File().string(), std::move(keptAs)};
-        }
+        TellKeptAside("store_profile_kept", KeepAside("TarotPileDataJson", text));
     }
+}
+
+void GamePlayer::TellKeptAside(const char* noticeKey, const std::string& keptAs) {
+    if (!keptAs.empty()) mStoreNotice = {noticeKey, Service<Preferences>().File().string(), keptAs};
 }
 
 std::string GamePlayer::TakeStoreNotice() {

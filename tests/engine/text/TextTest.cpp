@@ -41,6 +41,7 @@ TEST_F(TextTest, LinesBreakAsEachLanguageWants) {
     EXPECT_EQ(Break("造成伤。获得", 30), (Lines{"造成", "伤。", "获得"})) << "a full stop never starts a line";
     EXPECT_EQ(Break("然后减少1层。", 50), (Lines{"然后减少", "1层。"})) << "nor is one character left alone at the end";
     EXPECT_EQ(Break("可在营地处休养。", 70), (Lines{"可在营地处", "休养。"}));
+    EXPECT_EQ(Break("获得3层锋芒", 27), (Lines{"获得", "3层", "锋芒"})) << "a number keeps its measure word";
     EXPECT_EQ(Break("造成伤害获得\n护", 50), (Lines{"造成伤害", "获得\n", "护"})) << "in each paragraph";
     EXPECT_EQ(Break("获得《剑》", 30), (Lines{"获得", "《剑》"})) << "an opening bracket never ends one";
     EXPECT_EQ(Break("造成<color=#F00>120</color>点", 30), (Lines{"造成", "120点"}));

@@ -1,6 +1,7 @@
 #include "engine/input/HitTest.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/core/UIMsgMgr.h"
 #include "framework/windows/TransitionPlayer.h"
@@ -233,6 +234,28 @@ TEST_F(MapScenesTest, TheEffectWindowClosesEvenWithoutItsEffect) {
     UntilWindow("MapSwitchEffectUI");
     EXPECT_TRUE(OpenPoints().empty());
     EXPECT_EQ(Open(), Ids{1});
+}
+
+// Dimmed, they would still run into what the window shows.
+TEST_F(MapScenesTest, TheEffectWindowClearsTheMapOfItsNamesAndBars) {
+    Enter(3);
+    Wait(1);
+    const Ref<CanvasGroup> names = FindNode("TxtCanvas")->GetComponent<CanvasGroup>();
+    const Ref<Node> info = FindNode("PlayerInfoUI/Root"), health = FindNode("PlayerBloodUI/Root");
+    const auto isClear = [&] { return names->alpha == 0 && !info->IsActiveSelf() && !health->IsActiveSelf(); };
+    EXPECT_EQ(names->alpha, 1);
+    EXPECT_FALSE(isClear());
+
+    BaseUI::ShowPage<MapSwitchEffectUICtrl>(MapSwitchEffectUICtrl::EffectConfig{"Missing", 0});
+    UntilWindow("MapSwitchEffectUI");
+    Wait(1);
+    EXPECT_TRUE(isClear());
+
+    BaseUI::ClosePage<MapSwitchEffectUICtrl>();
+    UntilClosed("MapSwitchEffectUI");
+    Wait(1);
+    EXPECT_EQ(names->alpha, 1);
+    EXPECT_TRUE(info->IsActiveSelf() && health->IsActiveSelf());
 }
 
 TEST_F(MapScenesTest, ADraggedPanelStopsAtItsEdge) {

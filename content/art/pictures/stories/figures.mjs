@@ -134,3 +134,17 @@ export const titan = (x, y, height, tone, flip) => puppet(x, y, height, flip,
     path('M-12-91l2.6 1', stroked(INK, 1.2)),
     limb('M-8-74Q-20-84-26-102', 4.6, ramp(tone)[1]),
 );
+
+/** The last cook of the hall of the slain: stout, capped, his beard in two braids, a long ladle in the pot. */
+export const cook = (x, y, height, tone, flip) => puppet(x, y, height, flip,
+    path('M-20 0Q-32-20-28-38Q-24-52-14-62Q-4-70 6-68Q18-62 18-40Q20-20 18 0Z', inked(tone, 0.7)),
+    path('M-24-44Q-32-24-22-6L-4-4Q-12-26-8-50Z', inked('bone', 0.5)),
+    path('M-6-68Q-14-70-16-78Q-17-88-8-90Q2-90 4-82Q5-74 0-70Z', inked(SKIN, 0.6)),
+    path('M-16-84Q-14-96-2-96Q8-94 8-84Q0-88-8-86Q-14-86-16-84Z', inked(['#C8543C', '#8A2438', '#40101C'], 0.5)),
+    path('M-16-79Q-19-72-17-66L-18-56L-14-60L-12-54L-9-62Q-4-66-2-72Q-8-72-11-76Q-13-74-16-79Z', inked('silver', 0.5)),
+    path('M-17-62l3 1M-12-58l2 1', stroked(INK, 0.8)),
+    path('M-14-82l2.6 1', stroked(INK, 1.2)),
+    limb('M-44-52L-10-64', 1.6, ramp('wood')[1]),
+    limb('M6-62Q-2-52-12-62', 4.2, ramp(tone)[1]),
+    path('M-14-64Q-18-62-16-58Q-12-58-11-61Z', inked(SKIN, 0.5)),
+);

@@ -25,7 +25,8 @@ export function fighter(name, x, y, scale, flip) {
     return [shade(x, y, 190 * scale), place({ x, y, flip }, figure(drawing, { focus, x: 0, y: 0, scale }))];
 }
 
-/** A robed figure standing on (x, y), with a shadow for a face. */
+/** One of a crowd of robed figures, standing on (x, y), with a shadow for a face. The people a story names are drawn
+ * in ./figures.mjs. */
 export const robed = (x, y, height, tone, flip) => [
     shade(x, y, height * 0.34),
     place({ x, y, scale: height / 100, flip },

@@ -1,7 +1,7 @@
 // The choice events that are typed out over their picture.
 import { inked, path, pictures, rect, repeat, stroked, sun } from '#art';
 import { column } from '../stages/scenery.mjs';
-import { pandora, titan, woman } from './figures.mjs';
+import { cook, pandora, titan, woman } from './figures.mjs';
 import { aboveText, fighter, flame, float, light, prop, robed, rock, row, water } from './tableau.mjs';
 
 const FAR_NORTH = ['#6E9CA0', '#3C6474', '#1E3848'];
@@ -27,7 +27,7 @@ export default pictures({
         back: [rect(-205, -300, 600, 280, { fill: '#2A1810' }), prop('viking-longhouse', 80, -40, 720, 'bronze'),
             light(80, -140, 240, '#FFC070')],
         front: [prop('stone-throne', 470, 10, 320, 'stone'), flame(-150, 30, 110), prop('cauldron', -150, -10, 170, 'iron'),
-            robed(10, 30, 280, 'bone', true), prop('viking-shield', 220, 50, 120, 'attack'), fighter('raven', 480, -270, 0.35)],
+            cook(10, 30, 320, ['#6C8CA0', '#34506A', '#14243A']), prop('viking-shield', 220, 50, 120, 'attack'), fighter('raven', 480, -270, 0.35)],
     },
     choice_jar: {
         realm: 'greece', color: '#B4F0E0', hero: -480,

@@ -68,7 +68,7 @@ bool RecycleUICtrl::IsUsable(int cardID) const {
 void RecycleUICtrl::ShowTipsInfo(int cardID) {
     const auto* card = TableDataExtension::GetCardInfo(cardID);
     if (!card) return;
-    if (!Localize(card->desc2).empty()) Log::Error("隐藏多余的文本");
+    if (!Localize(card->desc2).empty()) Log::Debug("隐藏多余的文本");
     mPreview->Show(*card);
     mPreview->HideSecondDescription();
 }

@@ -57,12 +57,10 @@ void ChapterSceneMgr::LayOut() {
 void ChapterSceneMgr::InitMapRelationPoint(const Lines<MapRelationLine>& mapList) {
     const std::map<int, Ref<MapPointView>> before = std::exchange(mDictMapPoint, {});
     for (const MapRelationLine* line : mapList) {
-        // A point without a record or a slot is left out, and so are the lines to it.
-        MapPointPtr record = MapController::Instance().GetMapPointDataByPointID(line->PointID);
-        if (line->PointID < 1 || line->PointID > std::ssize(mSlots)) {
-            Log::Error("The scene has no slot for map point {}", line->PointID);
-            record.reset();
-        }
+        // A point without a slot or a record is left out, and so are the lines to it.
+        const bool hasSlot = line->PointID >= 1 && line->PointID <= std::ssize(mSlots);
+        if (!hasSlot) Log::Error("The scene has no slot for map point {}", line->PointID);
+        MapPointPtr record = hasSlot ? MapController::Instance().GetMapPointDataByPointID(line->PointID) : nullptr;
         if (!record) continue;
         Ref<MapPointView> view = Slot(line->PointID)->GetComponentInChildren<MapPointView>();
         if (!view) view = ClonePointInSlot(line->PointID);

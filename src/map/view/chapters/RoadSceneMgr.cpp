@@ -24,7 +24,7 @@ int TheNordicSceneMgr::PointToFrame(const MapRelationLine& current) const {
     return current.IsJumpPoint ? current.RearID1 : current.PointID;
 }
 
-void TheNordicSceneMgr::OnTransferRestored() { Log::Error("33333"); }
+void TheNordicSceneMgr::OnTransferRestored() { Log::Debug("33333"); }
 
 void RoadSceneMgr::InitCameraScreen() {
     const MapRelationLine* current =

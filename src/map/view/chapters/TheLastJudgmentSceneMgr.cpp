@@ -7,6 +7,7 @@
 #include "framework/core/Localize.h"
 #include "framework/core/UIMsgMgr.h"
 #include "framework/widgets/Triggers.h"
+#include "framework/windows/NetWindowsMgr.h"
 #include "framework/windows/NodeUtil.h"
 #include "map/model/IMapScreens.h"
 #include "map/model/MapController.h"
@@ -19,6 +20,8 @@ namespace dusk {
 namespace {
 
 MapController& Map() { return MapController::Instance(); }
+
+constexpr float kLabelFadeSeconds = 0.25f;
 
 /// Null once the tower is complete.
 const Level3BabelTowerMissionTable::Line* NextTowerLayer() {
@@ -49,11 +52,20 @@ void TheLastJudgmentSceneMgr::Awake() {
     bind(canvas, "TxtCanvas");
     canvas->SetCamera(Service<Scenes>().FindWithTag("MapCamera")->GetComponent<Camera>());
     LocalizeTexts(canvas->GetNode());
+    bind(mLabels, "TxtCanvas");
 }
 
 void TheLastJudgmentSceneMgr::Start() {
     ChapterSceneMgr::Start();
     RefreshTowerTxt();
+}
+
+void TheLastJudgmentSceneMgr::Update() {
+    // Under a window the names would run into what it shows, dimmed or not.
+    const bool show = NetWindowsMgr::Instance().Stack().Top() == nullptr;
+    if (show == mLabelsShown) return;
+    mLabelsShown = show;
+    mLabels->FadeTo(show ? 1 : 0, kLabelFadeSeconds);
 }
 
 std::vector<int> TheLastJudgmentSceneMgr::WaysOut(const MapRelationLine& point) const {

@@ -29,9 +29,9 @@ void MainUICtrl::BindDeveloperButtons(Binder& bind) {
     bind(mTxtAddHourglass, "TxtAddHourglass");
 
     const auto click = [&](std::string_view name, auto action) { bind.Click(name, {this, action}); };
-    click("BtnEmail", [] { Log::Error("邮件"); });
+    click("BtnEmail", [] { Log::Debug("邮件"); });
     click("BtnAdventureNotes", [] {
-        Log::Error("冒险笔记");
+        Log::Debug("冒险笔记");
         ShowPage<SystemSettingUICtrl>();
     });
     // BtnArtifact and BtnInfiniteMode do nothing.

@@ -10,7 +10,7 @@ namespace dusk {
 namespace {
 
 void OpenLink(const std::string& id, const std::string&) {
-    Log::Error("linkID:{}", id);
+    Log::Debug("linkID:{}", id);
     Platform::Current().OpenUrl(id);
 }
 

@@ -25,7 +25,7 @@ Routine CommonCheckUICtrl::Active(Any data) {
 
 void CommonCheckUICtrl::OnBtnConfirmClick() {
     const std::string url = NetManager::Instance().GetDynamicParam("jump_url");
-    Log::Error("{}", url);
+    Log::Debug("{}", url);
     Platform::Current().OpenUrl(url);
 }
 

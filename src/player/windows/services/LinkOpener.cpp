@@ -11,7 +11,7 @@ void LinkOpener::OnPointerClick(const PointerEvent& event) {
     if (const RichText::Link* link = GetComponent<Text>()->LinkAt(event.LocalPosition(*GetNode())))
         OnClickCallBack(link->id, link->text);
     else
-        Log::Error("LinkOpener-linkIndex:-1");
+        Log::Debug("LinkOpener-linkIndex:-1");
 }
 
 }  // namespace dusk

@@ -193,7 +193,7 @@ void GameSettlementUICtrl::ReportEndGame() {
     GamePlayer& player = GamePlayer::Instance();
     const int progress = player.CurMapTotalCount();
     player.SetBestProgress(progress);
-    Log::Error("mapIndex:{}", progress);
+    Log::Debug("mapIndex:{}", progress);
     NetManager::Instance().RequestEndGame(
         player.IsRunPassed ? NetManager::EndGameType::Finished : NetManager::EndGameType::Fail, progress);
 }
