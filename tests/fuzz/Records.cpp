@@ -4,6 +4,7 @@
 #include "fuzz/Fuzz.h"
 #include "player/state/GamePlayer.h"
 #include "player/state/PlayerContext.h"
+#include "tables/MapRelationTables.h"
 #include "tables/TableData.h"
 
 namespace dusk {
@@ -15,6 +16,7 @@ void Fuzz(std::string_view input) {
         Platform::Use(machine);
         InstallPlayerContext();
         TableData::Instance().LoadTables();
+        MapRelationTable::InitTable();  // so that a stored run's place is checked against the real maps
         return true;
     }();
     const std::size_t cut = std::min(input.find('\n'), input.size());

@@ -79,8 +79,8 @@ void CheckPresentation(Content& content) {
         // A chapter's row, numbered by game level, names its own versions of these pictures.
         if ((*row)["ID"] > 3) continue;
         const std::string chapter = ComUtil::ToLower(row->Text("Name"));
-        for (const char* picture :
-             {"event_divination", "event_water", "event_camp", "event_forge", "service_forge", "Map_Dungeon"})
+        for (const char* picture : {"event_divination", "event_shop", "event_water", "event_camp", "event_forge",
+                                    "service_forge", "Map_Dungeon"})
             content.Need(kScene.table, Asset::Picture, fmt::format("{}_{}", picture, chapter));
     }
 

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <map>
-#include <ostream>
 
 #include "engine/core/Services.h"
 #include "engine/input/BoxCollider2D.h"
@@ -186,12 +185,6 @@ std::vector<ShownText> ShownTexts() {
         shown.push_back({node, EncodeUtf8(text.Characters()), text.Overflows()});
     }
     return shown;
-}
-
-void ReportOverflows(std::ostream& out) {
-    for (const ShownText& shown : ShownTexts()) {
-        if (shown.overflows) out << "  overflows: " << shown.node->Path() << ": " << shown.text << '\n';
-    }
 }
 
 bool IsTextShown(std::string_view part) {

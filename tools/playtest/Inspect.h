@@ -1,6 +1,5 @@
 #pragma once
 
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,8 +37,6 @@ struct ShownText {
 
 /// The texts that are active, not empty and not faded out, in tree order.
 std::vector<ShownText> ShownTexts();
-/// Writes a line for each of them that spills out of its box.
-void ReportOverflows(std::ostream& out);
 /// Whether one of them contains `part`.
 bool IsTextShown(std::string_view part);
 /// What the first text at or below a node says; empty if there is none.

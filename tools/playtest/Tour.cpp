@@ -3,8 +3,14 @@
 #include <map>
 #include <ostream>
 
+#include "framework/windows/TransitionPlayer.h"
+#include "playtest/LayoutCheck.h"
+
 namespace dusk {
 namespace {
+
+/// Seconds that a picture waits at most for fades, slides and typing to end. What loops for ever never ends.
+constexpr float kSettlePatience = 3;
 
 /// Filled before main, and constant afterwards.
 std::multimap<std::string_view, Tour::Route>& Stops() {
@@ -34,19 +40,22 @@ bool Tour::RunStops(const Options& options, const std::filesystem::path& folder,
                     std::string_view only, std::ostream& out) {
     Options fresh = options;
     fresh.dataFolder.clear();
-    int stops = 0, failed = 0;
+    int stops = 0, failed = 0, problems = 0;
     for (const auto& [name, route] : Stops()) {
         if (name.find(only) == std::string_view::npos) continue;
         ++stops;
         Tour tour(fresh, folder, out);
         tour.mViewer = viewer;
         if (!tour.Try(name, route)) ++failed;
+        problems += tour.mLayoutProblems;
     }
     out << stops << " stops, " << failed << " failed\n";
-    return stops > 0 && failed == 0;
+    out << problems << " layout problems\n";
+    return stops > 0 && failed == 0 && problems == 0;
 }
 
 bool Tour::Try(std::string_view name, Route route) {
+    mStop = name;
     try {
         Start();
         route(*this);
@@ -61,13 +70,25 @@ bool Tour::Try(std::string_view name, Route route) {
     return Faults().empty();
 }
 
+void Tour::Settle() {
+    std::optional<std::vector<float>> last = LayoutMotion();
+    StepUntil(
+        [&] {
+            std::optional<std::vector<float>> now = LayoutMotion();
+            const bool still = now && std::exchange(last, std::move(now)) == last;
+            return still && !(TransitionPlayer::IsValid() && TransitionPlayer::Instance().IsPlaying());
+        },
+        kSettlePatience);
+}
+
 void Tour::Picture(std::string_view name, float settleSeconds) {
     Wait(settleSeconds);
+    Settle();
     if (mViewer) return mViewer(*this, name);
     const std::filesystem::path file = mFolder / fmt::format("{}.png", name);
     Shoot(file);
     mOut << file.string() << '\n';
-    ReportOverflows(mOut);
+    mLayoutProblems += ReportLayout(fmt::format("{}/{}", mStop, name), mOut);
 }
 
 void Tour::Visit(std::string_view window, float settleSeconds) {

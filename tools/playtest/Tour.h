@@ -22,12 +22,13 @@ public:
     using Viewer = std::function<void(Tour&, std::string_view name)>;
 
     static bool Register(const char* name, Route route);
-    /// Runs the stops whose names contain `only`. False if there is none, or if one got stuck or met a fault.
+    /// Runs the stops whose names contain `only`, and ends with the count of layout problems in their pictures. False
+    /// if there is no stop, if one got stuck or met a fault, or if a picture has a layout problem.
     static bool Run(Options options, const std::filesystem::path& folder, std::string_view only, std::ostream& out);
     /// The same, but each picture goes to `viewer` and no file is written.
     static bool Run(Options options, const Viewer& viewer, std::string_view only, std::ostream& out);
 
-    /// Lets the motion settle, saves "<name>.png" and reports the texts that spill out of their boxes.
+    /// Lets the motion settle, saves "<name>.png" and reports its layout problems (see `CheckLayout`).
     void Picture(std::string_view name, float settleSeconds = 1);
     /// Waits for a window and takes its picture.
     void Visit(std::string_view window, float settleSeconds = 1);
@@ -37,10 +38,14 @@ private:
     static bool RunStops(const Options& options, const std::filesystem::path& folder, const Viewer& viewer,
                          std::string_view only, std::ostream& out);
     bool Try(std::string_view name, Route route);
+    /// Steps until the screen stops changing, as far as `kSettlePatience`.
+    void Settle();
 
     std::filesystem::path mFolder;
     Viewer mViewer;
     std::ostream& mOut;
+    std::string_view mStop;
+    int mLayoutProblems = 0;
 };
 
 #define DUSK_TOUR_STOP(Name)                                                                  \

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "playtest/LayoutCheck.h"
 #include "playtest/Script.h"
 #include "playtest/Show.h"
 #include "playtest/Tour.h"
@@ -80,7 +81,7 @@ void AddShow(CLI::App& app, Playtest& playtest) {
         Show(driver, *showing);
         driver.Wait(wait->as<float>());
         driver.Shoot(out->as<std::string>());
-        ReportOverflows(std::cout);
+        ReportLayout("show", std::cout);
         playtest.passed = driver.Faults().empty();
     });
 }

@@ -1,12 +1,13 @@
-// Artifacts stand free; their faces and slots supply the plate. Each is [icon, tone].
-import { figures, lit, pictures, ramp } from '#art';
+// Artifacts stand free; their faces and slots supply the plate. Each is [icon, tone], and may add [mark, tone]: a
+// second icon painted on the first, where the first alone would look like another picture.
+import { icon, lit, pictures, ramp, svg } from '#art';
 
 const artifacts = {
     artifact_whalebone_charm: ['whale-tail', 'bone'],
     artifact_flint: ['flint-spark', 'fire'],
     artifact_wolf_tooth: ['saber-tooth', 'bone'],
     artifact_river_stone: ['stone-stack', 'sea'],
-    artifact_linden_shield: ['round-shield', 'wood'],
+    artifact_linden_shield: ['round-shield', 'wood', 'linden-leaf', 'healing'],
     artifact_mistletoe: ['vine-leaf', 'healing'],
     artifact_raven_feather: ['feather', 'god'],
     artifact_mead_horn: ['hunting-horn', 'bronze'],
@@ -82,6 +83,13 @@ const artifacts = {
     artifact_peacock_plume: ['two-feathers', 'sea'],
 };
 
-const look = ([icon, tone]) => ({ icon, tone: lit(tone), halo: ramp(tone)[1] });
+const SIZE = 176;
+const centre = { x: SIZE / 2, y: SIZE / 2 };
 
-export default figures({ size: 176 }, pictures(artifacts, look));
+const draw = ([name, tone, mark, markTone]) =>
+    svg(SIZE, SIZE, [
+        icon(name, { ...centre, size: SIZE * 0.78, tone: lit(tone), halo: ramp(tone)[1] }),
+        mark && icon(mark, { ...centre, size: SIZE * 0.46, rotate: -20, tone: lit(markTone) }),
+    ]);
+
+export default pictures(artifacts, draw);

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <random>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -23,10 +25,37 @@ bool IsDamage(int status, const std::filesystem::path& file) {
     return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
 }
 
-std::string FrozenUri(const std::filesystem::path& file) {
+/// A URI for the file, percent-encoded whole, so that no part of a path ("file:", "?", "#") is read as a parameter.
+std::string FileUri(const std::filesystem::path& file, std::string_view query) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
     std::string uri = "file:";
-    for (const unsigned char byte : file.string()) uri += fmt::format("%{:02X}", byte);
-    return uri + "?immutable=1";
+    for (const unsigned char byte : (error ? file : absolute).string()) uri += fmt::format("%{:02X}", byte);
+    return query.empty() ? uri : fmt::format("{}?{}", uri, query);
+}
+
+bool HasJournal(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file.string() + "-wal", error);
+    return !error && size > 0;
+}
+
+/// A folder of its own under the system's temporary folder, removed with the last copy of the result.
+std::shared_ptr<const std::filesystem::path> MakeScratchFolder() {
+    std::error_code error;
+    const std::filesystem::path root = std::filesystem::temp_directory_path(error);
+    for (int attempt = 0; !error && attempt < 10; ++attempt) {
+        std::filesystem::path folder = root / fmt::format("threefold-store-{:08x}", std::random_device()());
+        if (!std::filesystem::create_directory(folder, error) || error) continue;
+        // The copy holds the player's account, so no one else may look in.
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+        return {new std::filesystem::path(std::move(folder)), [](const std::filesystem::path* made) {
+                    std::error_code ignored;
+                    std::filesystem::remove_all(*made, ignored);
+                    delete made;
+                }};
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -45,7 +74,8 @@ public:
     ~Statement() { sqlite3_finalize(mHandle); }
 
     int Step() { return mHandle != nullptr && mBound ? sqlite3_step(mHandle) : SQLITE_MISUSE; }
-    bool NextIs(int type) { return Step() == SQLITE_ROW && sqlite3_column_type(mHandle, 0) == type; }
+    bool NextIs(int type) { return Step() == SQLITE_ROW && Type() == type; }
+    int Type() const { return sqlite3_column_type(mHandle, 0); }
     int Int() const { return sqlite3_column_int(mHandle, 0); }
     std::string Text() const {
         const auto* text = static_cast<const char*>(sqlite3_column_blob(mHandle, 0));
@@ -67,19 +97,27 @@ private:
 Preferences::Preferences() : Preferences(Platform::Current().DataFolder() / "prefs.sqlite3") {}
 
 Preferences::Preferences(std::filesystem::path file) : mFile(std::move(file)) {
-    int status = Open(Access::Shared);
-    if (IsDamage(status, mFile) && SetAside()) status = Open(Access::Shared);
-    if (status == SQLITE_OK || Open(Access::Exclusive) == SQLITE_OK) return;
-    const bool readable = Open(Access::Frozen) == SQLITE_OK;
-    Log::Error("Cannot open the store {}{}: {}", mFile.string(), readable ? " for writing" : "",
-               sqlite3_errstr(status));
+    int status = Open(Access::Shared, mFile);
+    if (IsDamage(status, mFile) && SetAside()) status = Open(Access::Shared, mFile);
+    if (status == SQLITE_OK || Open(Access::Exclusive, mFile) == SQLITE_OK) return;
+    if (!HasJournal(mFile)) {
+        const bool readable = Open(Access::Frozen, mFile) == SQLITE_OK;
+        Log::Error("Cannot open the store {}{}: {}", mFile.string(), readable ? " for writing" : "",
+                   sqlite3_errstr(status));
+    } else if (OpenCopy()) {
+        Log::Error("Cannot open the store {} for writing: {}; it is read from a copy", mFile.string(),
+                   sqlite3_errstr(status));
+    } else {
+        Log::Error("Cannot read the store {}: its latest saves are in its journal, which cannot be read here: {}",
+                   mFile.string(), sqlite3_errstr(status));
+    }
 }
 
-int Preferences::Open(Access access) {
+int Preferences::Open(Access access, const std::filesystem::path& file) {
     sqlite3* handle = nullptr;
-    int status = access == Access::Frozen ? sqlite3_open_v2(FrozenUri(mFile).c_str(), &handle,
-                                                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                                          : sqlite3_open(mFile.c_str(), &handle);
+    const int flags = access == Access::Frozen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int status = sqlite3_open_v2(FileUri(file, access == Access::Frozen ? "immutable=1" : "").c_str(), &handle,
+                                 flags | SQLITE_OPEN_URI, nullptr);
     std::shared_ptr<sqlite3> database(handle, sqlite3_close);
     if (status != SQLITE_OK) return status;
     sqlite3_busy_timeout(handle, kBusyTimeoutMs);
@@ -89,6 +127,22 @@ int Preferences::Open(Access access) {
     if (status == SQLITE_OK) status = run("SELECT key, value FROM prefs");
     if (status == SQLITE_OK) mDatabase = std::move(database);
     return status;
+}
+
+/// An immutable store is read without its journal. Where that holds saves, the two are copied to a folder that can
+/// be written, joined there, and the copy is read instead.
+bool Preferences::OpenCopy() {
+    auto folder = MakeScratchFolder();
+    if (!folder) return false;
+    const std::filesystem::path copy = *folder / mFile.filename();
+    std::error_code error;
+    std::filesystem::copy_file(mFile, copy, error);
+    if (!error) std::filesystem::copy_file(mFile.string() + "-wal", copy.string() + "-wal", error);
+    if (error || Open(Access::Shared, copy) != SQLITE_OK) return false;
+    mDatabase.reset();  // The last connection to close moves the journal into the file.
+    if (HasJournal(copy) || Open(Access::Frozen, copy) != SQLITE_OK) return false;
+    mCopyFolder = std::move(folder);
+    return true;
 }
 
 bool Preferences::SetAside() {
@@ -103,12 +157,19 @@ bool Preferences::SetAside() {
         std::filesystem::rename(mFile.string() + journal, aside + journal, error);
     }
     Log::Error("The store {} is damaged; it was set aside as {}", mFile.string(), aside);
+    mSetAsideAs = aside;
     return true;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     Statement row(*this, kSelect, key);
     return row.NextIs(SQLITE_TEXT) ? row.Text() : std::string(fallback);
+}
+
+std::optional<std::string> Preferences::GetBytes(std::string_view key) const {
+    Statement row(*this, kSelect, key);
+    if (row.Step() != SQLITE_ROW || row.Type() == SQLITE_NULL) return std::nullopt;
+    return row.Text();
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +20,12 @@ public:
     /// Opens "prefs.sqlite3" in the platform's data folder.
     Preferences();
     /// A file that is no store is renamed to "<file>.damaged-N", and a new store takes its place. A store on a full or
-    /// read-only disk can still be read.
+    /// read-only disk can still be read, its journal too.
     explicit Preferences(std::filesystem::path file);
 
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    /// The value's bytes, whatever its kind; none when the key is missing or holds null.
+    std::optional<std::string> GetBytes(std::string_view key) const;
     int GetInt(std::string_view key, int fallback = 0) const;
     bool HasKey(std::string_view key) const;
     std::vector<std::string> Keys() const;
@@ -31,6 +34,10 @@ public:
     bool SetInt(std::string_view key, int value);
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
+
+    const std::filesystem::path& File() const { return mFile; }
+    /// Where a damaged store was moved when this one was opened; empty if none was.
+    const std::filesystem::path& SetAsideAs() const { return mSetAsideAs; }
 
     /// Stores all that `writes` sets and deletes, or none of it. A nested transaction is part of the outer one.
     bool Transaction(const std::function<void()>& writes);
@@ -45,11 +52,15 @@ private:
         Frozen,     ///< Nothing. It never writes.
     };
 
-    int Open(Access access);
+    int Open(Access access, const std::filesystem::path& file);
+    bool OpenCopy();
     bool SetAside();
     bool Write(Statement&& statement);
 
     std::filesystem::path mFile;
+    std::filesystem::path mSetAsideAs;
+    /// Holds the copy that is read when the store itself cannot be; it goes after the database.
+    std::shared_ptr<const std::filesystem::path> mCopyFolder;
     std::shared_ptr<sqlite3> mDatabase;
     bool mInTransaction = false;
     bool mTransactionFailed = false;

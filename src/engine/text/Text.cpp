@@ -64,6 +64,7 @@ void Text::Load(Attributes& attributes) {
     attributes("shadow", mLook.shadow);
     attributes("shadowColor", mLook.shadowColor);
     attributes("gradient", mLook.gradient);
+    attributes("caption", caption);
     Invalidate();
 }
 
@@ -73,6 +74,7 @@ void Text::CopyState(const Component& original) {
     mText = other.mText;
     mSettings = other.mSettings;
     mLook = other.mLook;
+    caption = other.caption;
     Invalidate();
 }
 

@@ -15,9 +15,16 @@ BOOST_DEFINE_ENUM_CLASS(TextVerticalAlign, Top, Middle, Bottom)
 /// Attributes: `text`, `fontSize` (30), `color` (parchment), `align` (left, center, right), `valign` (top, middle,
 /// bottom; both centred by default), `wrap` (true), `minSize` (shrinks as far as this to fit), `lineSpacing` (1),
 /// `letterSpacing` (ems), `bold`, `italic`, `rich` (true), `outline` (pixels), `outlineColor`, `shadow` (x y offset),
-/// `shadowColor`, `gradient` (a factor on the colour at the letters' feet), `raycast`.
+/// `shadowColor`, `gradient` (a factor on the colour at the letters' feet), `raycast`, `caption` (why the text may be
+/// set under the body size).
 class Text : public Graphic {
 public:
+    /// A letter that shows: its ink in the node's own space, and the size it is set in.
+    struct Letter {
+        Rect ink;
+        float size = 0;
+    };
+
     Text() { raycastTarget = false; }
 
     void Load(Attributes& attributes) override;
@@ -44,6 +51,10 @@ public:
     void SetVisibleCharacters(int count);
     /// Sets the text and types it out at an even pace.
     Tween TypeOut(std::string_view text, float seconds);
+    /// Whether some of its characters are still held back.
+    bool IsTyping() { return mVisibleCharacters >= 0 && mVisibleCharacters < CharacterCount(); }
+    /// The letters laid out for the node's present size, leaving out blanks and those held back.
+    std::vector<Letter> Letters();
 
     float PreferredWidth() override;
     float PreferredHeight() override;
@@ -55,6 +66,9 @@ public:
     const RichText::Link* LinkAt(Vec2 localPoint);
     /// A zero-width box before a character, or after the last, in the node's own space.
     Rect CaretRect(int character);
+
+    /// Empty for body text. Otherwise the reason that it may be smaller, such as a count on a badge.
+    std::string caption;
 
 protected:
     void BuildMesh(Mesh& mesh, const Rect& rect) override;

@@ -1,8 +1,10 @@
 #include "events/windows/RandomChangePage.h"
 
 #include "battle/view/faces/CardTemplate.h"
+#include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/core/Localize.h"
 #include "framework/core/Random.h"
 #include "framework/core/WindowDef.h"
 #include "framework/effects/UIEffectCtrl.h"
@@ -40,6 +42,12 @@ int ChangedCard(Kind kind, int cardID) {
 
 int EffectOf(Kind kind) { return kind == Kind::Recycle ? 4 : kind == Kind::Upgrade ? 5 : 6; }
 
+const char* CaptionOf(Kind kind) {
+    return kind == Kind::Recycle   ? "random_change_recycle"
+           : kind == Kind::Upgrade ? "random_change_upgrade"
+                                   : "random_change_change";
+}
+
 /// One card of the row.
 class RandomChangeItem : public ViewBehaviour {
 public:
@@ -69,12 +77,15 @@ void RandomChangePage::Bind(Binder& bind) {
     bind(mGroupNode, "ShowGroup");
     bind(mOriginObj, "node");
     bind(mBtnGroup, "btnGroup");
+    bind(mCaption, "Caption");
+    bind(mTxtCaption, "TxtCaption");
     bind.Click("CloseButton", {this, &RandomChangePage::Close});
 }
 
 Routine RandomChangePage::Active(Any data) {
     co_await BaseUI::Active(data);
     const auto config = ValidateUIData<Param>(data);
+    mTxtCaption->SetText(Localize(CaptionOf(config->type)));
     Run(ShowChanges(config->type, ChangeDeck(*config)));
 }
 
@@ -120,6 +131,7 @@ Routine RandomChangePage::ShowChanges(RandomChangeType type, std::vector<Change>
         views[i]->GetNode()->PunchScale(Vec2(0.12f), 0.4f, 5);
     }
     co_await Seconds(0.3f);
+    mCaption->FadeTo(0, 0.3f);
     co_await mBtnGroup->FadeTo(1, 0.6f);
     mBtnGroup->interactable = true;
 }

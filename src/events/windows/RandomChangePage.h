@@ -5,6 +5,7 @@
 namespace dusk {
 
 class CanvasGroup;
+class Text;
 
 /// Upgrades, transforms or removes random cards of the deck as it opens, and then shows the change.
 class RandomChangePage : public BaseUI {
@@ -33,7 +34,8 @@ private:
     Routine ShowChanges(RandomChangeType type, std::vector<Change> changes);
 
     Ref<Node> mGroupNode, mOriginObj;
-    Ref<CanvasGroup> mBtnGroup;
+    Ref<CanvasGroup> mBtnGroup, mCaption;
+    Ref<Text> mTxtCaption;
 };
 
 }  // namespace dusk

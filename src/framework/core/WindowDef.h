@@ -59,6 +59,7 @@ inline constexpr char AwardTarotUI[] = "AwardTarotUI";
 inline constexpr char TarotEntranceUI[] = "TarotEntranceUI";
 inline constexpr char CDKEYUI[] = "CDKEYUI";
 inline constexpr char ChangenameUI[] = "ChangenameUI";
+inline constexpr char StoreNoticeUI[] = "StoreNoticeUI";
 inline constexpr char ContactTheOfficialUI[] = "ContactTheOfficialUI";
 inline constexpr char ManuallyChangeLanguageUI[] = "ManuallyChangeLanguageUI";
 inline constexpr char SystemSettingUI[] = "SystemSettingUI";

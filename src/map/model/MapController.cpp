@@ -277,7 +277,9 @@ void MapController::OnSelectDuplicateEndPoint(int, const Any& first, const Any&)
     const int startID = GetDuplicateStartPointID();
     if (!exit || startID == 0) return;
 
+    // Only a world point with a record can be gone on to; the miss is logged, and the run is left as it was.
     const MapPointPtr target = GetMapPointDataByPointID(exit->PointID);
+    if (!target) return;
     RefreshCurPointID(startID);
     Player().SetCurPointData(GetMapPointDataByPointID(startID));
     RefreshUsingPointID(exit->PointID);

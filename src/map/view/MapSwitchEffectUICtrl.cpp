@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "framework/core/Localize.h"
 #include "framework/effects/UIEffectCtrl.h"
+#include "framework/windows/NodeUtil.h"
 #include "player/state/GamePlayer.h"
 #include "tables/PresentationTables.h"
 #include "tables/TableData.h"
@@ -45,10 +46,13 @@ void MapSwitchEffectUICtrl::Bind(Binder& bind) {
 Routine MapSwitchEffectUICtrl::Active(Any data) {
     const EffectConfig effect = data.Or(ChapterTitle());
     co_await BaseUI::Active(data);
+    // The effect covers the whole screen; the bars come back when it hides.
+    DispatchMessage(MsgDef::SHOW_PLAYER_INFO, false);
     // An effect that is still playing gives way, and takes its callback with it.
     mTrsfEffectRoot->DestroyChildren();
     UIEffectCtrl::Instance().PlayEffect(effect.effectName, mTrsfEffectRoot, effect.duration, UI_EFFECT_LAYER_NAME,
                                         {this, &MapSwitchEffectUICtrl::OnEffectEnded});
+    LocalizeTexts(mTrsfEffectRoot);
 }
 
 void MapSwitchEffectUICtrl::OnEffectEnded() {

@@ -89,6 +89,9 @@ public:
     bool LoadPlayerData();
     bool InternalLoadPlayerData(const std::string& key);
     void LoadTarotData();
+    /// Once, after a load that found a record it could not read: what the player is told, and where its copy is.
+    /// Empty otherwise.
+    std::string TakeStoreNotice();
     /// Saves profile, collection and run in one transaction. A practice run is never written. When the disk refuses,
     /// the player is told, and loading finds the save in memory until a later one succeeds.
     void SaveGameData();
@@ -403,6 +406,8 @@ private:
     /// Changes the stored profile and nothing else, for saves that can fall in the middle of an event.
     void SaveProfileField(const std::function<void(GameFormatData&)>& write);
     void WriteOut();
+    /// Has the home screen tell where a copy is kept, unless `keptAs` is empty.
+    void TellKeptAside(const char* noticeKey, const std::string& keptAs);
 
     std::optional<GameFormatData> mGameData;
     std::optional<PlayerFormatData> mPlayerData;
@@ -412,6 +417,9 @@ private:
     bool mIsPractice = false;
     /// The saved texts that have not reached the disk, by key.
     std::map<std::string, std::string> mUnwritten;
+    /// The language key of what the player is to be told, and the texts that fill it.
+    std::vector<std::string> mStoreNotice;
+    bool mIsSetAsideTold = false;
 };
 
 }  // namespace dusk

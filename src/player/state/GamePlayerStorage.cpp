@@ -13,6 +13,9 @@
 #include "player/state/TarotManager.h"
 #include "player/state/WallClock.h"
 #include "tables/ConstantTable.h"
+#include "tables/MapLayoutTables.h"
+#include "tables/MapRelationTables.h"
+#include "tables/TableData.h"
 
 #include <algorithm>
 
@@ -27,11 +30,14 @@ auto& Require(Optional& record, const char* name) {
     return *record;
 }
 
-/// Copies a text that could not be read to a key of its own, where no save will overwrite it.
-void KeepAside(std::string_view key, const std::string& text) {
+/// Copies a text that could not be read to a key of its own, where no save will overwrite it. Gives that key the
+/// first time, and empty text once it is kept.
+std::string KeepAside(std::string_view key, const std::string& text) {
     const std::string spareKey = fmt::format("Unreadable.{}.{}", key, Md5Hex(text).substr(0, 8));
     Log::Error("GamePlayer: the stored \"{}\" is damaged; it is kept as \"{}\"", key, spareKey);
-    Service<Preferences>().SetString(spareKey, text);
+    Preferences& store = Service<Preferences>();
+    if (store.GetBytes(spareKey) == text) return {};
+    return store.SetString(spareKey, text) ? spareKey : std::string();
 }
 
 GameFormatData BlankProfile() {
@@ -40,12 +46,13 @@ GameFormatData BlankProfile() {
     return profile;
 }
 
-/// All that can be read of a stored profile. None when the text is no record at all.
-std::optional<GameFormatData> ReadProfile(const std::string& text) {
+/// All that can be read of a stored profile. None when the text is no record at all. `keptAs` is set to the key of
+/// a copy that is kept for the first time.
+std::optional<GameFormatData> ReadProfile(const std::string& text, std::string& keptAs) {
     if (text.empty()) return std::nullopt;
     const RecordJson::Json json = RecordJson::Parse(text);
     GameFormatData profile = BlankProfile();
-    if (!RecordJson::Read(json, profile)) KeepAside(GamePlayer::GameDataKey, text);
+    if (!RecordJson::Read(json, profile)) keptAs = KeepAside(GamePlayer::GameDataKey, text);
     if (!json.is_object()) return std::nullopt;
 
     if (profile.Language != "Chinese" && profile.Language != "English") profile.Language.reset();
@@ -59,6 +66,31 @@ std::optional<PlayerFormatData> ReadRun(const std::string& text) {
     if (!RecordJson::Read(RecordJson::Parse(text), run)) return std::nullopt;
     if (run.GameLevel < 1 || run.GameLevel > GamePlayer::JudgmentLevel) return std::nullopt;
     return run;
+}
+
+/// Whether a stored point is in the current run's layout: a point of its chapter, or a slot of a dungeon.
+bool IsOnTheMap(const GamePlayer& player, int pointID, bool isInDungeon) {
+    if (Table<MapRelationTable>().GetLineByPointID(player.GameLevel(), pointID, player.MapRandomIndex())) return true;
+    return isInDungeon && std::ranges::any_of(Table<DuplicateRelationTable>().table,
+                                              [pointID](const auto& slot) { return slot.PointID == pointID; });
+}
+
+/// The first place that the current run names and its map lacks; 0 when there is none.
+int PointNotOnTheMap(const GamePlayer& player) {
+    const PlayerFormatData& run = player.PlayerData();
+    const auto isInDungeon = [](const MapPointPtr& point) { return point && point->IsDuplicatePoint; };
+    const std::pair<int, bool> places[] = {
+        {run.MapPointID, isInDungeon(run.CurPointData)},
+        {run.UsingPointID, isInDungeon(run.UsingPointData)},
+        {run.CurPointData ? run.CurPointData->PointID : 0, isInDungeon(run.CurPointData)},
+        {run.UsingPointData ? run.UsingPointData->PointID : 0, isInDungeon(run.UsingPointData)},
+        {run.DuplicateStartPoint ? run.DuplicateStartPoint->PointID : 0, false},
+        {run.TranslateID, false},
+    };
+    for (const auto [pointID, isInDungeon] : places) {
+        if (pointID != 0 && !IsOnTheMap(player, pointID, isInDungeon)) return pointID;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -78,7 +110,18 @@ std::string GamePlayer::LastSaved(const std::string& key) const {
 void GamePlayer::LoadGameData() {
     if (std::exchange(mIsPractice, false)) mPlayerData.reset();
 
-    mGameData = ReadProfile(LastSaved(GameDataKey));
+    const Preferences& store = Service<Preferences>();
+    if (!store.SetAsideAs().empty() && !std::exchange(mIsSetAsideTold, true)) {
+        mStoreNotice = {"store_set_aside", store.SetAsideAs().string()};
+    }
+    const std::string text = LastSaved(GameDataKey);
+    std::string keptAs;
+    // A value of another kind reads as no text, and the new profile would replace it.
+    if (const auto bytes = store.GetBytes(GameDataKey); text.empty() && bytes && !bytes->empty()) {
+        keptAs = KeepAside(GameDataKey, *bytes);
+    }
+    mGameData = ReadProfile(text, keptAs);
+    TellKeptAside("store_profile_kept", keptAs);
     if (!mGameData) {
         mGameData = BlankProfile();
         mGameData->NewSoulAwardNum = Table<ConstantTable>().GetParam(ConstantTable::NewcomerSoulAwards);
@@ -99,8 +142,13 @@ bool GamePlayer::InternalLoadPlayerData(const std::string& key) {
     mIsPractice = false;
     IsRunPassed = false;
     IsBabelTowerBattle = false;
+    // The layout is read through the run itself (its seed, its day), so the run is checked once it is current.
+    if (const int missing = mPlayerData ? PointNotOnTheMap(*this) : 0) {
+        Log::Error("GamePlayer: the stored run stands on point {}, which its chapter's map does not have", missing);
+        mPlayerData.reset();
+    }
     if (!mPlayerData) {
-        KeepAside(key, text);
+        TellKeptAside("store_run_kept", KeepAside(key, text));
         return false;
     }
     RefreshPlayerData();
@@ -122,8 +170,18 @@ void GamePlayer::LoadTarotData() {
     try {
         mTarotManager->RefreshDict(TarotList::FromJson(text).ToDictionary());
     } catch (const std::exception&) {
-        KeepAside("TarotPileDataJson", text);
+        TellKeptAside("store_profile_kept", KeepAside("TarotPileDataJson", text));
     }
+}
+
+void GamePlayer::TellKeptAside(const char* noticeKey, const std::string& keptAs) {
+    if (!keptAs.empty()) mStoreNotice = {noticeKey, Service<Preferences>().File().string(), keptAs};
+}
+
+std::string GamePlayer::TakeStoreNotice() {
+    if (mStoreNotice.empty()) return {};
+    const std::vector<std::string> notice = std::exchange(mStoreNotice, {});
+    return Localize(notice[0], notice[1], notice.size() > 2 ? notice[2] : std::string());
 }
 
 void GamePlayer::SaveGameData() {
@@ -164,7 +222,8 @@ void GamePlayer::SaveHourglass() {
 }
 
 void GamePlayer::SaveProfileField(const std::function<void(GameFormatData&)>& write) {
-    std::optional<GameFormatData> stored = ReadProfile(LastSaved(GameDataKey));
+    std::string keptAs;
+    std::optional<GameFormatData> stored = ReadProfile(LastSaved(GameDataKey), keptAs);
     if (!stored) return SaveGameData();
     write(*stored);
     mUnwritten[GameDataKey] = RecordJson::Dump(RecordJson::Write(*stored));

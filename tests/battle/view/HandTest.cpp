@@ -83,6 +83,32 @@ TEST(HandTest, ARefusedCardSaysWhyAndStaysInTheHand) {
     ExpectScreenEqualsRules(driver);
 }
 
+TEST(HandTest, OnlyALiftedCardPrintsItsRules) {
+    Driver driver;
+    driver.Start();
+    EnterBattle(driver, 101);
+    UntilHeroTurn(driver);
+    driver.Wait(2);
+    const Ref<Node> card = Hero().cardInHand()[0]->AttachedGO;
+    const auto shown = [&](const char* text) { return card->Find(text)->IsActiveInHierarchy(); };
+    EXPECT_FALSE(shown("TxtCardDesc"));
+    EXPECT_TRUE(shown("TxtCardName"));
+    driver.Press(driver.Reach(card));
+    driver.Wait(0.3f);
+    EXPECT_TRUE(shown("TxtCardDesc"));
+    // Following the finger at half size, it is a picture alone.
+    driver.MoveTo(driver.Machine().ScreenSize() * Vec2(0.5f, 0.6f));
+    driver.Wait(0.3f);
+    EXPECT_FALSE(shown("TxtCardDesc"));
+    EXPECT_FALSE(shown("TxtCardName"));
+    driver.MoveTo(driver.Reach(card));
+    driver.Release();
+    driver.Wait(1);
+    EXPECT_FALSE(shown("TxtCardDesc"));
+    EXPECT_TRUE(shown("TxtCardName"));
+    EXPECT_EQ(driver.Faults(), std::vector<std::string>{});
+}
+
 TEST(HandTest, ACardObjectThatIsDestroyedLeavesTheHand) {
     Driver driver;
     driver.Start();

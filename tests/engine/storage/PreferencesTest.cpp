@@ -1,5 +1,7 @@
 #include "engine/storage/Preferences.h"
 
+#include <sys/mount.h>
+
 #include <csignal>
 
 #include "engine/storage/Files.h"
@@ -9,6 +11,28 @@
 
 namespace dusk {
 namespace {
+
+/// A small file system of its own at `at`, which can be made read-only. Mounting needs root: without it, the test
+/// that asks is skipped.
+class OwnFileSystem {
+public:
+    explicit OwnFileSystem(std::filesystem::path at) : mAt(std::move(at)) {
+        std::filesystem::create_directories(mAt);
+        mMounted = mount("tmpfs", mAt.c_str(), "tmpfs", 0, "size=16m") == 0;
+    }
+    OwnFileSystem(const OwnFileSystem&) = delete;
+    OwnFileSystem& operator=(const OwnFileSystem&) = delete;
+    ~OwnFileSystem() {
+        if (mMounted) umount2(mAt.c_str(), MNT_DETACH);
+    }
+
+    bool IsMounted() const { return mMounted; }
+    bool MakeReadOnly() { return mount(nullptr, mAt.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
+
+private:
+    std::filesystem::path mAt;
+    bool mMounted = false;
+};
 
 class PreferencesTest : public EngineTest {
 protected:
@@ -91,6 +115,41 @@ TEST_F(PreferencesTest, AStoreThatCannotMakeItsJournalIsReadAndNotSetAside) {
     EXPECT_FALSE(std::filesystem::exists(mFile.string() + ".damaged-1"));
 }
 
+TEST_F(PreferencesTest, AJournalLeftByACrashIsReadFromAReadOnlyFolder) {
+    OwnFileSystem disk(mFolder.path / "disk");
+    if (!disk.IsMounted()) GTEST_SKIP() << "Mounting a file system needs root";
+    const std::filesystem::path file = mFolder.path / "disk/prefs.sqlite3";
+    const auto saveAndDie = [&] {
+        Preferences store(file);
+        store.Transaction([&] { store.SetString("profile", "progress"), store.SetInt("crystals", 12); });
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
+    ASSERT_GT(std::filesystem::file_size(file.string() + "-wal"), 0);
+    std::filesystem::remove(file.string() + "-shm");
+    ASSERT_TRUE(disk.MakeReadOnly());
+
+    Preferences store(file);
+    EXPECT_EQ(store.GetString("profile"), "progress");
+    EXPECT_EQ(store.GetInt("crystals"), 12);
+    EXPECT_FALSE(store.SetString("profile", "lost"));
+    EXPECT_EQ(store.GetString("profile"), "progress");
+}
+
+TEST_F(PreferencesTest, APathIsNeverReadAsAUri) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(mFolder.path);
+    for (const char* folder : {"file:mem?mode=memory&x=", "file:dd", "file:%2e%2e"}) {
+        std::filesystem::create_directory(folder);
+        const std::filesystem::path file = std::filesystem::path(folder) / "prefs.sqlite3";
+        EXPECT_TRUE(Preferences(file).SetString("profile", folder));
+        EXPECT_EQ(Preferences(file).GetString("profile"), folder);
+        EXPECT_TRUE(std::filesystem::is_regular_file(mFolder.path / file)) << folder;
+    }
+    std::filesystem::current_path(before);
+    EXPECT_THAT(ReadFile(mFolder.path / "dd"), testing::Eq(std::nullopt));
+}
+
 TEST_F(PreferencesTest, AnExceptionUndoesNestedTransactionsToo) {
     Preferences store(mFile);
     const auto writes = [&] {
@@ -103,12 +162,23 @@ TEST_F(PreferencesTest, AnExceptionUndoesNestedTransactionsToo) {
 }
 
 TEST_F(PreferencesTest, EachDamagedStoreIsSetAside) {
-    for (const char* junk : {"the first file that is no database", "the second file that is no database"}) {
-        ASSERT_TRUE(WriteFile(mFile, junk));
-        EXPECT_TRUE(Preferences(mFile).SetInt("fresh", 1));
+    for (const std::string number : {"1", "2"}) {
+        ASSERT_TRUE(WriteFile(mFile, "file " + number + " is no database"));
+        Preferences store(mFile);
+        EXPECT_TRUE(store.SetInt("fresh", 1));
+        EXPECT_EQ(store.SetAsideAs(), mFile.string() + ".damaged-" + number);
+        EXPECT_EQ(ReadFile(store.SetAsideAs()), "file " + number + " is no database");
     }
-    EXPECT_EQ(ReadFile(mFile.string() + ".damaged-1"), "the first file that is no database");
-    EXPECT_EQ(ReadFile(mFile.string() + ".damaged-2"), "the second file that is no database");
+    EXPECT_EQ(Preferences(mFile).SetAsideAs(), std::filesystem::path());
+}
+
+TEST_F(PreferencesTest, AValueOfAnyKindCanBeReadAsBytes) {
+    Preferences store(mFile);
+    store.SetInt("number", 42);
+    store.SetString("text", std::string("a\0b", 3));
+    EXPECT_EQ(store.GetBytes("number"), "42");
+    EXPECT_EQ(store.GetBytes("text"), std::string("a\0b", 3));
+    EXPECT_EQ(store.GetBytes("missing"), std::nullopt);
 }
 
 TEST_F(PreferencesTest, WithNowhereToWriteEveryWriteFails) {

@@ -132,7 +132,9 @@ TEST_F(JudgmentWindowsTest, TheDialogueTakesATapOnlyOnceItIsTyped) {
     BaseUI::ShowPage<CommonDialogueUICtrl>({"天黑了天黑了天黑了天黑了天黑了"}, {&mOwner, [&closings] { ++closings; }});
     Tap("CommonDialogueUI/BtnBg");
     EXPECT_FALSE(BaseUI::FindWindow<CommonDialogueUICtrl>()->IsClosing());
+    EXPECT_FALSE(FindNode("CommonDialogueUI/GoOn"));
     Wait(0.8f);
+    EXPECT_TRUE(FindNode("CommonDialogueUI/GoOn"));
     Tap("CommonDialogueUI/BtnBg");
     EXPECT_TRUE(BaseUI::FindWindow<CommonDialogueUICtrl>()->IsClosing());
     Wait(4);

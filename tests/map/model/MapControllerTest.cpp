@@ -66,9 +66,14 @@ protected:
         const auto array = [](const std::string& rows) { return "[" + rows.substr(0, rows.size() - 1) + "]"; };
         SetTable("MapEventNumTable", array(events));
         SetTable("DuplicateEventTable", array(inner));
-        for (const char* name : {"MapRelationMain1Table", "MapRelationMain2Table", "MapRelationMain3Table"}) {
-            SetTable(name, kRoad);
+        SetTable("MapRelationMain1Table", kRoad);
+        SetTable("MapRelationMain2Table", kRoad);
+        // The last chapter has a layout for each day: here the same road twice.
+        std::string secondDay = kRoad;
+        for (std::size_t at = 0; (at = secondDay.find("{\"PointID\"", at)) != std::string::npos; at += 12) {
+            secondDay.insert(at + 1, "\"LinkID\": 2, ");
         }
+        SetTable("MapRelationMain3Table", std::string(kRoad).substr(0, sizeof(kRoad) - 2) + "," + secondDay.substr(1));
         SetTable("DuplicateRelationTable", R"([{"EndPointCount": 2, "LinkID": 1, "PointID": 1, "RearID1": 11},
             {"EndPointCount": 2, "LinkID": 1, "PointID": 11, "RearID1": 12},
             {"EndPointCount": 2, "LinkID": 1, "PointID": 12, "RearID1": 2, "RearID2": 3}])");
@@ -89,10 +94,12 @@ protected:
         }
         Map().StartPrepare();
     }
+    void Restart() {
+        PlayerTest::Restart([] { SetMapTables(); });
+    }
     void SaveAndContinue() {
         Player().SaveGameData();
         Restart();
-        SetMapTables();
         OpenScene();
     }
     void GoToLevel(int level) {
@@ -241,6 +248,25 @@ TEST_F(MapControllerTest, AnExitLeavesTheDungeonForItsWorldPoint) {
     EXPECT_EQ(Player().DuplicateRandomIndex(), -1);
     EXPECT_EQ(Map().GetChallengedDuplicatePoint(), Ids{});
     EXPECT_EQ(mScene.camera, Vec2(4.5f, 0));
+}
+
+TEST_F(MapControllerTest, AnExitToAPointWithoutARecordLeavesTheRunInTheDungeon) {
+    for (const int level : {1, MapLayout::JudgmentLevel}) {
+        GoToLevel(level);
+        EnterDungeon();
+        const MapPointPtr exit = Inner(DungeonSlot::FirstExit);
+        MapController::PointTable points = Map().GetMapPointDataDict();
+        points.erase(exit->PointID);
+        Map().RefreshMapPointDataDict(std::move(points));
+        mScene.heard.clear();
+        mScreens->asked.clear();
+        Post(MsgDef::SELECT_DUPLICATE_END_POINT, exit);
+
+        EXPECT_EQ(Map().GetDuplicateStartPointID(), 3);
+        EXPECT_EQ(Map().GetUsingPointID(), 3);
+        EXPECT_EQ(mScene.heard, Ids{});
+        EXPECT_EQ(mScreens->asked, Asked{});
+    }
 }
 
 TEST_F(MapControllerTest, ABossLeadsToTheNextLevelWithNothingLeftOver) {

@@ -1,7 +1,9 @@
 #include "engine/input/HitTest.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "framework/core/UIMsgMgr.h"
 #include "framework/windows/TransitionPlayer.h"
 #include "map/model/MapController.h"
 #include "map/model/MapLayout.h"
@@ -160,6 +162,25 @@ TEST_F(MapScenesTest, ADungeonSlotWithoutARecordIsLeftOutOfTheWindow) {
     EXPECT_FALSE(OpenPoints().empty());
 }
 
+// A point whose record is gone, as from a table that deals too few events: the rest of the map goes on.
+TEST_F(MapScenesTest, APointWithoutARecordIsLeftOutAndTheOthersStayOpen) {
+    Enter(3, [] { StandAt(1); });
+    bool isLogged = false;
+    const Log::Listener listener([&](Log::Level, std::string_view line) {
+        isLogged = isLogged || line.find("The map shows no point 3") != std::string_view::npos;
+    });
+    MapController::PointTable points = Map().GetMapPointDataDict();
+    points.erase(3);
+    Map().RefreshMapPointDataDict(std::move(points));
+    UIMsgMgr::Instance().DispatchMessage(MsgDef::RESET_MAP_POINT);
+    UIMsgMgr::Instance().DispatchMessage(MsgDef::REFRESH_MAP_UI_POINT);
+    EXPECT_EQ(Open(), (Ids{2, 4}));
+    EXPECT_TRUE(isLogged);
+
+    const int tapped = TapOnward()->PointID;
+    EXPECT_EQ(Map().GetDuplicateStartPointID(), tapped);
+}
+
 TEST_F(MapScenesTest, EveryDayOfTheJudgmentLeadsToItsNight) {
     Enter(3);
     for (int day = 1; day <= Player().GameTotalDay(); ++day) {
@@ -213,6 +234,28 @@ TEST_F(MapScenesTest, TheEffectWindowClosesEvenWithoutItsEffect) {
     UntilWindow("MapSwitchEffectUI");
     EXPECT_TRUE(OpenPoints().empty());
     EXPECT_EQ(Open(), Ids{1});
+}
+
+// Dimmed, they would still run into what the window shows.
+TEST_F(MapScenesTest, TheEffectWindowClearsTheMapOfItsNamesAndBars) {
+    Enter(3);
+    Wait(1);
+    const Ref<CanvasGroup> names = FindNode("TxtCanvas")->GetComponent<CanvasGroup>();
+    const Ref<Node> info = FindNode("PlayerInfoUI/Root"), health = FindNode("PlayerBloodUI/Root");
+    const auto isClear = [&] { return names->alpha == 0 && !info->IsActiveSelf() && !health->IsActiveSelf(); };
+    EXPECT_EQ(names->alpha, 1);
+    EXPECT_FALSE(isClear());
+
+    BaseUI::ShowPage<MapSwitchEffectUICtrl>(MapSwitchEffectUICtrl::EffectConfig{"Missing", 0});
+    UntilWindow("MapSwitchEffectUI");
+    Wait(1);
+    EXPECT_TRUE(isClear());
+
+    BaseUI::ClosePage<MapSwitchEffectUICtrl>();
+    UntilClosed("MapSwitchEffectUI");
+    Wait(1);
+    EXPECT_EQ(names->alpha, 1);
+    EXPECT_TRUE(info->IsActiveSelf() && health->IsActiveSelf());
 }
 
 TEST_F(MapScenesTest, ADraggedPanelStopsAtItsEdge) {

@@ -1,7 +1,12 @@
 #include "engine/storage/Preferences.h"
+
+#include <sqlite3.h>
+
+#include "engine/storage/Files.h"
 #include "framework/core/UIMsgMgr.h"
 #include "player/backend/ServerDefine.h"
 #include "player/state/MapPointData.h"
+#include "player/state/RecordJson.h"
 #include "player/state/TarotManager.h"
 #include "support/engine/FullDisk.h"
 #include "support/models/PlayerTest.h"
@@ -16,6 +21,30 @@ using testing::StartsWith;
 
 class StorageTest : public PlayerTest {
 protected:
+    StorageTest() { SetTables(); }
+
+    /// A road 1-2-3 whose point 2 is a dungeon with the one inner slot 21, and the texts of the store's notices.
+    static void SetTables() {
+        SetTable("MapRelationMain1Table", R"([{"PointID": 1, "MainID": 1, "BelongPointID": 1, "RearID1": 2},
+            {"PointID": 2, "MainID": 2, "BelongPointID": 2, "RearID1": 3, "IsDungeon": 1},
+            {"PointID": 3, "MainID": 3, "BelongPointID": 3}])");
+        SetTable("DuplicateRelationTable", R"([{"EndPointCount": 1, "LinkID": 1, "PointID": 1, "RearID1": 21},
+            {"EndPointCount": 1, "LinkID": 1, "PointID": 21, "RearID1": 2}])");
+        SetTable("LanguageTable", R"([{"language_Index": "store_set_aside", "language_des_Chinese": "",
+            "language_des_English": "Kept as {0}"},
+            {"language_Index": "store_profile_kept", "language_des_Chinese": "",
+            "language_des_English": "Profile in {0} as {1}"},
+            {"language_Index": "store_run_kept", "language_des_Chinese": "",
+            "language_des_English": "Run in {0} as {1}"}])");
+    }
+    void Restart() { PlayerTest::Restart(SetTables); }
+    /// The stored run with one member replaced.
+    static std::string StoredRunWith(std::string_view member, std::string_view value) {
+        RecordJson::Json run = RecordJson::Parse(Store().GetString(RunKey()));
+        run[std::string(member)] = RecordJson::Parse(value);
+        return RecordJson::Dump(run);
+    }
+
     static Preferences& Store() { return Service<Preferences>(); }
     static std::string RunKey() { return Player().GameData().PlayerData.value(); }
     static bool IsKeptAside(const std::string& text) {
@@ -72,6 +101,7 @@ TEST_F(StorageTest, RecordsComeBackIdentical) {
     point->DuplicateEventInfo = {.ID = 1, .EventIcon = "宝箱"};
     point->AddEventSelectTipOptioin(1);
     point->AddEventSelectTipOptioin(11);
+    point->IsDuplicatePoint = true;
     Player().SetUsingPointData(point);
     Player().SaveGameData();
 
@@ -134,6 +164,89 @@ TEST_F(StorageTest, ABadRunLeavesTheProfileWhole) {
         EXPECT_FALSE(Player().LoadPlayerData()) << text;
         EXPECT_EQ(Player().GameData().Crystal, 9);
         EXPECT_TRUE(IsKeptAside(text));
+    }
+}
+
+TEST_F(StorageTest, ARunThatStandsOffItsMapIsKeptAsideWhole) {
+    StartRun();
+    Player().AddCrystal(9);
+    Player().SaveGameData();
+    const std::pair<const char*, const char*> places[] = {
+        {"MapPointID", "999999"},
+        {"UsingPointID", "999999"},
+        {"TranslateID", "-4"},
+        {"CurPointData", R"({"PointID": 999999})"},
+        {"UsingPointData", R"({"PointID": 21})"},
+        {"UsingPointData", R"({"PointID": 99, "IsDuplicatePoint": true})"},
+        {"DuplicateStartPoint", R"({"PointID": 21, "IsDuplicatePoint": true})"},
+    };
+    for (const auto& [member, value] : places) {
+        StartRun();
+        const std::string text = StoredRunWith(member, value);
+        Store().SetString(RunKey(), text);
+        Restart();
+        EXPECT_FALSE(Player().HasRun()) << member << " " << value;
+        EXPECT_TRUE(IsKeptAside(text));
+        EXPECT_EQ(Player().GameData().Crystal, 9);
+    }
+    EXPECT_TRUE(Logged("which its chapter's map does not have"));
+}
+
+TEST_F(StorageTest, ARunInADungeonIsReadBack) {
+    StartRun();
+    Player().SetMapPointID(1);
+    Player().SetDuplicateStartPoint(
+        std::make_shared<MapPointData>(2, 2, 0, EventEnum::Box, MapPointType::Duplicate, 2));
+    auto inner = std::make_shared<MapPointData>(21, 401, EventEnum::Box, MapPointType::InnerDuplicate, 2);
+    inner->IsDuplicatePoint = true;
+    Player().SetUsingPointData(inner);
+    Player().SetUsingPointID(21);
+    Player().SaveGameData();
+    Restart();
+    ASSERT_TRUE(Player().HasRun());
+    EXPECT_EQ(Player().UsingPointID(), 21);
+    EXPECT_EQ(Player().DuplicateStartPoint()->PointID, 2);
+}
+
+TEST_F(StorageTest, WhatCouldNotBeReadIsToldOnceWithWhereItIsKept) {
+    Store().SetString("GameData", "{\"Crystal\": 12");
+    Restart();
+    const std::string told = Player().TakeStoreNotice();
+    EXPECT_THAT(told, StartsWith("Profile in " + Store().File().string() + " as Unreadable.GameData."));
+    EXPECT_TRUE(IsKeptAside("{\"Crystal\": 12"));
+    EXPECT_EQ(Player().TakeStoreNotice(), "");
+    Restart();
+    EXPECT_EQ(Player().TakeStoreNotice(), "");
+
+    StartRun();
+    Store().SetString(RunKey(), "{\"GameLevel\": 1, \"Gold\"");
+    Restart();
+    EXPECT_THAT(Player().TakeStoreNotice(), StartsWith("Run in "));
+    Restart();
+    EXPECT_EQ(Player().TakeStoreNotice(), "");
+
+    const std::filesystem::path file = Store().File();
+    Services::Shutdown();
+    ASSERT_TRUE(WriteFile(file, "no database at all"));
+    Restart();
+    EXPECT_EQ(Player().TakeStoreNotice(), "Kept as " + file.string() + ".damaged-1");
+    EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "no database at all");
+}
+
+TEST_F(StorageTest, AProfileOfAnotherKindIsKeptBeforeItIsReplaced) {
+    for (const char* value : {"42", "X'7B00FF'"}) {
+        Player().LoadGameData();
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(Store().File().c_str(), &database), SQLITE_OK);
+        const std::string sql = fmt::format("UPDATE prefs SET value = {} WHERE key = 'GameData'", value);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+        const std::optional<std::string> bytes = Store().GetBytes("GameData");
+
+        Restart();
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_TRUE(IsKeptAside(*bytes)) << value;
+        EXPECT_THAT(Player().TakeStoreNotice(), StartsWith("Profile in "));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "battle/view/BattleStage.h"
 #include "battle/view/effects/ShakeCamera.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Tint.h"
 #include "engine/ui/LayoutGroup.h"
 #include "events/windows/services/ShopUICtrl.h"
 #include "framework/core/ExecutePureEvents.h"
@@ -119,10 +120,16 @@ TEST_F(RunWindowsTest, TheArtifactRowClosesUpFromFifteenCountingHiddenOnes) {
 TEST_F(RunWindowsTest, TheTutorialStepsBothWaysAndATopicComesOnce) {
     Tap("BtnExit");
     Tap("BtnHelpInfo");
-    for (const auto& [button, label] : {std::pair("BtnLastStep", "1/5 Next"), std::pair("BtnConfirm", "2/5 Next"),
-                                        std::pair("BtnLastStep", "1/5 Next")}) {
+    const auto backLooksReady = [] {
+        const auto tint = FindNode("BtnLastStep")->GetComponent<Tint>();
+        return !tint || tint->color == Color();
+    };
+    for (const auto& [button, label, ready] :
+         {std::tuple("BtnLastStep", "1/5 Next", false), std::tuple("BtnConfirm", "2/5 Next", true),
+          std::tuple("BtnLastStep", "1/5 Next", false)}) {
         Tap(button);
         EXPECT_EQ(TextOf("TxtConfirmBtn"), label);
+        EXPECT_EQ(backLooksReady(), ready) << label;
     }
     for (int page = 1; page <= 5; ++page) Tap("BtnConfirm");
     UntilClosed("GuideUI");
@@ -143,6 +150,9 @@ TEST_F(RunWindowsTest, TheTutorialStepsBothWaysAndATopicComesOnce) {
 TEST_F(RunWindowsTest, PauseSwitchesSoundAndLeavesTheRunToBeContinued) {
     const int gold = Player().Gold;
     Player().AddGold(50);  // As from an event that is half played, and will be offered again.
+    Tap("BtnExit");
+    Tap("BtnResume");
+    UntilClosed("ExitUI");
     Tap("BtnExit");
     Tap("BtnSound");
     EXPECT_FALSE(FindNode("BtnReBattle"));

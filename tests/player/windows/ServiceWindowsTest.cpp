@@ -1,6 +1,8 @@
+#include "engine/text/Text.h"
 #include "player/ads/ADManager.h"
 #include "player/backend/NetManager.h"
 #include "player/windows/services/AnnouncementDetailUICtrl.h"
+#include "player/windows/services/AnnouncementUICtrl.h"
 #include "player/windows/services/RechargeShopUICtrl.h"
 #include "support/driver/HomeTest.h"
 #include "support/models/LoopbackBackEnd.h"
@@ -10,6 +12,7 @@ namespace dusk {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::SizeIs;
 
@@ -159,6 +162,28 @@ TEST_F(ServiceWindowsTest, TheGameSignsOnAndItsMailIsReadAndClaimedByTaps) {
     UntilSent();
     EXPECT_THAT(server.Bodies("mail/read-sys-mail"), ElementsAre(HasSubstr("m9"), HasSubstr("m2")));
     EXPECT_THAT(server.Bodies("mail/claim-sys-mail"), ElementsAre(HasSubstr("m9")));
+}
+
+TEST_F(ServiceWindowsTest, AMailLongerThanItsLineIsCutBetweenWords) {
+    Launch();
+    std::string spaced = "<color=#FF0000>Dear</color> wayfarer,\n";
+    std::string unspaced = "先行者为你留下了沙漏。\n";
+    for (int word = 0; word < 40; ++word) spaced += "hourglass ";
+    for (int word = 0; word < 8; ++word) unspaced += "祝福";  // Leaves the line full inside the address.
+    unspaced += "example.org";
+    BaseUI::ShowPage<AnnouncementUICtrl>(MailList{{"1", "0", "Spaced", spaced, "2025-06-01"},
+                                                  {"2", "0", "Unspaced", unspaced, "2025-06-01"},
+                                                  {"3", "0", "Short", "Tell us.", "2025-05-20"}});
+    Reach("TrsfADItem#3");
+    const auto excerpt = [](int row) {
+        return FindNode(fmt::format("TrsfADItem#{}/TxtDesc", row))->GetComponent<Text>();
+    };
+    EXPECT_THAT(excerpt(1)->GetText(), testing::StartsWith("Dear wayfarer, hourglass hourglass"));
+    EXPECT_THAT(excerpt(1)->GetText(), EndsWith("hourglass..."));
+    EXPECT_THAT(excerpt(2)->GetText(), testing::StartsWith("先行者为你留下了沙漏。祝福"));
+    EXPECT_THAT(excerpt(2)->GetText(), EndsWith("福..."));
+    for (const int row : {1, 2}) EXPECT_FALSE(excerpt(row)->Overflows()) << row;
+    EXPECT_EQ(excerpt(3)->GetText(), "Tell us.");
 }
 
 TEST_F(ServiceWindowsTest, TheGameKeepsItsHeartbeatThroughAnExpiredToken) {

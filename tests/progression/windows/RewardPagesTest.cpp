@@ -1,3 +1,4 @@
+#include "engine/anim/Tint.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/AvgEventFuncDef.h"
 #include "framework/core/Localize.h"
@@ -30,6 +31,15 @@ protected:
     Results Settle() {
         Wait(4);
         return std::exchange(mResults, {});
+    }
+
+    /// A redraw with too few hourglasses opens the shop, where the player buys them and comes back.
+    void RedrawThroughTheShop(int price) {
+        Tap("RandomBtn");
+        UntilWindow("RechargeShopUI");
+        Player().AddHourglass(price);
+        Tap("RechargeShopUI/BtnClose");
+        UntilClosed("RechargeShopUI");
     }
 
     Results mResults;
@@ -114,11 +124,7 @@ TEST_F(RewardPagesTest, LockedTarotsRefuseAndARedrawIsPaidFor) {
     Open<AwardTarotPage>({{4014}, false, true});
     Tap("OKBtn_Award");
     UntilText(Localize("can_not_select_unlock_tarot"));
-    Tap("RandomBtn");
-    UntilWindow("RechargeShopUI");
-    Player().AddHourglass(price);
-    Tap("RechargeShopUI/BtnClose");
-    UntilClosed("RechargeShopUI");
+    RedrawThroughTheShop(price);
     EXPECT_EQ(TextOf("TxtCost"), std::to_string(price));
     Tap("AbandonBtn_Award");
     EXPECT_EQ(Settle(), Results{{}});
@@ -131,6 +137,23 @@ TEST_F(RewardPagesTest, LockedTarotsRefuseAndARedrawIsPaidFor) {
     EXPECT_EQ(FindNode("Grids")->ChildCount(), 3);
     Tap("OKBtn_Award");
     EXPECT_EQ(Settle(), Results{}) << "the pick went with the old offer";
+}
+
+TEST_F(RewardPagesTest, TakeAndRedrawLookUnreadyUntilTheyCanGoAhead) {
+    const auto looksReady = [](std::string_view name) {
+        const auto tint = FindNode(name)->GetComponent<Tint>();
+        return !tint || tint->color == Color();
+    };
+    const int price = Table<ConstantTable>().GetParam(ConstantTable::TarotRedrawCost);
+    Open<AwardTarotPage>({{4023, 4024}, false, true});
+    Reach("OKBtn_Award");
+    EXPECT_FALSE(looksReady("OKBtn_Award")) << "nothing is picked";
+    EXPECT_FALSE(looksReady("RandomBtn")) << "no hourglasses";
+    Tap("Grids/1");
+    EXPECT_TRUE(looksReady("OKBtn_Award"));
+
+    RedrawThroughTheShop(price);
+    EXPECT_TRUE(looksReady("RandomBtn"));
 }
 
 TEST_F(RewardPagesTest, APileShowsOneFaceForEachDistinctCardAndACopyCanFly) {

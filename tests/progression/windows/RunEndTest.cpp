@@ -128,6 +128,7 @@ TEST_F(RunEndTest, TheResetWaitsForItsTipAndDropsTheRunUnpaid) {
     JumpToChapter(*this, 1);
     BaseUI::ShowPage<SettlementUICtrl>();
     Tap("SettlementUI/BtnConfirm");
+    EXPECT_FALSE(FindNode("PlayerBloodUI/Root"));  // The run's bar is gone with the run.
     Tap("GameResetUI/BtnBg");
     Wait(8);
     EXPECT_TRUE(Player().HasStoredRun());

@@ -103,7 +103,9 @@ TEST_F(RunStartTest, OnlyASavedRunCanBeContinued) {
     JumpToChapter(*this, 3, [] {});
     ++Player().PlayerData().GameLevel;
     Player().SaveGameData();
-    Launch();
+    Start();
+    Tap("StoreNoticeUI/BtnOk");
+    EnterHome(*this);
     Tap("BtnStartAdventure");
     Reach("BtnNewGame");
     EXPECT_FALSE(FindNode("BtnContinue"));

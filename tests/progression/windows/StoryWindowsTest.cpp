@@ -115,6 +115,17 @@ TEST_F(StoryWindowsTest, AGroupStartsTogetherAndATapFirstCompletesTheSpeech) {
     UntilWindow("AwardPropertyPage");
 }
 
+TEST_F(StoryWindowsTest, TheTalkIndicatorFollowsASpeakerWhoWalksIn) {
+    Stage({R"("Index": 1, "Pos": 4, "Type": 1, "Animation": 3, "ContentID": "story_toll_1")"});
+    const Ref<Node> pointer = FindNode("EffectTalk");
+    Wait(0.2f);
+    const float entering = At(4)->GetNode()->Position().x;
+    EXPECT_NEAR(pointer->Position().x, entering, 0.5f);  // a frame behind at most, at walking pace
+    Wait(3);
+    ASSERT_GT(std::abs(At(4)->GetNode()->Position().x - entering), 3);  // world units
+    EXPECT_NEAR(pointer->Position().x, At(4)->GetNode()->Position().x, 0.01f);
+}
+
 TEST_F(StoryWindowsTest, TheEndTipPaysAndAMissingEndingOnlyCloses) {
     const int before = Gold();
     Open<StoryEndTipUICtrl>({kEvent, kToll});

@@ -6,6 +6,8 @@
 #include "support/engine/EngineTest.h"
 #include "support/tables/TestTables.h"
 
+#include <functional>
+
 namespace dusk {
 
 /// A machine that outlives the services of the test that runs on it.
@@ -22,10 +24,12 @@ protected:
 
     static GamePlayer& Player() { return GamePlayer::Instance(); }
 
-    /// Quits and starts again on the same machine, and loads what the home screen loads.
-    void Restart() {
+    /// Quits and starts again on the same machine, and loads what the home screen loads. `loadTables` is run before,
+    /// since a run is read against the tables of its map.
+    void Restart(const std::function<void()>& loadTables = {}) {
         Services::Shutdown();
         Launch();
+        if (loadTables) loadTables();
         Player().LoadGameData();
         Player().LoadPlayerData();
         Player().LoadTarotData();

@@ -15,6 +15,7 @@ DUSK_BOT_MOVE(ChangenameUI) { return bot.TryTap("ChangenameUI/AbandonBtn_Award")
 DUSK_BOT_MOVE(ManuallyChangeLanguageUI) { return bot.TryTap("ManuallyChangeLanguageUI/AbandonBtn_Award"); }
 DUSK_BOT_MOVE(ContactTheOfficialUI) { return bot.TryTap("ContactTheOfficialUI/closeBtn"); }
 DUSK_BOT_MOVE(CDKEYUI) { return bot.TryTap("CDKEYUI/BtnClose"); }
+DUSK_BOT_MOVE(StoreNoticeUI) { return bot.TryTap("StoreNoticeUI/BtnOk"); }
 DUSK_BOT_MOVE(HomePageGiftUI) { return bot.TryTap("HomePageGiftUI/BtnClose"); }
 DUSK_BOT_MOVE(RechargeShopUI) {
     const GamePlayer& player = GamePlayer::Instance();

@@ -1,6 +1,9 @@
 #include "playtest/Home.h"
 
+#include "engine/core/Services.h"
+#include "engine/storage/Preferences.h"
 #include "framework/core/Localize.h"
+#include "player/state/GamePlayer.h"
 #include "player/windows/services/AnnouncementUICtrl.h"
 #include "player/windows/services/CommonCheckUICtrl.h"
 #include "player/windows/services/LoadingUICtrl.h"
@@ -18,6 +21,16 @@ DUSK_TOUR_STOP(Home) {
     tour.Visit("HomePageGiftUI");
     tour.Tap("BtnOpen");
     tour.Picture("TipsUI", 0.3f);
+}
+
+// A profile that cannot be read is kept aside, and the player is told where, once.
+DUSK_TOUR_STOP(StoreNotice) {
+    tour.UntilWindow("MainUI");
+    Service<Preferences>().SetString(GamePlayer::GameDataKey, R"({"Crystal": 12)");
+    tour.Start();
+    tour.Visit("StoreNoticeUI");
+    tour.Tap("StoreNoticeUI/BtnOk");
+    tour.UntilClosed("StoreNoticeUI");
 }
 
 DUSK_TOUR_STOP(Settings) {

@@ -54,9 +54,12 @@ DUSK_TOUR_STOP(RewardArtifacts) {
 
 DUSK_TOUR_STOP(RewardOutcomes) {
     JumpToChapter(tour, 3);
-    const std::string title = "abandon_card_get_max_hp_tips";
-    BaseUI::ShowPage<DivinationPage>(
-        {0, true, {{0, title, Outcome::Gold, 30}, {0, title, Outcome::Heal, -6}, {0, title, Outcome::Item, 1, 2}}});
+    // Outcomes of real events, each under its own title.
+    BaseUI::ShowPage<DivinationPage>({0,
+                                      true,
+                                      {{0, "event_result_paid_off", Outcome::Gold, 35},
+                                       {0, "choice_norns_b_2", Outcome::Heal, -8},
+                                       {0, "choice_pyre_c_2", Outcome::Item, 1, 1}}});
     tour.Visit("DivinationUI", 1.6f);
     tour.Visit("AwardPropertyPage");
     tour.Tap("OKBtn");

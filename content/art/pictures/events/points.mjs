@@ -1,7 +1,7 @@
-// One picture for each kind of map event. The monster's, the spring's, the camp's and the forge's have one more for
-// each chapter, in its palette.
+// One picture for each kind of map event. The monster's, the shop's, the spring's, the camp's and the forge's have one
+// more for each chapter, in its palette.
 import { circle, darken, dial, ellipse, glow, grain, group, haze, icon, inked, landscape, linear, mix, palette, path, place, radial, rays, realm, rect, repeat, silhouette, sparkle, stars, stroked, svg, vignette } from '#art';
-import { COLD_FIRE, FIRELIGHT, anvil, archway, awning, candle, counter, flame, hooded, lamp, loneCard, masonry, ripples, shade } from './props.mjs';
+import { COLD_FIRE, FIRELIGHT, anvil, archway, awning, candle, counter, flame, keeper, lamp, loneCard, masonry, ripples, shade } from './props.mjs';
 
 const [width, height] = [620, 720];
 const x = width / 2;
@@ -56,19 +56,21 @@ const box = picture(
     stars({ seed: 3, x: 130, y: 160, width: 360, height: 240, count: 34, color: '#FFF3CC', size: 3 }),
 );
 
-const shop = picture(
-    outdoors('dusk', 'market', false),
-    [22, 580].map((at) => rect(at, 0, 18, 560, inked('wood', 3))),
-    lamp(104, 230),
-    lamp(520, 196, 76),
-    hooded({ x, y: 548, scale: 1.05, tone: ['#58A8A0', '#246068', '#0E2430'], eyes: '#FFE89A' }),
-    awning(width, 84, ['#B02434', '#E8D0A0']),
-    counter({ width, y: 540, bottom: height, cloth: '#8A2438' }),
-    icon('amphora', { x: 84, y: 472, size: 140, tone: 'bronze' }),
-    icon('potion-ball', { x: 180, y: 504, size: 80, tone: 'healing', halo: '#9BDC8A' }),
-    icon('scales', { x: 520, y: 470, size: 146, tone: 'gold' }),
-    [-22, 0, 22].map((turn, i) => loneCard(x + 6 + turn * 1.9, 498 + Math.abs(turn) * 0.4, turn, ['attack', 'god', 'skill'][i])),
-);
+/** A stall under the realm's sky: its keeper (options of `keeper`), awning, cloth, posts and the big ware on the left. */
+const shop = ({ land, seed, who, stripes, cloth, post = 'wood', ware = ['amphora', 'bronze'] }) =>
+    picture(
+        outdoors(land, seed, false),
+        [22, 580].map((at) => rect(at, 0, 18, 560, inked(post, 3))),
+        lamp(104, 230),
+        lamp(520, 196, 76),
+        keeper({ x, y: 548, scale: 1.05, ...who }),
+        awning(width, 84, stripes),
+        counter({ width, y: 540, bottom: height, cloth }),
+        icon(ware[0], { x: 84, y: 472, size: 140, tone: ware[1] }),
+        icon('potion-ball', { x: 180, y: 504, size: 80, tone: 'healing', halo: '#9BDC8A' }),
+        icon('scales', { x: 520, y: 470, size: 146, tone: 'gold' }),
+        [-22, 0, 22].map((turn, i) => loneCard(x + 6 + turn * 1.9, 498 + Math.abs(turn) * 0.4, turn, ['attack', 'god', 'skill'][i])),
+    );
 
 /** A fountain under the realm's sky. */
 const spring = (land, seed) =>
@@ -117,7 +119,7 @@ const recycler = picture(
     outdoors({ ...NIGHT, sky: ['#080A18', '#141C38', '#28486C', '#78A0B0'], fog: '#78A0B0' }, 'lethe', false),
     dial({ x, y: 250, radius: 170, color: '#B8E4F4' }),
     haze({ x, y: 250, radius: 230, color: '#B8E4F4', opacity: 0.4 }),
-    hooded({ x, y: 600, scale: 1.3, tone: ['#8890A8', '#444860', '#14141E'], eyes: '#6FE0E8', trim: '#AAB8C8' }),
+    keeper({ x, y: 600, scale: 1.3, tone: ['#8890A8', '#444860', '#14141E'], head: 'hood', beard: 'long', beardTone: 'ivory', eyes: '#6FE0E8', trim: '#AAB8C8' }),
     rect(0, 590, width, 130, { fill: linear([[0, palette.ink, 0], [0.2, palette.ink, 1]]) }),
     flame(x, 596, 0.92, COLD_FIRE),
     path(`M${x - 130} 580H${x + 130}Q${x + 110} 656 ${x + 26} 664L${x + 60} 712H${x - 60}L${x - 26} 664Q${x - 110} 656 ${x - 130} 580Z`, inked('bronze')),
@@ -151,7 +153,7 @@ const seer = picture(
     [false, true].map((flip) =>
         place({ x: flip ? width : 0, flip }, path('M0 0H200Q150 220 36 380Q70 470 60 560H0Z', inked(['#6A3474', '#3A1848', '#180C24'])), path('M130 0Q100 220 24 376M64 0Q56 220 12 372', stroked(palette.ink, 4, 0.5))),
     ),
-    hooded({ x, y: 570, scale: 1.2, tone: 'god', eyes: '#FFFFFF' }),
+    keeper({ x, y: 570, scale: 1.2, tone: 'god', head: 'veiled', hat: ['#F4ECFF', '#B8A0E0', '#5A4080'] }),
     silhouette('moon', { x, y: 182, size: 30, fill: palette.goldLight }),
     counter({ width, y: 562, bottom: height, cloth: '#4A2470' }),
     haze({ x, y: 476, radius: 190, color: '#9CE4FF', opacity: 0.75 }),
@@ -172,7 +174,22 @@ export default {
     event_divination_greece: ambush('greece', 'ambush greece'),
     event_divination_judgment: ambush('judgment', 'ambush judgment'),
     event_box: box,
-    event_shop: shop,
+    event_shop: shop({
+        land: 'dusk', seed: 'market', stripes: ['#B02434', '#E8D0A0'], cloth: '#8A2438',
+        who: { tone: ['#58A8A0', '#246068', '#0E2430'], head: 'hood' },
+    }),
+    event_shop_north: shop({
+        land: 'north', seed: 'market north', stripes: ['#2C5484', '#E4ECEC'], cloth: '#24406A', ware: ['viking-helmet', 'iron'],
+        who: { tone: ['#8C6A4A', '#54382A', '#241410'], head: 'fur', hat: 'wood', beard: 'long', beardTone: ['#C8B8A0', '#8A7458', '#3C3024'] },
+    }),
+    event_shop_greece: shop({
+        land: 'greece', seed: 'market greece', stripes: ['#3A6AA8', '#F4ECDC'], cloth: '#6A2440', post: 'ivory',
+        who: { tone: ['#E8E0D0', '#A89880', '#4A3C34'], head: 'winged', hat: 'bronze', beard: 'short', beardTone: 'wood' },
+    }),
+    event_shop_judgment: shop({
+        land: 'judgment', seed: 'market judgment', stripes: ['#3C1C20', '#C8842C'], cloth: '#3C1418', post: 'iron', ware: ['holy-grail', 'gold'],
+        who: { tone: ['#B04A30', '#6A2018', '#2A0C0C'], head: 'wrapped', hat: 'gold', skin: ['#E8B888', '#A86C48', '#5A3020'] },
+    }),
     event_water: spring(GLADE, 'glade'),
     event_water_north: spring('north', 'glade north'),
     event_water_greece: spring('greece', 'glade greece'),

@@ -41,7 +41,7 @@ function worldTree(x, y) {
 /** Each screen's own scenery. Coordinates are those of the picture, which starts `BLEED` left of the screen. */
 const screens = {
     Map_North1: {
-        moon: [640, 200], lights: ['#58E8A8', '#48B8D8'], cover: 0.1, ends: [null, [1900, 470]],
+        moon: [640, 200], lights: ['#58E8A8', '#48B8D8'], cover: 0.1, ends: [[240, 1140], [2300, 460]],
         isLand: (x, y) => x > 1300 - (y - 420) * 1.6,
         ground: () => water([[-200, 432], [500, 430], [1150, 436], [1010, 500], [800, 560], [700, 650], [470, 720],
             [330, 860], [60, 960], [-200, 900]],
@@ -55,14 +55,14 @@ const screens = {
         ],
     },
     Map_North2: {
-        moon: [1760, 190], lights: ['#48D8B8', '#6890E8'], cover: 0.55, ends: [[-300, 700], [2000, 560]],
+        moon: [1760, 190], lights: ['#48D8B8', '#6890E8'], cover: 0.55, ends: [[-380, 700], [2300, 500]],
         landmarks: [
             ['viking-church', 1290, 520, 270, TIMBER, FIRE], ['dolmen', 860, 520, 120, STONE, RUNE],
             ['deer', 1650, 880, 110, BONE], ['menhir', 560, 850, 120, STONE], ['hut', 1800, 540, 90, TIMBER, FIRE],
         ],
     },
     Map_North3: {
-        moon: [1000, 170], lights: ['#9878F0', '#48B8D8'], cover: 0, ends: [[2220, 880], [-40, 500]], peaks: 360,
+        moon: [1000, 170], lights: ['#9878F0', '#48B8D8'], cover: 0, ends: [[2300, 900], [-380, 480]], peaks: 360,
         isLand: (x, y) => x < 720 || x > 1330 || y > 720,
         ground: () => water([[760, 560], [900, 490], [1180, 500], [1290, 580], [1300, 670], [1060, 715], [820, 670]],
             ['#D4F0F0', '#6CA8C8', '#3C6C98']) +
@@ -76,7 +76,7 @@ const screens = {
         ],
     },
     Map_North4: {
-        lights: ['#E86878', '#58E8A8'], cover: 0.1, ends: [[-300, 860]],
+        lights: ['#E86878', '#58E8A8'], cover: 0.1, ends: [[-380, 860]],
         far: () => worldTree(1640, HORIZON + 20),
         ground: () => haze({ x: 1700, y: 690, radius: 430, radiusY: 150, color: '#D0403A', opacity: 0.55 }) +
             [[1380, 560], [2050, 570], [2100, 800], [1600, 900]].map(([x, y]) =>

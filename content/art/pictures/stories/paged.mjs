@@ -1,10 +1,27 @@
 // The choice events that are told in pages of options.
 import { circle, ellipse, inked, path, pictures, place, stroked, sun } from '#art';
 import { column } from '../stages/scenery.mjs';
+import { ferryman, oldMaker, pusher, seatedAngel, sphinx } from './figures.mjs';
 import { besideOptions, fighter, flame, float, light, prop, robed, rock, row, water } from './tableau.mjs';
 
 const FAR_NORTH = ['#6E9CA0', '#3C6474', '#1E3848'];
 const FAR_JUDGMENT = ['#8E3020', '#561A18', '#2C0E12'];
+/** Clumps of leaves around an ellipse at (x, y), inked as one crown, then lit from the upper left. */
+const foliage = (x, y, rx, ry, greens) => {
+    const clumps = (count, spread, lift) => Array.from({ length: count }, (_, i) => {
+        const angle = (i / count) * Math.PI * 2 + spread;
+        return [x + Math.cos(angle) * rx * spread - lift, y + Math.sin(angle) * ry * spread - lift];
+    });
+    const outer = [...clumps(11, 0.78, 0), [x, y], [x - rx * 0.3, y], [x + rx * 0.3, y]];
+    const balls = (points, radius, style) => points.map(([cx, cy], i) => circle(cx, cy, radius * (0.86 + (i % 3) * 0.1), style));
+    return [
+        balls(outer, ry * 0.62, { fill: '#120E16', stroke: '#120E16', strokeWidth: 14 }),
+        balls(outer, ry * 0.62, { fill: greens[2] }),
+        balls(clumps(8, 0.5, ry * 0.16), ry * 0.5, { fill: greens[1] }),
+        balls(clumps(6, 0.32, ry * 0.3), ry * 0.3, { fill: greens[0], opacity: 0.6 }),
+        balls(clumps(11, 0.78, 0), ry * 0.62, { fill: 'none', stroke: '#120E16', strokeWidth: 3, strokeOpacity: 0.3, strokeDasharray: '60 400' }),
+    ];
+};
 const columns = (...places) =>
     places.map((x, i) => column({ x, y: -70, height: i % 2 ? 330 : 520, color: '#8A4450', lit: '#F2C078', broken: i % 2 }));
 
@@ -31,8 +48,10 @@ export default pictures({
     },
     choice_apples: {
         realm: 'north', color: '#F4E090',
-        front: [prop('fruit-tree', 110, 10, 700, ['#D4F0B0', '#4C8C6A', '#3A2618']),
-            [[-60, -420], [120, -540], [280, -400], [90, -370]].map(([x, y]) => float('shiny-apple', x, y, 84, 'gold', { halo: '#FFE89A' })),
+        front: [path('M20 14Q70 0 78-60Q86-180 60-300L20-380L80-330L104-420L130-330L200-390L150-290Q130-180 140-60Q146 0 210 14Z',
+            inked(['#8A5A3A', '#5A3A24', '#2A1A10'], 5)),
+        path('M96-20Q104-120 88-250M122-24Q114-110 128-230M106-150Q112-190 104-240', stroked('#1E120C', 5, 0.6)), foliage(110, -440, 300, 190, ['#B4E088', '#5C9E5E', '#2E6248']),
+            [[-60, -400], [120, -520], [280, -380], [90, -330], [-10, -260]].map(([x, y]) => float('shiny-apple', x, y, 84, 'gold', { halo: '#FFE89A' })),
             prop('squirrel', 330, 30, 170, 'bronze', { flip: true }), prop('shiny-apple', -90, 50, 56, 'attack')],
     },
     choice_wolf: {
@@ -44,13 +63,13 @@ export default pictures({
     choice_sphinx: {
         realm: 'greece', color: '#FFD488',
         back: [sun({ x: 120, y: -470, radius: 190, color: '#FFF0C4' }), columns(-260, 470)],
-        front: [rock(120, -110, 480, 130), prop('greek-sphinx', 120, -100, 540, 'holy', { flip: true }),
+        front: [rock(120, -110, 480, 130), sphinx(150, -110, 460, ['#FFF0C8', '#D8A868', '#7A4E2C']),
             prop('broken-skull', -150, 60, 76, 'bone'), prop('ribcage', 360, 80, 90, 'bone', { rotate: 70 })],
     },
     choice_ferry: {
         realm: 'dusk', color: '#8CE8C8', floor: water(-130, '#5C8C88', '#10202C'),
         back: row(4, 20, 190, (x, i) => robed(x - 80, -70, 190 + (i % 2) * 30, 'sea', true)),
-        front: [path('M130-520L250 60', stroked('#3A2618', 11)), robed(250, -40, 430, 'iron', true),
+        front: [path('M130-520L250 60', stroked('#3A2618', 11)), ferryman(250, -40, 430, 'iron'),
             path('M-190-170Q-150-70-60-70H350Q440-80 470-210Q500-40 380 20H-70Q-190-10-190-170Z', inked('wood', 5)),
             light(-190, -220, 130, '#8CE8C8'), float('old-lantern', -190, -220, 110, 'sea')],
     },
@@ -66,14 +85,14 @@ export default pictures({
         front: [path('M-330 40L430-330L560-290L900 60Z', inked(['#C47C68', '#50243A', '#200E1C'], 5)),
             circle(250, -450, 190, inked('stone', 6)),
             path('M150-540L210-470L180-400M330-560L300-480L380-420M240-330L290-370', stroked('#3E3A44', 6, 0.7)),
-            place({ x: -40, y: -96, rotate: 20 }, robed(0, 0, 290, 'bronze'))],
+            place({ x: 0, y: -100, rotate: 12 }, pusher(0, 0, 400, 'bronze', true))],
     },
     choice_wings: {
         realm: 'greece', color: '#FFF0C4', floor: water(-130, '#F2C078', '#3A1630'),
         back: sun({ x: 120, y: -330, radius: 200, color: '#FFF0C4' }),
         front: [rock(100, -20, 520, 300, 'wood'), path('M100-20V-400M-20-330H220', stroked('#3A2618', 14)),
             float('feathered-wing', 270, -420, 340, 'ivory'), float('feathered-wing', -70, -420, 340, 'ivory', { flip: true }),
-            robed(270, -16, 250, 'bone', true), float('feather', -200, -170, 70, 'ivory')],
+            oldMaker(270, -16, 300, 'bone'), float('feather', -200, -170, 70, 'ivory')],
     },
     choice_scales: {
         realm: 'judgment', color: '#FFB060',
@@ -84,7 +103,7 @@ export default pictures({
     choice_trumpet: {
         realm: 'judgment', color: '#FFF0C4',
         back: row(6, -260, 470, (x, i) => float('hunting-horn', x, -560 - 70 * Math.sin((i * Math.PI) / 5), 90, FAR_JUDGMENT)),
-        front: [float('angel-wings', 130, -340, 560, 'ivory'), rock(130, -70, 380, 100), robed(130, -66, 380, 'holy', true),
+        front: [float('angel-wings', 130, -340, 560, 'ivory'), rock(130, -70, 380, 100), seatedAngel(130, -66, 380, ['#E8ECF8', '#8C9CC8', '#3C4470']),
             ellipse(126, -476, 56, 13, stroked('#FFF0C4', 7)), prop('hunting-horn', 360, 50, 170, 'gold'),
             prop('sprout', -150, 60, 80, 'healing')],
     },

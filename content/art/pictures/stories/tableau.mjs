@@ -9,7 +9,7 @@ import { glints } from '../map/terrain.mjs';
 
 const [WIDTH, HEIGHT] = [2520, 1080];
 
-const shade = (x, y, radius) => haze({ x, y, radius, radiusY: radius / 7, color: '#000000', opacity: 0.75 });
+export const shade = (x, y, radius) => haze({ x, y, radius, radiusY: radius / 7, color: '#000000', opacity: 0.75 });
 
 /** An icon that hangs in the air around (x, y), and one that stands on it. */
 export const float = (name, x, y, size, tone, more) => icon(name, { x, y, size, tone, line: 2 + size / 130, ...more });
@@ -25,7 +25,8 @@ export function fighter(name, x, y, scale, flip) {
     return [shade(x, y, 190 * scale), place({ x, y, flip }, figure(drawing, { focus, x: 0, y: 0, scale }))];
 }
 
-/** A robed figure standing on (x, y), with a shadow for a face. */
+/** One of a crowd of robed figures, standing on (x, y), with a shadow for a face. The people a story names are drawn
+ * in ./figures.mjs. */
 export const robed = (x, y, height, tone, flip) => [
     shade(x, y, height * 0.34),
     place({ x, y, scale: height / 100, flip },

@@ -1,6 +1,7 @@
 // The choice events that are typed out over their picture.
 import { inked, path, pictures, rect, repeat, stroked, sun } from '#art';
 import { column } from '../stages/scenery.mjs';
+import { cook, pandora, titan, woman } from './figures.mjs';
 import { aboveText, fighter, flame, float, light, prop, robed, rock, row, water } from './tableau.mjs';
 
 const FAR_NORTH = ['#6E9CA0', '#3C6474', '#1E3848'];
@@ -10,8 +11,8 @@ export default pictures({
     choice_norns: {
         realm: 'north', color: '#E4C8F8', hero: -520,
         back: float('dead-wood', 80, -360, 640, FAR_NORTH),
-        front: [prop('spinning-wheel', 480, 10, 280, 'wood'), robed(-140, 10, 320, 'bone', true), robed(70, -10, 400, 'god', true),
-            robed(270, 20, 350, 'curse', true), path('M470-170Q300-100 170-150T-50-190T-230-140T-430-120', stroked('#FFE89A', 4)),
+        front: [prop('spinning-wheel', 480, 10, 280, 'wood'), woman(-140, 10, 320, 'bone', false, { hair: 'silver', stoop: 20 }), woman(70, -10, 400, 'god'),
+            woman(270, 20, 350, 'curse', false, { veiled: true }), path('M470-170Q300-100 170-150T-50-190T-230-140T-430-120', stroked('#FFE89A', 4)),
             float('scissors', 160, -170, 70, 'silver')],
     },
     choice_pyre: {
@@ -22,15 +23,17 @@ export default pictures({
     },
     choice_hall: {
         realm: 'north', color: '#FFC070', hero: -520,
-        back: [prop('viking-longhouse', 80, -40, 720, 'bronze'), light(80, -140, 240, '#FFC070')],
+        // The hall's dim inside, so that the far pines do not show between its columns and under its lintel.
+        back: [rect(-205, -300, 600, 280, { fill: '#2A1810' }), prop('viking-longhouse', 80, -40, 720, 'bronze'),
+            light(80, -140, 240, '#FFC070')],
         front: [prop('stone-throne', 470, 10, 320, 'stone'), flame(-150, 30, 110), prop('cauldron', -150, -10, 170, 'iron'),
-            robed(10, 30, 280, 'bone', true), prop('viking-shield', 220, 50, 120, 'attack'), fighter('raven', 480, -270, 0.35)],
+            cook(10, 30, 320, ['#6C8CA0', '#34506A', '#14243A']), prop('viking-shield', 220, 50, 120, 'attack'), fighter('raven', 480, -270, 0.35)],
     },
     choice_jar: {
         realm: 'greece', color: '#B4F0E0', hero: -480,
         back: [prop('greek-temple', 520, -100, 300, FAR_GREECE),
             repeat(7, (i, t) => float('evil-bat', -250 + 700 * t, -470 - 110 * Math.sin(i * 2.1), 60 + (i % 3) * 24, 'curse', { rotate: i * 23 - 60 }))],
-        front: [robed(210, 10, 430, 'ivory', true), prop('amphora', 10, 30, 320, 'bronze'), light(10, -260, 110, '#E4FFFC')],
+        front: [prop('amphora', 60, 30, 260, 'bronze'), light(60, -210, 110, '#E4FFFC'), pandora(200, 10, 400, 'ivory')],
     },
     choice_horse: {
         realm: 'greece', color: '#F2C078', hero: -480,
@@ -41,7 +44,7 @@ export default pictures({
     choice_fire: {
         realm: 'greece', color: '#FF9A40', hero: -500,
         back: float('vulture', 520, -500, 200, 'panel', { flip: true }),
-        front: [rock(170, -580, 360, 610), robed(150, 10, 500, 'bronze', true),
+        front: [rock(170, -580, 360, 610), titan(150, 10, 500, 'bronze'),
             float('crossed-chains', 150, -230, 380, 'iron')],
     },
     choice_eagle: {

@@ -16,6 +16,11 @@ namespace dusk {
 
 static ILowLevelCardMovement& Motions() { return *VisualManager::Instance().LowLevelCardMovement; }
 
+/// The keyword boxes of a lifted card hang beside its lower half, below the fighters' bars, so that they hide neither
+/// fighter nor the monster's intent; and at this scale their text is as large as the card's.
+constexpr Vec2 kTipsTop{0, -172};
+constexpr float kTipsScale = 0.75f;
+
 void CardUIController::Awake() {
     Node& node = *GetNode();
     group = node.GetComponent<CanvasGroup>();
@@ -50,6 +55,8 @@ void CardUIController::Start() {
     CardModel->FormatArgs = {this, *this};
     CardModel->SetCardData(mData);
     CardModel->GetNode()->SetAsFirstSibling();
+    // The fan and the flights show a card too small to read; the lifted card shows its rules.
+    CardModel->ShowTexts(false, true);
     RefreshCardUI();
 }
 
@@ -77,11 +84,18 @@ void CardUIController::Glow(bool isShow) {
 }
 
 void CardUIController::ShowCardBuffDesc() {
-    if (CardModel) CardModel->ShowBuffDesc();
+    if (!CardModel) return;
+    CardModel->SetBuffDescParentPosition(kTipsTop);
+    CardModel->SetBuffDescParentScale(kTipsScale);
+    CardModel->ShowBuffDesc();
 }
 
 void CardUIController::HideCardBuffDesc() {
     if (CardModel) CardModel->HideBuffDesc();
+}
+
+void CardUIController::ShowTexts(bool rules, bool name) {
+    if (CardModel) CardModel->ShowTexts(rules, name);
 }
 
 void CardUIController::SetHandIndex(int index) {

@@ -33,6 +33,9 @@ public:
     void Glow(bool isShow);
     void ShowCardBuffDesc();
     void HideCardBuffDesc();
+    /// Only a lifted card prints its rules; in the fan or in flight it is too small. Following a finger at half size,
+    /// it is a picture alone.
+    void ShowTexts(bool rules, bool name = true);
 
     int HandIndex() const { return mHandIndex; }
     void SetHandIndex(int index);

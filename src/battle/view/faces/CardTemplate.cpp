@@ -93,6 +93,13 @@ void CardTemplate::ShowBuffDesc() {
     mTips->Show(line ? line->desc2 : "");
 }
 
+void CardTemplate::ShowTexts(bool rules, bool name) {
+    mTxtCardDesc->SetActive(rules);
+    mTxtCardType->SetActive(rules);
+    mTxtCardName->SetActive(name);
+    mTxtEnergy->SetActive(name);
+}
+
 void CardTemplate::FillView() {
     if (!mCardData) return;
     const Line* line = Table<CardInfoTable>().Find(CardID());

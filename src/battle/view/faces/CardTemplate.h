@@ -46,6 +46,8 @@ public:
     void SetBuffDescParentScale(float scale) { mTips->Popup()->SetScale(scale); }
     void SetBuffDescParentRotation(float degrees) { mTips->Popup()->SetRotation(degrees); }
     void SetBuffDescParentPosition(Vec2 position) { mTips->Popup()->SetLocalPosition(position); }
+    /// Shows or hides the rules text and the type, and the name and the cost, for a card too small to print them.
+    void ShowTexts(bool rules, bool name);
 
     /// With a source the face prints live numbers, and without one the card's own texts.
     Ref<ICardFormatArg> FormatArgs;

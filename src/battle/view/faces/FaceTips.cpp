@@ -35,7 +35,7 @@ void FaceTips::Open(const std::string& text) {
     for (std::size_t i = 0; std::getline(lines, line); ++i) FillBox(i, line, lines.eof());
 
     // It opens towards the middle of the screen, and grows away from the face when scaled.
-    const float side = GetNode()->Position().x > 0 ? -1 : 1;
+    const float side = mOverFace ? 0 : GetNode()->Position().x > 0 ? -1 : 1;
     mTrsfDesc->SetLocalX(side * GetNode()->Size().x / 2);
     mCGDescParent->GetNode()->SetLocalX(side * mCGDescParent->GetNode()->Size().x / 2);
     mTrsfDesc->SetActive(true);

@@ -15,6 +15,9 @@ public:
     void Hide();
     /// The node that is shown and placed as a whole.
     const Ref<Node>& Popup() const { return mTrsfDesc; }
+    /// Opens over the face's own picture instead of beside it, for a row whose neighbours stand too close: beside the
+    /// face it would cover the next one's name.
+    void OpenOverFace() { mOverFace = true; }
 
 private:
     void Bind(Binder& bind) override;
@@ -27,6 +30,7 @@ private:
     Ref<Node> mCloneDescItem;
     std::vector<Ref<Node>> mDescItemList;
     TimeDelay mDelayShowDesc;
+    bool mOverFace = false;
 };
 
 }  // namespace dusk

@@ -206,6 +206,8 @@ void BattleUICtrl::OnEndOfRound() {
 
 void BattleUICtrl::RefreshCurRound(int curRound) {
     mTxtCurRound->SetText(curRound <= 0 ? "" : Localize("Localization_47") + std::to_string(curRound));
+    // Before the first round the plaque would stand empty.
+    mTxtCurRound->GetNode()->Parent()->SetActive(curRound > 0);
 }
 
 void BattleUICtrl::RefreshIntent(const CardCollection& collect) {

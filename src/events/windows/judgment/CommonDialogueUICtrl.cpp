@@ -20,6 +20,7 @@ void CommonDialogueUICtrl::Bind(Binder& bind) {
     bind(mTxtTips, "TxtTips");
     bind(mObjBg1, "Bg1");
     bind(mObjBg2, "Bg2");
+    bind(mObjGoOn, "GoOn");
     bind.Click("BtnBg", {this, &CommonDialogueUICtrl::OnTap});
 }
 
@@ -41,6 +42,7 @@ Routine CommonDialogueUICtrl::TypeOut(std::string text) {
         co_await Seconds(kLetterSeconds);
     }
     mIsTyping = false;
+    mObjGoOn->SetActive(true);
     co_await Seconds(kLingerSeconds);
     Close();
 }

@@ -29,6 +29,8 @@ private:
 
     Ref<Text> mTxtTips;
     Ref<Node> mObjBg1, mObjBg2;
+    /// Says that a tap goes on, once the text is whole.
+    Ref<Node> mObjGoOn;
     RoutineHandle mTyping;
     bool mIsTyping = true;
 };

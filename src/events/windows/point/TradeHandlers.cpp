@@ -29,7 +29,7 @@ EventTipsMerchantHandler::EventTipsMerchantHandler(EventSelectTipUICtrl& ctrl)
 
 bool EventTipsMerchantHandler::FillUI() {
     mLine = Table<ShopEventTable>().GetLineByID(EventID());
-    return FillFrom(mLine, "event_shop");
+    return FillFrom(mLine, Table<SceneConfigTable>().ChapterPicture("event_shop"));
 }
 
 int EventTipsMerchantHandler::OpenMerchant() {

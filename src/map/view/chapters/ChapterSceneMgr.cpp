@@ -1,5 +1,6 @@
 #include "map/view/chapters/ChapterSceneMgr.h"
 
+#include "engine/core/Log.h"
 #include "framework/core/UIMsgMgr.h"
 #include "framework/widgets/Pictures.h"
 #include "framework/windows/NodeUtil.h"
@@ -54,15 +55,21 @@ void ChapterSceneMgr::LayOut() {
 }
 
 void ChapterSceneMgr::InitMapRelationPoint(const Lines<MapRelationLine>& mapList) {
-    // The last chapter has a new layout every day, which may lack some of yesterday's points.
-    for (const auto& [id, view] : std::exchange(mDictMapPoint, {})) {
-        if (!MapLayout::Point(id)) view->SetActive(false);
-    }
+    const std::map<int, Ref<MapPointView>> before = std::exchange(mDictMapPoint, {});
     for (const MapRelationLine* line : mapList) {
+        // A point without a slot or a record is left out, and so are the lines to it.
+        const bool hasSlot = line->PointID >= 1 && line->PointID <= std::ssize(mSlots);
+        if (!hasSlot) Log::Error("The scene has no slot for map point {}", line->PointID);
+        MapPointPtr record = hasSlot ? MapController::Instance().GetMapPointDataByPointID(line->PointID) : nullptr;
+        if (!record) continue;
         Ref<MapPointView> view = Slot(line->PointID)->GetComponentInChildren<MapPointView>();
         if (!view) view = ClonePointInSlot(line->PointID);
-        view->RefreshPoint(MapController::Instance().GetMapPointDataByPointID(line->PointID));
+        view->RefreshPoint(std::move(record));
         mDictMapPoint[line->PointID] = view;
+    }
+    // The last chapter has a new layout every day, which may lack some of yesterday's points.
+    for (const auto& [id, view] : before) {
+        if (!mDictMapPoint.contains(id)) view->SetActive(false);
     }
 }
 
@@ -113,10 +120,19 @@ bool ChapterSceneMgr::IsAheadHidden() {
     return GamePlayer::Instance().IsInnerDuplicate() || MapController::Instance().IsBattleExit;
 }
 
+Ref<MapPointView> ChapterSceneMgr::FindView(int pointID) const {
+    const auto found = mDictMapPoint.find(pointID);
+    if (found != mDictMapPoint.end()) return found->second;
+    Log::Error("The map shows no point {}", pointID);
+    return {};
+}
+
 ChapterSceneMgr::LinkLine ChapterSceneMgr::TakeLine(LineTable& lines, int parentPoint, int rearPoint) {
+    const Ref<MapPointView> parent = FindView(parentPoint);
+    if (!parent || !FindView(rearPoint)) return {};
     LinkLine& line = lines[{parentPoint, rearPoint}];
     if (!line) {
-        const Ref<Node> copy = ComUtil::CloneTransform(mCloneLine, mDictMapPoint.at(parentPoint)->GetLineParent());
+        const Ref<Node> copy = ComUtil::CloneTransform(mCloneLine, parent->GetLineParent());
         copy->SetName(fmt::format("{}_{}", parentPoint, rearPoint));
         line = copy->GetComponent<SpriteRenderer>();
     }
@@ -124,7 +140,9 @@ ChapterSceneMgr::LinkLine ChapterSceneMgr::TakeLine(LineTable& lines, int parent
 }
 
 void ChapterSceneMgr::AttachTwoPoint(int selfIndex, int rearIndex, const LinkLine& line) {
-    const MapPointType kind = mDictMapPoint.at(rearIndex)->GetMapPointData()->GetPointType();
+    const Ref<MapPointView> rear = FindView(rearIndex);
+    if (!line || !rear || !FindView(selfIndex)) return;
+    const MapPointType kind = rear->GetMapPointData()->GetPointType();
     const bool isSideWay = kind == MapPointType::Branch || kind == MapPointType::InnerDuplicate;
     UtilExtension::SetSprite(line, isSideWay ? "map_link_line2" : "map_link_line1");
     PointLook::LayAlong(*line->GetNode(), Slot(rearIndex)->Position() - Slot(selfIndex)->Position());
@@ -137,7 +155,15 @@ ChapterSceneMgr::LinkLine ChapterSceneMgr::ShowLink(int selfIndex, int rearIndex
     return line;
 }
 
+void ChapterSceneMgr::HideLink(int selfIndex, int rearIndex) {
+    if (const LinkLine line = GetMapPointLine(selfIndex, rearIndex)) line->SetActive(false);
+}
+
 Tween ChapterSceneMgr::LinkLineTween(const LinkLine& line, Delegate<> onTweenFinished) {
+    if (!line) {
+        onTweenFinished();
+        return {};
+    }
     const Ref<Node> node = line->GetNode();
     const float length = node->Size().x;
     node->SetWidth(0);

@@ -46,14 +46,18 @@ protected:
     /// Whether the points ahead are hidden, whatever else holds.
     static bool IsAheadHidden();
 
+    /// The view of a point; empty, and logged, when the layout shown has none.
+    Ref<MapPointView> FindView(int pointID) const;
+
+    // A line needs a view at each end: without them these give an empty line and do nothing else.
     LinkLine GetMapPointLine(int parentPoint, int rearPoint) { return TakeLine(mDictMapLine, parentPoint, rearPoint); }
     LinkLine TakeLine(LineTable& lines, int parentPoint, int rearPoint);
     /// Gives the line the sprite for its far end, lays it between the two slots and shows it.
     void AttachTwoPoint(int selfIndex, int rearIndex, const LinkLine& line);
     /// `AttachTwoPoint` with the link between the two.
     LinkLine ShowLink(int selfIndex, int rearIndex);
-    void HideLink(int selfIndex, int rearIndex) { GetMapPointLine(selfIndex, rearIndex)->SetActive(false); }
-    /// Grows a line that has been laid, from nothing.
+    void HideLink(int selfIndex, int rearIndex);
+    /// Grows a line that has been laid, from nothing. Without a line, it calls back at once.
     Tween LinkLineTween(const LinkLine& line, Delegate<> onTweenFinished);
 
     /// The views of the layout now shown, by point id.

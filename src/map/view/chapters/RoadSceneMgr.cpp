@@ -30,17 +30,19 @@ void RoadSceneMgr::InitCameraScreen() {
     const MapRelationLine* current =
         MapLayout::Point(PlayerPointID() > 0 ? PlayerPointID() : MapLayout::StartPointID());
     if (!current) return;
-    Map().StartAdapterScreen(current->TransferID > 0 ? Map().GetScreenFocusPosition(
-                                                           MapLayout::ParentOf(*current)->PointID, current->TransferID)
-                                                     : Map().GetScreenFocusPosition(PointToFrame(*current)));
+    const MapRelationLine* fork = current->TransferID > 0 ? MapLayout::ParentOf(*current) : nullptr;
+    Map().StartAdapterScreen(fork ? Map().GetScreenFocusPosition(fork->PointID, current->TransferID)
+                                  : Map().GetScreenFocusPosition(PointToFrame(*current)));
 }
 
 void RoadSceneMgr::ShowMapPointFocus(int pointID, Delegate<> onShowFinished) {
-    View(pointID)->ShowSwordShowEffect(onShowFinished);
+    if (const Ref<MapPoint> view = View(pointID)) return view->ShowSwordShowEffect(onShowFinished);
+    onShowFinished();
 }
 
 void RoadSceneMgr::ShowMapPointUnFocus(int pointID, Delegate<> onShowFinished) {
-    View(pointID)->ShowSwordHideEffect(std::move(onShowFinished));
+    if (const Ref<MapPoint> view = View(pointID)) return view->ShowSwordHideEffect(std::move(onShowFinished));
+    onShowFinished();
 }
 
 std::vector<int> RoadSceneMgr::WaysOut(const MapRelationLine& point) const {
@@ -54,8 +56,10 @@ std::vector<int> RoadSceneMgr::WaysOut(const MapRelationLine& point) const {
 void RoadSceneMgr::InitStartPoint() {
     const int start = MapLayout::StartPointID();
     for (const auto& [id, view] : mDictMapPoint) view->SetActive(id == start);
-    View(start)->GetLineParent()->SetActive(false);
-    View(start)->ShowWaitEffect(true);
+    if (const Ref<MapPoint> view = View(start)) {
+        view->GetLineParent()->SetActive(false);
+        view->ShowWaitEffect(true);
+    }
 }
 
 void RoadSceneMgr::RefreshMapPoint(const MapRelationLine& current) {
@@ -63,6 +67,7 @@ void RoadSceneMgr::RefreshMapPoint(const MapRelationLine& current) {
 
     for (const MapRelationLine* line : MapLayout::All()) {
         const int id = line->PointID;
+        if (!View(id)) continue;
         if (line->BelongPointID < current.BelongPointID) {
             ShowBehind(id);
         } else if (line->BelongPointID == current.BelongPointID) {
@@ -86,9 +91,11 @@ void RoadSceneMgr::ShowBehind(int pointID) {
     if (!view->IsBranch() || Contains(Map().GetBranchChallengedPointList(), key)) return;
 
     view->SetActive(false);
-    const MapRelationLine& fork = *MapLayout::ParentOf(*MapLayout::Point(pointID));
-    for (int way : WaysOut(fork)) {
-        if (View(way)->IsBranch()) HideLink(fork.PointID, way);
+    const MapRelationLine* line = MapLayout::Point(pointID);
+    const MapRelationLine* fork = line ? MapLayout::ParentOf(*line) : nullptr;
+    if (!fork) return;
+    for (int way : WaysOut(*fork)) {
+        if (const Ref<MapPoint> side = View(way); side && side->IsBranch()) HideLink(fork->PointID, way);
     }
 }
 
@@ -104,7 +111,7 @@ void RoadSceneMgr::ShowNext(int pointID, const MapRelationLine& current) {
     const Ref<MapPoint> view = View(pointID);
     if (IsAheadHidden()) {
         view->SetActive(false);
-        View(current.PointID)->GetLineParent()->SetActive(false);
+        if (const Ref<MapPoint> from = View(current.PointID)) from->GetLineParent()->SetActive(false);
         return;
     }
 
@@ -122,29 +129,33 @@ void RoadSceneMgr::ShowNext(int pointID, const MapRelationLine& current) {
 
     if (Map().TranslateID() > 0) {
         OnTransferRestored();
-        const MapRelationLine& fork = *MapLayout::ParentOf(current);
-        LinkSelectPoint(fork, pointID);
-        Map().FocusBetween(fork.PointID, Map().TranslateID());
+        const MapRelationLine* fork = MapLayout::ParentOf(current);
+        if (!fork) return;
+        LinkSelectPoint(*fork, pointID);
+        Map().FocusBetween(fork->PointID, Map().TranslateID());
     }
 }
 
 void RoadSceneMgr::LinkSelectPoint(const MapRelationLine& fork, int needPoint) {
-    ShowLink(fork.PointID, needPoint)->color = PointLook::Shade(false);
+    if (const LinkLine line = ShowLink(fork.PointID, needPoint)) line->color = PointLook::Shade(false);
     if (const int other = OtherWay(fork, needPoint); other > 0) {
-        ShowLink(fork.PointID, other)->color = PointLook::Shade(true);
+        if (const LinkLine line = ShowLink(fork.PointID, other)) line->color = PointLook::Shade(true);
     }
 }
 
 /// The main road is hidden while the player is on a branch, until its end leads back there.
 void RoadSceneMgr::AnotherPointHide(const MapRelationLine& branch, bool isShowAnother) {
-    const MapRelationLine& fork = *MapLayout::ParentOf(branch);
-    const int branchSide = View(fork.RearID1)->IsBranch() ? fork.RearID1 : fork.RearID2;
+    const MapRelationLine* found = MapLayout::ParentOf(branch);
+    const Ref<MapPoint> firstWay = found ? View(found->RearID1) : Ref<MapPoint>();
+    if (!firstWay) return;
+    const MapRelationLine& fork = *found;
+    const int branchSide = firstWay->IsBranch() ? fork.RearID1 : fork.RearID2;
     const int mainSide = OtherWay(fork, branchSide);
     ShowLink(fork.PointID, branchSide);
-    View(mainSide)->SetActive(isShowAnother);
+    if (const Ref<MapPoint> main = View(mainSide)) main->SetActive(isShowAnother);
     if (isShowAnother) {
-        View(fork.PointID)->GrayLine(true);
-        ShowLink(fork.PointID, mainSide)->color = PointLook::Shade(false);
+        if (const Ref<MapPoint> from = View(fork.PointID)) from->GrayLine(true);
+        if (const LinkLine line = ShowLink(fork.PointID, mainSide)) line->color = PointLook::Shade(false);
     } else {
         HideLink(fork.PointID, mainSide);
     }
@@ -154,7 +165,12 @@ void RoadSceneMgr::AnotherPointHide(const MapRelationLine& branch, bool isShowAn
 
 void RoadSceneMgr::RefreshPreMapPoint() {
     const MapPointPtr point = Map().GetCurPointData();
-    const MapRelationLine& current = *point->GetMapRelationInfo();
+    const MapRelationLine* line = point ? point->GetMapRelationInfo() : nullptr;
+    if (!line) {
+        Log::Error("The map cannot open the way on from point {}", Map().GetCurPointID());
+        return;
+    }
+    const MapRelationLine& current = *line;
     if (current.IsBranch) Map().AddIntoChallengedBranchPoint(current.BelongPointID);
     CloseWaysNotTaken(current.PointID);
 
@@ -174,9 +190,10 @@ void RoadSceneMgr::CloseWaysNotTaken(int pointID) {
 
 void RoadSceneMgr::LeaveDungeon(const MapPointData& dungeon, int exitID) {
     OpenWay(dungeon, exitID);
-    if (const int other = OtherWay(*dungeon.GetMapRelationInfo(), exitID); other > 0) {
+    const MapRelationLine* line = dungeon.GetMapRelationInfo();
+    if (const int other = line ? OtherWay(*line, exitID) : 0; other > 0) {
         HideLink(dungeon.PointID, other);
-        View(other)->SetActive(false);
+        if (const Ref<MapPoint> view = View(other)) view->SetActive(false);
     }
 }
 
@@ -184,15 +201,18 @@ void RoadSceneMgr::OpenWay(const MapPointData& from, int nextPoint) {
     const int curPoint = from.PointID;
     if (from.GetPointType() == MapPointType::JumpPoint) return SetNextPointStatus(curPoint, nextPoint, true);
 
-    View(curPoint)->GetLineParent()->SetActive(true);
+    if (const Ref<MapPoint> view = View(curPoint)) view->GetLineParent()->SetActive(true);
     LinkLineTween(ShowLink(curPoint, nextPoint), {this, [=, this] { SetNextPointStatus(curPoint, nextPoint); }});
 }
 
 void RoadSceneMgr::Transfer(const MapRelationLine& branchEnd, int target) {
     const int curPoint = branchEnd.PointID;
-    const int fork = MapLayout::ParentOf(branchEnd)->PointID;
+    const MapRelationLine* parent = MapLayout::ParentOf(branchEnd);
+    const Ref<MapPoint> view = View(target);
+    if (!parent || !view) return;
+    const int fork = parent->PointID;
     // A scene that starts at a branch's end shows the target, which must wait for its line like any other.
-    View(target)->SetActive(false);
+    view->SetActive(false);
     HideLink(fork, target);
     const auto growLine = [=, this] {
         LinkLineTween(ShowLink(fork, target), {this, [=, this] { SetNextPointStatus(curPoint, target); }});
@@ -202,6 +222,7 @@ void RoadSceneMgr::Transfer(const MapRelationLine& branchEnd, int target) {
 
 void RoadSceneMgr::SetNextPointStatus(int curPoint, int nextPoint, const Any& param) {
     const Ref<MapPoint> next = View(nextPoint);
+    if (!next) return Retire(curPoint);
     next->ShowUnlockEffect(true);
     next->GetLineParent()->SetActive(false);
     next->GrayPoint(false);
@@ -214,8 +235,10 @@ void RoadSceneMgr::SetNextPointStatus(int curPoint, int nextPoint, const Any& pa
 }
 
 void RoadSceneMgr::Retire(int pointID) {
-    View(pointID)->GrayPoint(true);
-    View(pointID)->ShowWaitEffect(false);
+    const Ref<MapPoint> view = View(pointID);
+    if (!view) return;
+    view->GrayPoint(true);
+    view->ShowWaitEffect(false);
 }
 
 }  // namespace dusk

@@ -29,7 +29,7 @@ private:
     void RefreshPreMapPoint() override;
     void LeaveDungeon(const MapPointData& dungeon, int exitID) override;
 
-    Ref<MapPoint> View(int pointID) const { return mDictMapPoint.at(pointID).As<MapPoint>(); }
+    Ref<MapPoint> View(int pointID) const { return FindView(pointID).As<MapPoint>(); }
     void ShowBehind(int pointID);
     void ShowCurrent(int pointID);
     void ShowNext(int pointID, const MapRelationLine& current);

@@ -1,11 +1,13 @@
 #include "map/view/chapters/TheLastJudgmentSceneMgr.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/Localize.h"
 #include "framework/core/UIMsgMgr.h"
 #include "framework/widgets/Triggers.h"
+#include "framework/windows/NetWindowsMgr.h"
 #include "framework/windows/NodeUtil.h"
 #include "map/model/IMapScreens.h"
 #include "map/model/MapController.h"
@@ -18,6 +20,8 @@ namespace dusk {
 namespace {
 
 MapController& Map() { return MapController::Instance(); }
+
+constexpr float kLabelFadeSeconds = 0.25f;
 
 /// Null once the tower is complete.
 const Level3BabelTowerMissionTable::Line* NextTowerLayer() {
@@ -48,6 +52,7 @@ void TheLastJudgmentSceneMgr::Awake() {
     bind(canvas, "TxtCanvas");
     canvas->SetCamera(Service<Scenes>().FindWithTag("MapCamera")->GetComponent<Camera>());
     LocalizeTexts(canvas->GetNode());
+    bind(mLabels, "TxtCanvas");
 }
 
 void TheLastJudgmentSceneMgr::Start() {
@@ -55,24 +60,36 @@ void TheLastJudgmentSceneMgr::Start() {
     RefreshTowerTxt();
 }
 
+void TheLastJudgmentSceneMgr::Update() {
+    // Under a window the names would run into what it shows, dimmed or not.
+    const bool show = NetWindowsMgr::Instance().Stack().Top() == nullptr;
+    if (show == mLabelsShown) return;
+    mLabelsShown = show;
+    mLabels->FadeTo(show ? 1 : 0, kLabelFadeSeconds);
+}
+
 std::vector<int> TheLastJudgmentSceneMgr::WaysOut(const MapRelationLine& point) const {
     return MapLayout::Rears(point);
 }
 
 void TheLastJudgmentSceneMgr::ShowMapPointFocus(int pointID, Delegate<> onShowFinished) {
-    View(pointID)->ShowFocus(true, std::move(onShowFinished));
+    if (const Ref<JudgmentMapPoint> view = View(pointID)) return view->ShowFocus(true, std::move(onShowFinished));
+    onShowFinished();
 }
 
 void TheLastJudgmentSceneMgr::ShowMapPointUnFocus(int pointID, Delegate<> onShowFinished) {
-    View(pointID)->ShowUnFocus(std::move(onShowFinished));
+    if (const Ref<JudgmentMapPoint> view = View(pointID)) return view->ShowUnFocus(std::move(onShowFinished));
+    onShowFinished();
 }
 
 void TheLastJudgmentSceneMgr::LinkHighlightTween(const MapPointData& pointData, int linkPointID,
                                                  Delegate<> onTweenFinished) {
     const LinkLine line = TakeLine(mDictMapHighlightLine, pointData.PointID, linkPointID);
     AttachTwoPoint(pointData.PointID, linkPointID, line);
-    line->color = PointLook::Shade(false);
-    line->GetNode()->SetAsLastSibling();
+    if (line) {
+        line->color = PointLook::Shade(false);
+        line->GetNode()->SetAsLastSibling();
+    }
     mHighlight = LinkLineTween(line, std::move(onTweenFinished));
 }
 
@@ -91,14 +108,17 @@ void TheLastJudgmentSceneMgr::InitStartPoint() {
         view->ShowUnlockEffect(false);
         if (id != start) ShowOutOfReach(id);
     }
-    View(start)->GrayLine(true);
-    View(start)->FocusStatus();
+    if (const Ref<JudgmentMapPoint> view = View(start)) {
+        view->GrayLine(true);
+        view->FocusStatus();
+    }
 }
 
 void TheLastJudgmentSceneMgr::RefreshMapPoint(const MapRelationLine& current) {
     const std::vector<int> exits = WaysOut(current);
     for (const MapRelationLine* line : MapLayout::All()) {
         const int id = line->PointID;
+        if (!View(id)) continue;
         if (line->BelongPointID == current.BelongPointID) {
             const bool isInPlay = IsPointStillInPlay();
             View(id)->GrayPoint(!isInPlay);
@@ -113,8 +133,10 @@ void TheLastJudgmentSceneMgr::RefreshMapPoint(const MapRelationLine& current) {
 }
 
 void TheLastJudgmentSceneMgr::ShowOutOfReach(int pointID) {
-    View(pointID)->GrayPoint(true);
-    View(pointID)->UnFocusStatus();
+    const Ref<JudgmentMapPoint> view = View(pointID);
+    if (!view) return;
+    view->GrayPoint(true);
+    view->UnFocusStatus();
 }
 
 void TheLastJudgmentSceneMgr::ShowNext(int pointID, int curPoint) {
@@ -122,7 +144,7 @@ void TheLastJudgmentSceneMgr::ShowNext(int pointID, int curPoint) {
     view->SetActive(!IsAheadHidden() && !IsPointStillInPlay());
     const int inUse = Map().GetUsingPointID();
     if (IsAheadHidden()) {
-        View(curPoint)->GetLineParent()->SetActive(false);
+        if (const Ref<JudgmentMapPoint> from = View(curPoint)) from->GetLineParent()->SetActive(false);
     } else if (inUse == pointID || inUse == curPoint) {
         view->GetLineParent()->SetActive(false);
         view->ShowFocus(true);
@@ -135,31 +157,42 @@ void TheLastJudgmentSceneMgr::ShowNext(int pointID, int curPoint) {
 
 void TheLastJudgmentSceneMgr::RefreshPreMapPoint() {
     const int played = Map().GetPreMapPointID();
-    View(played)->UnFocusStatus();
+    const MapPointPtr current = Map().GetCurPointData();
+    const MapRelationLine* line = current ? current->GetMapRelationInfo() : nullptr;
+    const Ref<JudgmentMapPoint> view = View(played);
+    if (!view || !line) {
+        Log::Error("The map cannot open the way on from point {}", played);
+        return;
+    }
+    view->UnFocusStatus();
     Retire(played);
     // After a battle the lines were hidden along with the exits.
-    View(played)->GetLineParent()->SetActive(true);
-    for (int exit : WaysOut(*Map().GetCurPointData()->GetMapRelationInfo())) Unlock(exit);
+    view->GetLineParent()->SetActive(true);
+    for (int exit : WaysOut(*line)) Unlock(exit);
 }
 
 void TheLastJudgmentSceneMgr::LeaveDungeon(const MapPointData& dungeon, int exitID) {
     const int dungeonID = dungeon.PointID;
-    View(dungeonID)->GetLineParent()->SetActive(true);
+    const MapRelationLine* line = dungeon.GetMapRelationInfo();
+    const Ref<JudgmentMapPoint> view = View(dungeonID);
+    if (!view || !line) return;
+    view->GetLineParent()->SetActive(true);
     const auto arrive = [=, this] {
         Unlock(exitID);
         Retire(dungeonID);
     };
     LinkLineTween(ShowLink(dungeonID, exitID), {this, arrive});
 
-    for (int other : WaysOut(*dungeon.GetMapRelationInfo())) {
+    for (int other : WaysOut(*line)) {
         if (other == exitID) continue;
         HideLink(dungeonID, other);
-        View(other)->SetActive(false);
+        if (const Ref<JudgmentMapPoint> away = View(other)) away->SetActive(false);
     }
 }
 
 void TheLastJudgmentSceneMgr::Unlock(int pointID) {
     const Ref<JudgmentMapPoint> view = View(pointID);
+    if (!view) return;
     view->ShowUnlockEffect(true);
     view->GetLineParent()->SetActive(false);
     view->GrayPoint(false);
@@ -172,8 +205,10 @@ void TheLastJudgmentSceneMgr::Unlock(int pointID) {
 }
 
 void TheLastJudgmentSceneMgr::Retire(int pointID) {
-    View(pointID)->GrayPoint(true);
-    View(pointID)->ShowFocus(false);
+    const Ref<JudgmentMapPoint> view = View(pointID);
+    if (!view) return;
+    view->GrayPoint(true);
+    view->ShowFocus(false);
 }
 
 // ---- The tower

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/CanvasGroup.h"
 #include "map/view/chapters/ChapterSceneMgr.h"
 #include "map/view/chapters/JudgmentMapPoint.h"
 
@@ -12,6 +13,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     void InitCameraScreen() override {}
     void ShowMapPointFocus(int pointID, Delegate<> onShowFinished) override;
@@ -29,7 +31,7 @@ private:
     void RefreshPreMapPoint() override;
     void LeaveDungeon(const MapPointData& dungeon, int exitID) override;
 
-    Ref<JudgmentMapPoint> View(int pointID) const { return mDictMapPoint.at(pointID).As<JudgmentMapPoint>(); }
+    Ref<JudgmentMapPoint> View(int pointID) const { return FindView(pointID).As<JudgmentMapPoint>(); }
     void ShowOutOfReach(int pointID);
     void ShowNext(int pointID, int curPoint);
     void Unlock(int pointID);
@@ -43,6 +45,9 @@ private:
     Tween mHighlight;
     Ref<Node> mObjBuildSuccessEffect, mObjBuildSuccessArrowEffect;
     Ref<Text> mTxtTowerOfBabel, mTxtFreeInquiry, mTxtTravelTo;
+    /// The names of places, which fade while a window covers the map.
+    Ref<CanvasGroup> mLabels;
+    bool mLabelsShown = true;
 };
 
 }  // namespace dusk

@@ -1,5 +1,6 @@
 #include "map/view/dungeon/DuplicatePointUICtrl.h"
 
+#include "engine/core/Log.h"
 #include "framework/core/Localize.h"
 #include "framework/widgets/Pictures.h"
 #include "framework/windows/NodeUtil.h"
@@ -147,6 +148,7 @@ bool DuplicatePointUICtrl::ShowDuplicate() {
 }
 
 Ref<DuplicatePoint> DuplicatePointUICtrl::ShowPoint(int slot) {
+    if (!HasSlot(slot)) return nullptr;
     Ref<DuplicatePoint>& view = mDictDuplicatePoint[slot];
     if (!view) {
         view = ComUtil::CloneTransform(mClonePoint, mDictDuplicatePointSlot.at(slot))->AddComponent<DuplicatePoint>();
@@ -179,8 +181,10 @@ void DuplicatePointUICtrl::ShowExit(int slot, Vec2 position) {
 void DuplicatePointUICtrl::InitDuplicatePointLinkLine(const Lines<DuplicateRelationTable::Line>& nodes) {
     for (const auto& [ends, link] : mDictDuplicateLine) link->SetActive(false);
     for (const auto* node : nodes) {
+        if (!HasSlot(node->PointID)) continue;
         const Vec2 from = mDictDuplicatePointSlot.at(node->PointID)->LocalPosition();
         for (int rear : MapLayout::Rears(*node)) {
+            if (!HasSlot(rear)) continue;
             Ref<Slider>& link = mDictDuplicateLine[{node->PointID, rear}];
             if (!link) {
                 link = ComUtil::CloneTransform(mCloneLine, mTrsfLineParent)->GetComponent<Slider>();
@@ -207,6 +211,12 @@ int DuplicatePointUICtrl::RefreshDuplicatePoint() {
         previous = slot;
     }
     return previous;
+}
+
+bool DuplicatePointUICtrl::HasSlot(int slot) const {
+    if (mDictDuplicatePointSlot.contains(slot)) return true;
+    Log::Error("The dungeon window has no slot {}", slot);
+    return false;
 }
 
 bool DuplicatePointUICtrl::IsShown(int slot) const {

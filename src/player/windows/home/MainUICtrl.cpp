@@ -8,6 +8,7 @@
 #include "player/ads/ADManager.h"
 #include "player/state/GamePlayer.h"
 #include "player/windows/home/MainManager.h"
+#include "player/windows/home/StoreNoticeUICtrl.h"
 #include "player/windows/home/SystemSettingUICtrl.h"
 #include "player/windows/home/TipsUICtrl.h"
 
@@ -58,8 +59,9 @@ Routine MainUICtrl::Active(Any data) {
     SetBtnRootActive(false);
     ShowPage<TipsUICtrl>();
 
-    const GamePlayer& player = GamePlayer::Instance();
+    GamePlayer& player = GamePlayer::Instance();
     ShowTitle(player.IsFirstGame);
+    if (std::string notice = player.TakeStoreNotice(); !notice.empty()) ShowPage<StoreNoticeUICtrl>(std::move(notice));
     if (player.WhetherSound())
         SoundManager::Instance().PlayMainUIBGM();
     else

@@ -52,6 +52,7 @@ void ExitUICtrl::Bind(Binder& bind) {
     bind.Click("BtnTmpExit", {this, &ExitUICtrl::OnBtnTmpExitClick});
     bind.Click("BtnGiveupGame", {this, &ExitUICtrl::OnBtnGiveupGameClick});
     bind.Click("BtnClose", {this, &ExitUICtrl::Close});
+    bind.Click("BtnResume", {this, &ExitUICtrl::Close});
     bind.Click("BtnSound", {this, &ExitUICtrl::OnBtnSoundClick});
 }
 

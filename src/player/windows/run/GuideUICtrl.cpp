@@ -4,6 +4,7 @@
 #include "engine/ui/RawImage.h"
 #include "framework/core/Localize.h"
 #include "framework/core/WindowDef.h"
+#include "framework/widgets/ControlLook.h"
 #include "framework/widgets/Pictures.h"
 #include "framework/windows/NodeUtil.h"
 #include "tables/LanguageTable.h"
@@ -51,6 +52,8 @@ Routine GuideUICtrl::Active(Any data) {
 
 void GuideUICtrl::ShowStep(int page) {
     mPage = page;
+    // Back does nothing on the first step, so it looks so there.
+    ShowReady(*mBtnLastStep, page > mFirstPage);
     const std::string step = fmt::format("{}/{}", page - mFirstPage + 1, mLastPage - mFirstPage + 1);
     mTxtConfirmBtn->SetText(page == mLastPage ? Localize("guide_ui_iknow") : step + Localize("guide_ui_next"));
     mModel1->SetActive(false);

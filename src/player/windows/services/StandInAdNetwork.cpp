@@ -1,6 +1,7 @@
 #include "player/windows/services/StandInAdNetwork.h"
 
 #include "engine/text/Text.h"
+#include "engine/ui/Slider.h"
 #include "framework/assets/ResMgr.h"
 #include "framework/windows/NodeUtil.h"
 
@@ -14,6 +15,7 @@ Routine PlayCard(AdSlot slot, RewardVideoAd::Listener listener) {
     card->KeepAcrossScenes();
     LocalizeTexts(card);
     const Ref<Text> countDown = card->Find("TxtSeconds")->GetComponent<Text>();
+    card->Find("Progress")->GetComponent<Slider>()->ValueTo(0, kVideoSeconds).SetEase(Ease::Linear);
 
     listener.onShow();
     for (int left = kVideoSeconds; left > 0; --left) {

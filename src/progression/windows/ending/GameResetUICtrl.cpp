@@ -26,6 +26,7 @@ void GameResetUICtrl::Bind(Binder& bind) {
 }
 
 Routine GameResetUICtrl::Active(Any data) {
+    HideRunBar();
     co_await BaseUI::Active(data);
     mIsTyping = true;
     mImgBg->SetAlpha(0);

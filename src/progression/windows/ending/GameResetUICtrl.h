@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/MsgDef.h"
 #include "framework/windows/BaseUI.h"
 
 namespace dusk {
@@ -11,6 +12,9 @@ class Text;
 
 /// The row of the effect table that plays between the end of a run and the home screen.
 inline constexpr int kRunEndEffect = 2;
+
+/// The run's bar would stand over a window that ends the run; nothing brings it back before home.
+inline void HideRunBar() { BaseUI::DispatchMessage(MsgDef::SHOW_PLAYER_INFO, false); }
 
 /// Ends a run without a score: types a parting line, and on a tap drops the run and goes home.
 class GameResetUICtrl : public BaseUI {

@@ -15,6 +15,10 @@ private:
     void Bind(Binder& bind) override {
         bind.Click("BtnConfirm", {this, [] { ShowPage<GameResetUICtrl>(); }});
     }
+    Routine Active(Any data) override {
+        HideRunBar();
+        co_await BaseUI::Active(data);
+    }
 };
 
 }  // namespace dusk

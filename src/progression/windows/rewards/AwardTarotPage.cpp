@@ -2,6 +2,7 @@
 
 #include "engine/text/Text.h"
 #include "framework/core/WindowDef.h"
+#include "framework/widgets/ControlLook.h"
 #include "player/state/GamePlayer.h"
 #include "player/state/TarotManager.h"
 #include "player/windows/run/HourglassPrice.h"
@@ -25,6 +26,7 @@ void AwardTarotPage::Bind(Binder& bind) {
     CardRewardPage::Bind(bind);
     bind(mTxtCost, "TxtCost");
     bind(mTxtCostMax, "TxtCostMax");
+    bind(mBtnRandom, "RandomBtn");
     bind.Click("RandomBtn", WhileUndecided([this] { OnBtnRandomClick(); }));
 }
 
@@ -49,6 +51,7 @@ Ref<RewardItem> AwardTarotPage::AddItemView(Node& node) const { return node.AddC
 void AwardTarotPage::ShowPrice() {
     mTxtCost->SetText(HourglassesAgainst(ReDrawCost()));
     mTxtCostMax->SetText(fmt::format("/{}", ReDrawCost()));
+    ShowReady(*mBtnRandom, GamePlayer::Instance().Hourglass >= ReDrawCost());
 }
 
 void AwardTarotPage::OnBtnRandomClick() {

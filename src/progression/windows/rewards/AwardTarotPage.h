@@ -33,6 +33,7 @@ private:
     void OnBtnRandomClick();
 
     Ref<Text> mTxtCost, mTxtCostMax;
+    Ref<Node> mBtnRandom;
 };
 
 }  // namespace dusk

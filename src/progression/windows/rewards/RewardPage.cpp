@@ -3,8 +3,10 @@
 #include "battle/view/faces/SeekCardSelectEffect.h"
 #include "engine/text/Text.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Toggle.h"
 #include "framework/core/NodeDef.h"
 #include "framework/effects/WindowEffect.h"
+#include "framework/widgets/ControlLook.h"
 #include "framework/windows/NodeUtil.h"
 #include "player/windows/run/PlayerInfoUICtrl.h"
 #include "progression/windows/rewards/RewardItem.h"
@@ -19,6 +21,7 @@ void RewardPage::Bind(Binder& bind) {
     bind(mBtnBar, "MyBtnBar");
     bind(mCoverImage, "CoverImage");
     bind(mTrsfOther, "ObjOther");
+    bind(mBtnTake, "OKBtn_Award");
     bind.Click("OKBtn_Award", WhileUndecided([this] { OkBtnCall(); }));
 }
 
@@ -35,10 +38,13 @@ void RewardPage::Offer(const std::vector<int>& ids, bool selectable, const std::
         node->SetName(std::to_string(mItems.size()));
         mItems.push_back(AddItemView(*node));
         mItems.back()->Show(id, selectable);
+        node->GetComponent<Toggle>()->onValueChanged += {this, [this](bool) { ShowTakeReady(); }};
         node->SetScale(0.8f);
         node->ScaleTo(1, 0.3f);
     }
     mTitleText->SetText(title);
+    mSelectable = selectable;
+    ShowTakeReady();
     LayOutRow();
     mEntrance.Kill();
     mEntrance = WindowEffect::AwardCardWindowShowSequence({}, mCoverImage, mTitleBar, mBtnBar, mGrid);
@@ -54,6 +60,8 @@ void RewardPage::LayOutRow() {
     mGrid->SetSize({kOpenSpacing + (cell.x + kOpenSpacing) * count, cell.y});
     mGrid->SetScale(std::min(1.f, kWidestRow / (cell.x * count)));
 }
+
+void RewardPage::ShowTakeReady() { ShowReady(*mBtnTake, !mSelectable || Pick()); }
 
 Delegate<> RewardPage::WhileUndecided(std::function<void()> handler) {
     return {this, [this, handler] {

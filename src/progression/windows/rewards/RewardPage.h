@@ -36,12 +36,15 @@ protected:
 
 private:
     void LayOutRow();
+    /// Take looks ready only once there is something to take.
+    void ShowTakeReady();
     Ref<Node> TargetPoint() const;
 
-    Ref<Node> mGrid, mOrigin, mTitleBar, mBtnBar, mTrsfOther;
+    Ref<Node> mGrid, mOrigin, mTitleBar, mBtnBar, mTrsfOther, mBtnTake;
     Ref<Text> mTitleText;
     Tween mEntrance;
     bool mUndecided = false;
+    bool mSelectable = false;
 };
 
 }  // namespace dusk

@@ -81,6 +81,7 @@ Routine StoryUICtrl::Tick() {
     for (;;) {
         co_await NextFrame();
         for (const Actor& actor : ListCards) actor->Follow();
+        PointAtSpeaker();
         if (m_BackgroundBtn->interactable) continue;
         stopClickTime += Time::Delta();
         if (stopClickTime < tagertTime) continue;
@@ -206,9 +207,15 @@ void StoryUICtrl::Speak(const Line& line, const Actor& speaker) {
     if (before != speaker) {
         m_ActiveActor = speaker;
         speaker->StartTalking();
-        m_TalkAni->SetPosition({speaker->GetNode()->Position().x, m_TalkAni->Position().y});
+        PointAtSpeaker();
     }
     m_TalkAni->SetActive(line.type != StoryTable::Type::NoTalkEffectWaitClick);
+}
+
+void StoryUICtrl::PointAtSpeaker() {
+    // A speaker who has walked off is gone before the script stops it speaking.
+    if (m_ActiveActor && m_ActiveActor->GetNode())
+        m_TalkAni->SetPosition({m_ActiveActor->GetNode()->Position().x, m_TalkAni->Position().y});
 }
 
 void StoryUICtrl::StopSpeaking() {

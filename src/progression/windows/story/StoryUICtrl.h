@@ -54,6 +54,8 @@ private:
 
     void Speak(const Line& line, const Actor& speaker);
     void StopSpeaking();
+    /// Keeps the talk indicator under the speaker, who may still be walking to a stand point.
+    void PointAtSpeaker();
     void ShowContent(const std::string& content);
     void HideContent();
     void ResetContent(const std::string& content);

@@ -89,6 +89,8 @@ void AwardTarotUICtrl::Bind(Binder& bind) {
     bind(mImgHourglass, "ImgHourglass");
     bind(mObjAwardEffect, "ObjAwardEffect");
     bind(mCGRoot, "Roots");
+    bind(mCGDrawing, "Drawing");
+    bind(mTxtDrawing, "TxtDrawing");
     bind.Add(mTarotItem, "CardParent");
     bind.Click("BtnConfirm", {this, &BaseUI::Close});
 }
@@ -101,6 +103,8 @@ Routine AwardTarotUICtrl::Active(Any data) {
     } else {
         Log::Error("AwardTarotUICtrl  paramData  null");
     }
+    const bool isTarot = mAwardList.empty() || mAwardList.front().awardType == AwardType::TarotCard;
+    mTxtDrawing->SetText(Localize(isTarot ? "award_drawing_tarot" : "award_drawing_gift"));
 }
 
 void AwardTarotUICtrl::OnStart() {
@@ -112,6 +116,7 @@ void AwardTarotUICtrl::OnStart() {
 }
 
 void AwardTarotUICtrl::Reveal() {
+    mCGDrawing->FadeTo(0, 0.3f);
     mCGRoot->FadeTo(1, 0.4f);
     mCGRoot->blocksRaycasts = true;
     StartCoroutine(ShowAwards(std::exchange(mAwardList, {})));

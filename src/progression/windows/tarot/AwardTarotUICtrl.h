@@ -38,10 +38,12 @@ private:
     Routine ShowAwards(Param awards);
     void Present(const AwardTarotData& award);
 
-    Ref<Text> mTxtTitle, mTxtCrystalNum, mTxtHourglassNum;
+    Ref<Text> mTxtTitle, mTxtCrystalNum, mTxtHourglassNum, mTxtDrawing;
     Ref<Node> mImgCrystal, mImgHourglass, mObjAwardEffect;
     Ref<TarotItem> mTarotItem;
     Ref<CanvasGroup> mCGRoot;
+    /// Says what the effect is about until the award shows.
+    Ref<CanvasGroup> mCGDrawing;
     Param mAwardList;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/text/Text.h"
 #include "framework/core/Localize.h"
+#include "framework/widgets/ControlLook.h"
 #include "player/state/GamePlayer.h"
 #include "player/state/TarotManager.h"
 #include "player/windows/run/HourglassPrice.h"
@@ -39,6 +40,8 @@ void TarotDrawUICtrl::Bind(Binder& bind) {
     bind(mTxtTitle, "TxtTitle");
     bind(mTxtCrystalNum, "TxtCrystalNum");
     bind(mTxtHourglassNum, "TxtHourglassNum");
+    bind(mBtnCrystalDraw, "BtnCrystalDraw");
+    bind(mBtnHourglassDraw, "BtnHourglassDraw");
     bind(mTrsfTarotCardItem, "TarotCardItem");
     bind(mContent, "Content");
     bind.Click("BtnCrystalDraw", {this, [this] { Draw(Currency::Crystal); }});
@@ -81,6 +84,8 @@ void TarotDrawUICtrl::RefreshPrices() {
     const GamePlayer& player = GamePlayer::Instance();
     mTxtCrystalNum->SetText(tarotCostInfo ? HeldAgainst(player.Crystal, tarotCostInfo->CrystalCost) : "");
     mTxtHourglassNum->SetText(tarotCostInfo ? HeldAgainst(player.Hourglass, tarotCostInfo->HourglassCost) : "");
+    ShowReady(*mBtnCrystalDraw, tarotCostInfo && player.Crystal >= tarotCostInfo->CrystalCost);
+    ShowReady(*mBtnHourglassDraw, tarotCostInfo && player.Hourglass >= tarotCostInfo->HourglassCost);
 }
 
 void TarotDrawUICtrl::Draw(Currency currency) {

@@ -27,6 +27,7 @@ private:
     bool Pay(Currency currency) const;
 
     Ref<Text> mTxtTitle, mTxtCrystalNum, mTxtHourglassNum;
+    Ref<Node> mBtnCrystalDraw, mBtnHourglassDraw;
     Ref<Node> mTrsfTarotCardItem, mContent;
     const TarotDrawCostTable::Line* tarotCostInfo = nullptr;
     /// From a payment until its award has been shown.

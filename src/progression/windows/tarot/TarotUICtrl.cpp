@@ -93,8 +93,9 @@ void TarotUICtrl::RefreshProgress() {
     mTrsfProgressTexts->SetSpacing(static_cast<float>(step) - mTrsfProgressItem->Size().y);
     mImgProgressBg->SetWidth(static_cast<float>(PROGRESS_WIDTH_ZERO + step * GamePlayer::Instance().TarotRewardLv()));
 
-    // The first marker is the origin, and stays blank.
+    // The first marker is the origin: no number, the emblem.
     const auto markers = ShowItems(mTrsfProgressItem, mTrsfProgressTexts->GetNode(), levels.size() + 1);
+    for (std::size_t i = 0; i < markers.size(); ++i) markers[i]->Find("ImgOrigin")->SetActive(i == 0);
     for (std::size_t i = 0; i < levels.size(); ++i) FillMarker(*markers[i + 1], levels[i]);
 }
 

@@ -1,0 +1,119 @@
+#include "playtest/LayoutCheck.h"
+
+#include "engine/scene/Template.h"
+#include "engine/text/Text.h"
+#include "playtest/Driver.h"
+
+namespace dusk {
+namespace {
+
+// A window that is laid out well, and a pop-up drawn in front of it. Each case below plants one fault in them.
+constexpr const char* kStage = R"(
+<Node name="Stage">
+  <Camera name="Camera" overlay="true"/>
+  <Canvas name="Window" camera="Camera" mode="Camera">
+    <Text name="Title" pos="0,400" size="800,80" fontSize="48" text="The Hall of Echoes"/>
+    <Text name="Body" pos="0,200" size="800,200" text="Each line of this reads at the body size."/>
+    <Text name="Count" pos="600,200" size="60,40" fontSize="20" caption="a count on a badge" text="12"/>
+    <Image name="Ok" pos="0,-300" size="240,100"><Button/><Text name="Label" text="Go on"/></Image>
+  </Canvas>
+  <Canvas name="Popup" camera="Camera" mode="Camera" order="10">
+    <Image name="Panel" pos="-700,-300" size="300,200"/>
+  </Canvas>
+</Node>)";
+
+class LayoutCheckTest : public testing::Test {
+protected:
+    LayoutCheckTest() {
+        mDriver.StartEngine();
+        mStage = Template::Parse({"stage", kStage})->Instantiate();
+        mDriver.Step();
+    }
+
+    /// The problems, each as "path: what".
+    std::vector<std::string> Problems() {
+        mDriver.Step();
+        std::vector<std::string> lines;
+        for (const LayoutProblem& problem : CheckLayout()) lines.push_back(problem.path + ": " + problem.what);
+        return lines;
+    }
+
+    Driver mDriver{{.width = 1920, .height = 1080}};
+    Ref<Node> mStage;
+};
+
+TEST_F(LayoutCheckTest, FindsNothingOnACleanWindow) { EXPECT_THAT(Problems(), testing::IsEmpty()); }
+
+TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
+    struct Case {
+        const char* fault;
+        std::function<void(Node& stage)> plant;
+        const char* path;
+        const char* what;
+    };
+    const auto text = [](Node& stage, std::string_view name) { return stage.Find(name)->GetComponent<Text>(); };
+    const Case cases[] = {
+        {"a text too long for its box",
+         [&](Node& stage) {
+             text(stage, "Title")->SetWrap(false);
+             text(stage, "Title")->SetText("The Hall of Echoes and of Everything Else Besides");
+         },
+         "Stage/Window/Title", "cut: letters run past its box by"},
+        {"a text past the screen's edge", [](Node& stage) { stage.Find("Body")->SetLocalPosition({720, 0}); },
+         "Stage/Window/Body", "cut by the screen's edge by"},
+        {"a pop-up over a text", [](Node& stage) { stage.Find("Panel")->SetLocalPosition({-250, 200}); },
+         "Stage/Window/Body", "covered by Stage/Popup/Panel (100% strong) over"},
+        {"a see-through pop-up over a whole text",
+         [](Node& stage) {
+             stage.Find("Panel")->SetLocalPosition({600, 200});
+             stage.Find("Panel")->GetComponent<Graphic>()->SetAlpha(0.5f);
+         },
+         "Stage/Window/Count", "covered by Stage/Popup/Panel (50% strong) over"},
+        {"two texts on one another", [](Node& stage) { stage.Find("Title")->SetLocalPosition({0, 200}); },
+         "Stage/Window/Title", "letters lie on those of Stage/Window/Body \"Each line"},
+        {"small body text", [&](Node& stage) { text(stage, "Body")->SetFontSize(20); }, "Stage/Window/Body",
+         "letters 20 px high, under 26 by 6"},
+        {"a small target", [](Node& stage) { stage.Find("Ok")->SetSize({240, 60}); }, "Stage/Window/Ok",
+         "tap area 240×60 px, under 88 by 28"},
+        {"a language key", [&](Node& stage) { text(stage, "Label")->SetText("BTN_GO_ON"); }, "Stage/Window/Ok/Label",
+         "shows a language key: BTN_GO_ON"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.fault);
+        mStage->DestroyNow();
+        mStage = Template::Parse({"stage", kStage})->Instantiate();
+        each.plant(*mStage);
+        const std::vector<std::string> problems = Problems();
+        ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
+        EXPECT_THAT(problems.front(), testing::AllOf(testing::StartsWith(each.path), testing::HasSubstr(each.what)));
+    }
+}
+
+TEST_F(LayoutCheckTest, LeavesWhatIsHiddenUnderAnOpaqueCoverOrADimmer) {
+    Node& panel = *mStage->Find("Panel");
+    panel.SetLocalPosition({600, 200});
+    panel.SetSize({200, 200});
+    EXPECT_THAT(Problems(), testing::IsEmpty());
+    panel.SetLocalPosition({0, 0});
+    panel.SetSize({1920, 1080});
+    panel.GetComponent<Graphic>()->SetAlpha(0.4f);
+    EXPECT_THAT(Problems(), testing::IsEmpty());
+}
+
+TEST_F(LayoutCheckTest, SeesTypingAndFadingAsMotion) {
+    const Ref<Text> body = mStage->Find("Body")->GetComponent<Text>();
+    body->TypeOut("Each line of this reads at the body size.", 0.5f);
+    mDriver.Step();
+    EXPECT_EQ(LayoutMotion(), std::nullopt);
+    mDriver.Wait(1);
+    const auto still = LayoutMotion();
+    mDriver.Step();
+    ASSERT_NE(still, std::nullopt);
+    EXPECT_EQ(LayoutMotion(), still);
+    body->FadeTo(0.2f, 0.5f);
+    mDriver.Step();
+    EXPECT_NE(LayoutMotion(), still);
+}
+
+}  // namespace
+}  // namespace dusk

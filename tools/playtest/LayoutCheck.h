@@ -1,0 +1,41 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dusk {
+
+// What a player would find wrong with the screen as it is laid out now. Lengths are pixels of a screen 1080 high.
+
+/// The body size of text, and the least side of a tap target.
+inline constexpr float kLeastTextSize = 26;
+inline constexpr float kLeastTapSide = 88;
+
+struct LayoutProblem {
+    /// The node's path.
+    std::string path;
+    /// What is wrong, and by how much.
+    std::string what;
+};
+
+/// Checks every text that shows and is not hidden under another window, and every tap target:
+/// - letters past the text's own box, a mask around it or the screen's edge;
+/// - a text covered in part, or wholly by something see-through, by a graphic of a window drawn in front;
+/// - letters of two texts on one another;
+/// - letters under the body size, unless the text is marked as a caption;
+/// - a language key, or an empty text where a key is bound;
+/// - a tap target under the least side either way.
+/// A text wholly under something opaque, or under a dimmer that fills the screen, is hidden, and not checked.
+std::vector<LayoutProblem> CheckLayout();
+
+/// Writes a line "  <where>: <path>: <what>" for each problem, and returns how many there were.
+int ReportLayout(std::string_view where, std::ostream& out);
+
+/// What may still be moving on the screen: where the texts are, and how strong they and the groups of widgets are. Two
+/// frames with the same one show the same layout. Empty while a text is being typed out, which is never still.
+std::optional<std::vector<float>> LayoutMotion();
+
+}  // namespace dusk
