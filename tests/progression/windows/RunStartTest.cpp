@@ -103,7 +103,12 @@ TEST_F(RunStartTest, OnlyASavedRunCanBeContinued) {
     JumpToChapter(*this, 3, [] {});
     ++Player().PlayerData().GameLevel;
     Player().SaveGameData();
-    Launch();
+    Start();
+    // The player is told that the run was set aside, and where.
+    UntilWindow("StoreNoticeUI");
+    EXPECT_THAT(TextOf("StoreNoticeUI/TxtMessage"), testing::HasSubstr("Unreadable."));
+    Tap("StoreNoticeUI/BtnOk");
+    EnterHome(*this);
     Tap("BtnStartAdventure");
     Reach("BtnNewGame");
     EXPECT_FALSE(FindNode("BtnContinue"));
