@@ -15,7 +15,7 @@ constexpr const char* kStage = R"(
     <Text name="Title" pos="0,400" size="800,80" fontSize="48" text="The Hall of Echoes"/>
     <Text name="Body" pos="0,200" size="800,200" text="Each line of this reads at the body size."/>
     <Text name="Count" pos="600,200" size="60,40" fontSize="20" caption="a count on a badge" text="12"/>
-    <Image name="Ok" pos="0,-300" size="240,100"><Button/><Text name="Label" text="Go on"/></Image>
+    <Image name="Ok" pos="0,-300" size="240,100"><Button/><Text name="Label" size="200,60" text="Go on"/></Image>
   </Canvas>
   <Canvas name="Popup" camera="Camera" mode="Camera" order="10">
     <Image name="Panel" pos="-700,-300" size="300,200"/>
@@ -77,6 +77,12 @@ TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
          "tap area 240×60 px, under 88 by 28"},
         {"a language key", [&](Node& stage) { text(stage, "Label")->SetText("BTN_GO_ON"); }, "Stage/Window/Ok/Label",
          "shows a language key: BTN_GO_ON"},
+        {"a bound text left empty",
+         [&](Node& stage) {
+             text(stage, "Label")->bound = true;
+             text(stage, "Label")->SetText("");
+         },
+         "Stage/Window/Ok/Label", "empty on its plate, where a text is bound"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.fault);

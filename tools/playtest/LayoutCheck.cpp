@@ -300,13 +300,28 @@ void CheckOverlaps(const std::vector<const ShownLetters*>& texts, std::vector<La
     }
 }
 
-/// Texts named for a language key that show nothing.
+/// Whether the text's parent is a plate shown for it alone, which without its words looks broken: a graphic at most
+/// this many times its size either way.
+constexpr float kPlateToText = 2;
+
+bool HasOwnPlate(const Node& node) {
+    const Ref<Node> parent = node.Parent();
+    const Ref<Graphic> plate = parent ? parent->GetComponent<Graphic>() : nullptr;
+    if (!plate || !plate->IsEnabled() || AlphaOf(*plate) < kUnseen) return false;
+    const Vec2 size = node.Size() * kPlateToText;
+    return parent->Size().x <= size.x && parent->Size().y <= size.y;
+}
+
+/// Texts that a language key or a window fills in, left empty on a plate of their own.
 void CheckBoundTexts(std::vector<LayoutProblem>& problems) {
     for (const auto& scene : Service<Scenes>().All()) {
         EachActive(*scene, [&](Node& node) {
             const Ref<Text> text = node.GetComponent<Text>();
-            if (!text || !text->IsEnabled() || !node.Name().starts_with(kLocalizePrefix) || !IsDrawn(node)) return;
-            if (text->Characters().empty()) problems.push_back({node.Path(), "empty, where a language key is bound"});
+            const bool bound = text && (text->bound || node.Name().starts_with(kLocalizePrefix));
+            if (!bound || !text->IsEnabled() || !IsDrawn(node) || AlphaOf(*text) < kUnseen) return;
+            if (text->Characters().empty() && HasOwnPlate(node)) {
+                problems.push_back({node.Path(), "empty on its plate, where a text is bound"});
+            }
         });
     }
 }

@@ -26,7 +26,7 @@ struct LayoutProblem {
 /// - a text covered in part, or wholly by something see-through, by a graphic of a window drawn in front;
 /// - letters of two texts on one another;
 /// - letters under the body size, unless the text is marked as a caption;
-/// - a language key, or an empty text where a key is bound;
+/// - a language key, or an empty text on a plate of its own that is named for a key or filled in by a window;
 /// - a tap target under the least side either way.
 /// A text wholly under something opaque, or under a dimmer that fills the screen, is hidden, and not checked.
 std::vector<LayoutProblem> CheckLayout();

@@ -81,11 +81,13 @@ private:
 };
 
 /// Lets a component read any asset by name: `attributes("sprite", mSprite)`. An empty name means none.
+/// A known asset that cannot be loaded leaves it null without a complaint: its damaged package was reported.
 template <class T>
 bool ParseAttribute(std::string_view name, std::shared_ptr<T>& asset) {
     auto& assets = Service<Assets>();
-    asset = assets.Has<T>(name) ? assets.Find<T>(name) : nullptr;
-    return asset != nullptr || name.empty();
+    const bool known = assets.Has<T>(name);
+    asset = known ? assets.Find<T>(name) : nullptr;
+    return known || name.empty();
 }
 
 }  // namespace dusk

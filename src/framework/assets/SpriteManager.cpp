@@ -38,15 +38,20 @@ void SpriteManager::Init() {
 
 SpritePtr SpriteManager::GetSprite(std::string_view spriteName) {
     SpritePtr sprite;
+    bool atlasLost = false;
     if (mSprite2atlas) {
         const auto& atlases = mSprite2atlas->spriteToAtlas;
         if (const auto found = atlases.find(spriteName); found != atlases.end()) {
             ResMgr::Instance().RequestAtlas(found->second, [&](const Assets::AtlasPtr& atlas) {
                 if (atlas) sprite = atlas->GetSprite(spriteName);
+                atlasLost = !atlas;
             });
         }
     }
-    if (!sprite) Log::Error("SpriteManager.GetSprite: no atlas holds \"{}\"", spriteName);
+    // An atlas that could not be loaded was reported with its package; each of its sprites need not be.
+    if (!sprite && !atlasLost && mReported.emplace(spriteName).second) {
+        Log::Error("SpriteManager.GetSprite: no atlas holds \"{}\"", spriteName);
+    }
     return sprite;
 }
 

@@ -3,6 +3,9 @@
 #include "engine/assets/AssetPackage.h"
 #include "framework/core/MonoSingleton.h"
 
+#include <set>
+#include <string>
+
 namespace dusk {
 
 struct Sprite;
@@ -24,13 +27,14 @@ struct AssetsRecoders {
 class SpriteManager : public MonoSingleton<SpriteManager> {
 public:
     bool IsLoaded() const { return mSprite2atlas != nullptr; }
-    /// Null, with an error in the log, for an unknown name.
+    /// Null for an unknown name, which is logged once, and for a sprite of an atlas that cannot be loaded.
     std::shared_ptr<Sprite> GetSprite(std::string_view spriteName);
 
 private:
     void Init() override;
 
     std::shared_ptr<AssetsRecoders> mSprite2atlas;
+    std::set<std::string, std::less<>> mReported;
 };
 
 }  // namespace dusk

@@ -14,4 +14,9 @@ constexpr Color kUnready = Color::Rgb(0x8C8494);
 
 void ShowReady(Node& control, bool ready) { control.GetOrAddComponent<Tint>()->color = ready ? Color() : kUnready; }
 
+bool LooksReady(const Node& control) {
+    const Ref<Tint> tint = control.GetComponent<Tint>();
+    return !tint || tint->color == Color();
+}
+
 }  // namespace dusk

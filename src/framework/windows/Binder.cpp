@@ -1,6 +1,7 @@
 #include "framework/windows/Binder.h"
 
 #include "engine/core/Log.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 
 namespace dusk {
@@ -38,6 +39,10 @@ Ref<Node> Binder::Require(std::string_view name) const {
     Ref<Node> child = mChildren.Item(name);
     if (!child) Log::Fault("{}:{} not found", TypeName(mOwner), name);
     return child;
+}
+
+void Binder::MarkBound(const Ref<Text>& text) {
+    if (text) text->bound = true;
 }
 
 void Binder::ReportMissing(std::string_view name, const std::type_info& component) const {

@@ -5,6 +5,7 @@
 #include "battle/rules/GameController.h"
 #include "battle/view/windows/BattleWinCtrl.h"
 #include "battle/view/windows/StartBattleUICtrl.h"
+#include "framework/widgets/ControlLook.h"
 #include "player/activities/Activities.h"
 #include "player/activities/GameManager.h"
 #include "playtest/Inspect.h"
@@ -68,16 +69,11 @@ TEST_F(BattleFlowTest, AWinPaysOnceAndHandsOutTheChosenRewards) {
     EXPECT_TRUE(GameManager::Instance().IsCurrent<MapActivity>());
 }
 
-/// Whether the button wears the kit's look for what the player cannot pay.
-bool LooksUnaffordable(const Ref<Node>& button) {
-    return button->GetComponent<Image>()->GetSprite()->name == "kit_button_muted";
-}
-
 TEST_F(BattleFlowTest, ALostBattleIsFoughtAgainForHourglasses) {
     Start();
     const int price = Constant(ConstantTable::RebattleCost);
     Lose(price);
-    EXPECT_FALSE(LooksUnaffordable(FindNode("BtnReChallenge")));
+    EXPECT_TRUE(LooksReady(*FindNode("BtnReChallenge")));
     const int held = Player().Hourglass;
     const std::string monsterHp = TextOf("enemyMaxHp");
     const Vec2 button = Reach("BtnReChallenge");
@@ -109,7 +105,7 @@ TEST_F(BattleFlowTest, AVideoRevivesTheHeroOnce) {
 
 TEST_F(BattleFlowTest, AVideoInTheShopDoesNotRevive) {
     Lose(-1000);
-    EXPECT_TRUE(LooksUnaffordable(FindNode("BtnReChallenge")));
+    EXPECT_FALSE(LooksReady(*FindNode("BtnReChallenge")));
     Tap("BtnReChallenge");
     Tap("BtnAddHourglass");
     Until([] { return Player().Hourglass > 0; }, "a payment");

@@ -3,6 +3,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/TestContent.h"
@@ -127,6 +128,20 @@ TEST_F(AssetsTest, WhatIsMissingOrDamagedIsAbsentAndNamedOnce) {
 
     Damage("data", [](std::string& bytes) { bytes[bytes.find("nameless")] = 'N'; });
     expectAbsent("FixtureTable", [&] { return mAssets.Find<TextAsset>("FixtureTable"); });
+}
+
+TEST_F(AssetsTest, AWindowGoesOnWithoutThePicturesOfADamagedPackage) {
+    Damage("atlas_fixtures", [](std::string& bytes) { bytes.assign(bytes.size(), '\0'); });
+    const auto build = [](std::string_view sprite) {
+        const std::string xml = fmt::format(R"(<Node><Image sprite="{0}"/><Image sprite="{0}"/></Node>)", sprite);
+        return Template::Parse({"window", xml})->Instantiate();
+    };
+    EXPECT_TRUE(build("fixture_red"));
+    EXPECT_THAT(mLines, ElementsAre(HasSubstr("the package \"atlas_fixtures\"")));
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+
+    build("nowhere");
+    EXPECT_THAT(TakeFaults(), testing::Not(testing::IsEmpty())) << "a name that nothing knows is still our fault";
 }
 
 TEST_F(AssetsTest, NoDamagedByteOfAPackageGivesAWrongAsset) {

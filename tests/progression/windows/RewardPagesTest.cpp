@@ -1,7 +1,7 @@
-#include "engine/anim/Tint.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/AvgEventFuncDef.h"
 #include "framework/core/Localize.h"
+#include "framework/widgets/ControlLook.h"
 #include "progression/windows/rewards/AwardArtifactPage.h"
 #include "progression/windows/rewards/AwardCardPage.h"
 #include "progression/windows/rewards/AwardTarotPage.h"
@@ -140,10 +140,7 @@ TEST_F(RewardPagesTest, LockedTarotsRefuseAndARedrawIsPaidFor) {
 }
 
 TEST_F(RewardPagesTest, TakeAndRedrawLookUnreadyUntilTheyCanGoAhead) {
-    const auto looksReady = [](std::string_view name) {
-        const auto tint = FindNode(name)->GetComponent<Tint>();
-        return !tint || tint->color == Color();
-    };
+    const auto looksReady = [](std::string_view name) { return LooksReady(*FindNode(name)); };
     const int price = Table<ConstantTable>().GetParam(ConstantTable::TarotRedrawCost);
     Open<AwardTarotPage>({{4023, 4024}, false, true});
     Reach("OKBtn_Award");

@@ -104,6 +104,9 @@ TEST_F(RunStartTest, OnlyASavedRunCanBeContinued) {
     ++Player().PlayerData().GameLevel;
     Player().SaveGameData();
     Start();
+    // The player is told that the run was set aside, and where.
+    UntilWindow("StoreNoticeUI");
+    EXPECT_THAT(TextOf("StoreNoticeUI/TxtMessage"), testing::HasSubstr("Unreadable."));
     Tap("StoreNoticeUI/BtnOk");
     EnterHome(*this);
     Tap("BtnStartAdventure");

@@ -30,8 +30,6 @@ export default {
     kit_button_primary: button(['#D8983E', '#A05A20', '#62301A'], ['#F0805C', '#8E1E26']),
     kit_button_secondary: button(['#54426A', '#362848', '#1E1628'], ['#9EE8F0', '#2A78A8']),
     kit_button_danger: button(['#C44A38', '#862428', '#4A1220'], ['#6A5870', '#1B1420']),
-    // Any style, when the player cannot pay for it.
-    kit_button_muted: button(['#4E4852', '#353038', '#1E1A22'], ['#8A8290', '#2C2830']),
 
     kit_medallion: medallion('#4A3852', '#16101C'),
     kit_medallion_attack: medallion('#D0583E', '#4A1220'),

@@ -37,6 +37,8 @@ void FaceTips::Open(const std::string& text) {
     // It opens towards the middle of the screen, and grows away from the face when scaled.
     const float side = mOverFace ? 0 : GetNode()->Position().x > 0 ? -1 : 1;
     mTrsfDesc->SetLocalX(side * GetNode()->Size().x / 2);
+    // The cost and the kind sit in the top eighth of a face.
+    if (mOverFace) mTrsfDesc->SetLocalY(GetNode()->Size().y * 3 / 8);
     mCGDescParent->GetNode()->SetLocalX(side * mCGDescParent->GetNode()->Size().x / 2);
     mTrsfDesc->SetActive(true);
     mCGDescParent->alpha = 0;

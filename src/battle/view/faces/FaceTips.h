@@ -16,7 +16,7 @@ public:
     /// The node that is shown and placed as a whole.
     const Ref<Node>& Popup() const { return mTrsfDesc; }
     /// Opens over the face's own picture instead of beside it, for a row whose neighbours stand too close: beside the
-    /// face it would cover the next one's name.
+    /// face it would cover the next one's name. It begins under the signs along the face's top.
     void OpenOverFace() { mOverFace = true; }
 
 private:

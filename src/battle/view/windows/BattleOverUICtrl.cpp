@@ -7,7 +7,7 @@
 #include "framework/audio/SoundManager.h"
 #include "framework/core/Localize.h"
 #include "framework/core/MsgDef.h"
-#include "framework/widgets/Affordance.h"
+#include "framework/widgets/ControlLook.h"
 #include "framework/widgets/Pictures.h"
 #include "map/model/MapController.h"
 #include "player/activities/Activities.h"
@@ -94,7 +94,7 @@ void BattleOverUICtrl::RefreshHourglassText() {
     const int price = RebattleCost();
     mTxtHourglassNum->SetText(held < price ? fmt::format("<color=#EF3C00>{}</color> / {}", held, price)
                                            : fmt::format("{} / {}", held, price));
-    ShowAffordable(mBtnReChallenge, held >= price);
+    ShowReady(*mBtnReChallenge, held >= price);
 }
 
 void BattleOverUICtrl::CalcData() const {
