@@ -1,6 +1,6 @@
 #include "tables/ConstantTable.h"
 
-#include "engine/core/Log.h"
+#include "tables/LineSearch.h"
 #include "tables/ReadRecord.h"
 
 namespace dusk {
@@ -14,7 +14,7 @@ void ConstantTable::AddRow(const TableRow& row) {
 
 int ConstantTable::GetParam(int id) const {
     const Line* line = GetLineByID(id);
-    if (!line) {
+    if (!line && FirstMiss<ConstantTable>(id)) {
         Log::Error("[ConstantTable] id[{}] not found", id);
     }
     return line ? line->Param : 0;

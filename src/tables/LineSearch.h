@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <type_traits>
 #include <utility>
 
@@ -70,11 +71,19 @@ LineIndex<LineOf<List>> IndexBy(const List& list, Field field) {
     return index;
 }
 
-// The two wordings of a failed lookup. Each passes the result through.
+/// Whether this is the first time that `id` is missed by the look-ups of `Tag`. A stored run that names a missing id
+/// is asked about on every frame that shows it, and one line for each id says all there is to say.
+template <class Tag>
+bool FirstMiss(int id) {
+    static std::set<int> missed;
+    return missed.insert(id).second;
+}
+
+// The two wordings of a failed lookup, each logged once for a table and an id. Each passes the result through.
 
 template <class Line>
 const Line* OrLogNotFound(const Line* line, int id) {
-    if (!line) {
+    if (!line && FirstMiss<Line>(id)) {
         Log::Error("id[{}] not found", id);
     }
     return line;
@@ -82,7 +91,7 @@ const Line* OrLogNotFound(const Line* line, int id) {
 
 template <class Line>
 const Line* OrLogCannotFind(const Line* line, int id) {
-    if (!line) {
+    if (!line && FirstMiss<Line>(id)) {
         Log::Error("can not find this ID = {}", id);
     }
     return line;

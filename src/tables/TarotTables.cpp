@@ -40,7 +40,7 @@ const TarotGrowthTable::Line* TarotGrowthTable::GetLineByCardID(int cardID, Taro
         const RoleCard* card = line.CardOf(role);
         return card && (card->CardID == cardID || card->CardUpID == cardID);
     });
-    if (!tarot) {
+    if (!tarot && FirstMiss<TarotGrowthTable>(cardID)) {
         Log::Error("cardID[{}] not found", cardID);
     }
     return tarot;

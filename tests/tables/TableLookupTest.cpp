@@ -109,6 +109,18 @@ TEST_F(TableLookup, StoriesAndDialogues) {
     EXPECT_TRUE(Logged("eventType : Merchant  funcID : 21"));
 }
 
+TEST_F(TableLookup, AMissingIdIsLoggedOnceForEachTable) {
+    SetTable("CardInfoTable", R"([{"ID": 1}])");
+    for (int time = 0; time < 3; ++time) {
+        EXPECT_FALSE(Table<CardInfoTable>().GetLineByID(999999));
+        EXPECT_FALSE(Table<CardInfoTable>().GetLineByID(999998));
+        EXPECT_EQ(Table<ArtifactTable>().GetArtifactProperty(999999, 1), 0);
+        EXPECT_EQ(Table<ConstantTable>().GetParam(999999), 0);
+    }
+    EXPECT_THAT(mLines, testing::ElementsAre("id[999999] not found", "id[999998] not found", "id[999999] not found",
+                                             "[ConstantTable] id[999999] not found"));
+}
+
 TEST_F(TableLookup, TheTablesReadAnIntegerFromATextAsTheirColumnsDo) {
     for (const auto& [text, value] : {std::pair<std::string_view, int>{"12", 12},
                                       {" -3 ", -3},

@@ -12,6 +12,7 @@
 #include "framework/widgets/Pictures.h"
 #include "player/state/GamePlayer.h"
 #include "player/state/TarotManager.h"
+#include "tables/LineSearch.h"
 #include "tables/TableData.h"
 #include "tables/TarotTables.h"
 
@@ -105,7 +106,11 @@ void CardTemplate::ShowType(bool shown) { mTxtCardType->SetActive(shown); }
 void CardTemplate::FillView() {
     if (!mCardData) return;
     const Line* line = Table<CardInfoTable>().Find(CardID());
-    if (!line) return Log::Error("卡牌更新失败  卡牌ID：{}", CardID());
+    if (!line) {
+        // A stored deck with a card that is gone redraws it often; the first time says it.
+        if (FirstMiss<CardTemplate>(CardID())) Log::Error("卡牌更新失败  卡牌ID：{}", CardID());
+        return;
+    }
 
     const bool isTarot = line->TipsType == kTipsTarot;
     mCardContent->SetActive(!isTarot);
