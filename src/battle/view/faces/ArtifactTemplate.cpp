@@ -8,6 +8,7 @@
 #include "framework/core/Localize.h"
 #include "framework/widgets/Pictures.h"
 #include "tables/Extend/ArtifactTable.Extend.h"
+#include "tables/LineSearch.h"
 #include "tables/TableData.h"
 
 namespace dusk {
@@ -41,7 +42,11 @@ void ArtifactTemplate::FillView() {
     const ArtifactTable::Line* line = Table<ArtifactTable>().GetLineByID(mArtifactID);
     mTipsKey = line ? line->TipsDesc : "";
     mTxtArtifactDesc->SetText(ArtifactDesc);
-    if (!line) return Log::Error("神器更新失败  神器ID：{}", mArtifactID);
+    if (!line) {
+        // Each slot that shows a stored artifact that is gone redraws it; the first time says it.
+        if (FirstMiss<ArtifactTemplate>(mArtifactID)) Log::Error("神器更新失败  神器ID：{}", mArtifactID);
+        return;
+    }
 
     static constexpr std::array kNameColors{Color::Rgb(0x0FB02A), Color::Rgb(0x56EAF7), Color::Rgb(0x9D2CC3)};
     if (line->Level >= 1 && line->Level <= std::ssize(kNameColors)) mTxtName->color = kNameColors[line->Level - 1];
