@@ -72,7 +72,7 @@ TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
         {"two texts on one another", [](Node& stage) { stage.Find("Title")->SetLocalPosition({0, 200}); },
          "Stage/Window/Title", "letters lie on those of Stage/Window/Body \"Each line"},
         {"small body text", [&](Node& stage) { text(stage, "Body")->SetFontSize(20); }, "Stage/Window/Body",
-         "letters 20 px high, under 26 by 6"},
+         "set at 20 px, under 26 by 6"},
         {"a small target", [](Node& stage) { stage.Find("Ok")->SetSize({240, 60}); }, "Stage/Window/Ok",
          "tap area 240×60 px, under 88 by 28"},
         {"a language key", [&](Node& stage) { text(stage, "Label")->SetText("BTN_GO_ON"); }, "Stage/Window/Ok/Label",

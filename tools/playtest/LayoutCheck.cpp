@@ -273,7 +273,7 @@ void CheckText(const ShownLetters& text, const std::vector<Seen>& covers, std::v
     }
 
     if (text.smallest < kLeastTextSize - 0.5f && text.text->caption.empty()) {
-        report(fmt::format("letters {:.0f} px high, under {:.0f} by {:.0f}", text.smallest, kLeastTextSize,
+        report(fmt::format("set at {:.0f} px, under {:.0f} by {:.0f}", text.smallest, kLeastTextSize,
                            kLeastTextSize - text.smallest));
     }
     const std::string shown = EncodeUtf8(text.text->Characters());
