@@ -52,10 +52,12 @@ void MonsterSelectTable::AddRow(const TableRow& row) {
 
 const MonsterSelectTable::Line* MonsterSelectTable::GetLineByGatherID(int gatherID) const {
     Lines<Line> gather = mGathers[gatherID];
-    std::erase_if(gather, [gatherID](const Line* line) {
+    std::erase_if(gather, [this, gatherID](const Line* line) {
         if (Table<MonsterTable>().Has(line->MonsterID)) return false;
-        Log::Error("MonsterSelectTable gather {} passes over monster {}: MonsterTable has no row for it", gatherID,
-                   line->MonsterID);
+        if (mPassedOver.insert(line->MonsterID).second) {
+            Log::Error("MonsterSelectTable gather {} passes over monster {}: MonsterTable has no row for it", gatherID,
+                       line->MonsterID);
+        }
         return true;
     });
     if (gather.empty()) {

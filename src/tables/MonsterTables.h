@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <utility>
 
 #include "tables/OptionBlock.h"
@@ -93,8 +94,8 @@ public:
     };
 
     /// Draws an opponent. Reseeds the shared random source, so that one place always has the same one. An opponent
-    /// whose monster has no line in `MonsterTable` (its row was damaged and left out) is passed over, with a log line,
-    /// so that another of the gather is fought; null when none is left.
+    /// whose monster has no line in `MonsterTable` (its row was damaged and left out) is passed over, logged once, so
+    /// that another of the gather is fought; null when none is left.
     const Line* GetLineByGatherID(int gatherID) const;
     /// Logs a missing id.
     const Line* GetLineByMonsterID(int monsterID) const;
@@ -105,6 +106,8 @@ private:
     void AddRow(const TableRow& row) override;
 
     LineGroups<Line> mGathers;
+    /// The monsters already logged as missing.
+    mutable std::set<int> mPassedOver;
 };
 
 /// The rewards of a won battle.

@@ -159,9 +159,12 @@ TEST_F(TableDraw, AnOpponentWithoutAMonsterRowIsPassedOver) {
     SetTable("MonsterTable", R"([{"ID": 101}])");
     const MonsterSelectTable& opponents = Table<MonsterSelectTable>();
     EXPECT_EQ(opponents.GetLineByGatherID(1)->MonsterID, 101);
-    EXPECT_TRUE(Logged("MonsterSelectTable gather 1 passes over monster 102"));
     EXPECT_FALSE(opponents.GetLineByGatherID(2));
-    EXPECT_TRUE(Logged("gather 2 passes over monster 102"));
+    EXPECT_EQ(opponents.GetLineByGatherID(1)->MonsterID, 101);
+    EXPECT_EQ(
+        std::ranges::count_if(mLines, [](const std::string& line) { return line.find("monster 102") != line.npos; }),
+        1);
+    EXPECT_TRUE(Logged("MonsterSelectTable gather 1 passes over monster 102"));
 }
 
 TEST_F(TableDraw, OnlyASoundWithSeveralClipsTouchesTheSource) {
