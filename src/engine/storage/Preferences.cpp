@@ -12,8 +12,12 @@ namespace dusk {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
+// The journal is used again from its start only after a checkpoint, which SQLite makes by default at 4 MB: on a small
+// disk the journal would fill it long before, and every save after would fail. A save is a few pages, so a checkpoint
+// every 64 KB costs little, and the journal stays that small.
 constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+    "PRAGMA wal_autocheckpoint = 16; PRAGMA journal_size_limit = 65536;"
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);";
 constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?";
 constexpr const char* kReplace = "INSERT OR REPLACE INTO prefs(key, value) VALUES (?, ?)";

@@ -2,6 +2,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/scene/Attributes.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace dusk {
 
@@ -36,12 +37,15 @@ void BannerRect::Load(Attributes& attributes) {
     if (attributes("radius", BannerRadiusB)) BannerRadiusA = BannerRadiusB;
     attributes("dragRadius", BannerRadiusA);
     attributes("shrink", ScalerLength);
+    attributes("fadeFrom", fadeFrom);
+    attributes("fadeTo", fadeTo);
     attributes("showLength", showLength);
     attributes("elasticity", elasticity);
     attributes("inertia", inertia);
     attributes("decelerationRate", decelerationRate);
     if (std::min({BannerAngle, BannerRadiusA, BannerRadiusB}) <= 0)
         attributes.Complain("angle and radii must be above 0");
+    if (fadeTo > 0 && fadeTo <= fadeFrom) attributes.Complain("fadeTo must lie beyond fadeFrom");
 }
 
 void BannerRect::SetDataProvider(Ref<IBannerData> provider) {
@@ -161,6 +165,12 @@ void BannerRect::SetItemPosition(const Ref<IBannerItem>& item, int index) {
     const Ref<Node> node = item->rectTransform();
     node->SetLocalPosition({x, 0});
     node->SetScale(Lerp(1.f, kSmallestScale, Clamp01(std::abs(x) / BannerRadiusA * BannerRadian() * ScalerLength)));
+    if (fadeTo > 0) {
+        const float away = std::abs(static_cast<float>(index) - mRotation / BannerRadian());
+        const Ref<CanvasGroup> group = node->GetOrAddComponent<CanvasGroup>();
+        group->alpha = Clamp01((fadeTo - away) / (fadeTo - fadeFrom));
+        group->blocksRaycasts = group->alpha > 0;
+    }
 }
 
 void BannerRect::Focus(int index) {

@@ -31,7 +31,7 @@ public:
 ///
 /// Attributes: `angle` (degrees between entries), `radius` (of the arc that they stand on, so that the middle ones are
 /// radius x sin(angle) apart), `dragRadius` (pixels of drag to the radian; by default the same), `shrink`,
-/// `showLength`, `elasticity`, `inertia`, `decelerationRate`.
+/// `fadeFrom` and `fadeTo`, `showLength`, `elasticity`, `inertia`, `decelerationRate`.
 class BannerRect : public Component, public IDragHandler, public IHitArea {
 public:
     void SetDataProvider(Ref<IBannerData> provider);
@@ -69,6 +69,10 @@ public:
     float BannerRadiusB = 1000;
     /// How fast items shrink away from the middle.
     int ScalerLength = 3;
+    /// Entries from the middle where an item starts to fade, and where it is gone and takes no taps; with `fadeTo` 0
+    /// nothing fades. The farther items would crowd the others and run off the screen.
+    float fadeFrom = 0;
+    float fadeTo = 0;
     /// Roughly the seconds that settling takes.
     float elasticity = 0.1f;
     bool inertia = true;

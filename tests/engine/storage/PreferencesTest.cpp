@@ -16,9 +16,9 @@ namespace {
 /// that asks is skipped.
 class OwnFileSystem {
 public:
-    explicit OwnFileSystem(std::filesystem::path at) : mAt(std::move(at)) {
+    explicit OwnFileSystem(std::filesystem::path at, const char* size = "size=16m") : mAt(std::move(at)) {
         std::filesystem::create_directories(mAt);
-        mMounted = mount("tmpfs", mAt.c_str(), "tmpfs", 0, "size=16m") == 0;
+        mMounted = mount("tmpfs", mAt.c_str(), "tmpfs", 0, size) == 0;
     }
     OwnFileSystem(const OwnFileSystem&) = delete;
     OwnFileSystem& operator=(const OwnFileSystem&) = delete;
@@ -134,6 +134,21 @@ TEST_F(PreferencesTest, AJournalLeftByACrashIsReadFromAReadOnlyFolder) {
     EXPECT_EQ(store.GetInt("crystals"), 12);
     EXPECT_FALSE(store.SetString("profile", "lost"));
     EXPECT_EQ(store.GetString("profile"), "progress");
+}
+
+TEST_F(PreferencesTest, OnASmallDiskSavesGoOnWhenTheJournalHasFilledIt) {
+    OwnFileSystem disk(mFolder.path / "disk", "size=256k");
+    if (!disk.IsMounted()) GTEST_SKIP() << "Mounting a file system needs root";
+    Preferences store(mFolder.path / "disk/prefs.sqlite3");
+    // Together the saves are many times the disk; each alone is a small part of it.
+    for (int save = 0; save < 100; ++save) {
+        const std::string profile(4000, static_cast<char>('a' + save % 26));
+        ASSERT_TRUE(store.Transaction([&] { store.SetString("profile", profile), store.SetInt("saves", save); }))
+            << save;
+        ASSERT_TRUE(store.SetString("run", profile)) << save;
+    }
+    EXPECT_EQ(store.GetInt("saves"), 99);
+    EXPECT_FALSE(Logged("Cannot write"));
 }
 
 TEST_F(PreferencesTest, APathIsNeverReadAsAUri) {

@@ -1,5 +1,6 @@
 #include "framework/widgets/BannerRect.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "support/engine/WidgetTest.h"
 
 namespace dusk {
@@ -30,9 +31,9 @@ struct Deck : Object, IBannerData {
 
 class BannerRectTest : public WidgetTest {
 protected:
-    void Show(std::string faces, float position = 0) {
+    void Show(std::string faces, float position = 0, std::string_view settings = "") {
         mDeck.faces = std::move(faces);
-        Build("<BannerRect name='Banner' size='1920,600' showLength='5'/>");
+        Build(fmt::format("<BannerRect name='Banner' size='1920,600' showLength='5' {}/>", settings));
         mBanner = Get<BannerRect>("Banner");
         mBanner->SetDataProvider(&mDeck);
         JumpTo(position);
@@ -104,6 +105,26 @@ TEST_F(BannerRectTest, AfterARemovalEveryFaceIsTheEntryItStandsFor) {
     for (int i = 0; i < 4; ++i) DeleteFocused();
     EXPECT_EQ(Faces(), "");
     for (const Ref<Node>& child : N("Banner")->Children()) EXPECT_FALSE(child->IsActiveSelf());
+}
+
+TEST_F(BannerRectTest, CardsFarFromTheMiddleFadeOutAndTakeNoTaps) {
+    Show("abcdefgh", 3 / 7.f, "fadeFrom='1.2' fadeTo='1.8'");
+    EXPECT_EQ(Faces(), "bc[d]ef");
+    const auto group = [&](char face) {
+        const auto slot = std::ranges::find(mBanner->Slots(), face,
+                                            [](const Ref<IBannerItem>& item) { return item.As<Card>()->face; });
+        return (*slot)->rectTransform()->GetComponent<CanvasGroup>();
+    };
+    EXPECT_EQ(group('c')->alpha, 1);
+    EXPECT_EQ(group('b')->alpha, 0);
+    EXPECT_FALSE(group('b')->blocksRaycasts);
+    EXPECT_TRUE(group('c')->blocksRaycasts);
+    // On the way to the next entry, the farther cards fade by how far they are.
+    mBanner->ChangeNormalizedPosition(3.4f / 7);
+    Service<FrameLoop>().Step(0);
+    EXPECT_NEAR(group('f')->alpha, 1 / 3.f, 0.01f);
+    EXPECT_TRUE(group('f')->blocksRaycasts);
+    EXPECT_NEAR(group('c')->alpha, 2 / 3.f, 0.01f);
 }
 
 TEST_F(BannerRectTest, AnEmptyListStaysAtRest) {

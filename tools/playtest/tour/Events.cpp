@@ -2,6 +2,7 @@
 
 #include "map/model/IMapScreens.h"
 #include "player/state/GamePlayer.h"
+#include "playtest/Inspect.h"
 #include "playtest/Map.h"
 #include "playtest/Tour.h"
 
@@ -77,7 +78,10 @@ DUSK_TOUR_STOP(EventTower) {
 DUSK_TOUR_STOP(EventNight) {
     JumpToChapter(tour, 3);
     Service<IMapScreens>().ShowNight({});
-    tour.Visit("CommonDialogueUI", 1.4f);
+    // Taken once the line is whole and the cue to go on shows, before the window closes by itself.
+    tour.UntilWindow("CommonDialogueUI");
+    tour.Until([] { return bool(FindNode("CommonDialogueUI/GoOn")); }, "the cue to go on");
+    tour.Picture("CommonDialogueUI", 0.2f);
     tour.Visit("Level3OptionsUI", 1.5f);
 }
 

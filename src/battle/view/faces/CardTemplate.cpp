@@ -100,6 +100,8 @@ void CardTemplate::ShowTexts(bool rules, bool name) {
     mTxtEnergy->SetActive(name);
 }
 
+void CardTemplate::ShowType(bool shown) { mTxtCardType->SetActive(shown); }
+
 void CardTemplate::FillView() {
     if (!mCardData) return;
     const Line* line = Table<CardInfoTable>().Find(CardID());

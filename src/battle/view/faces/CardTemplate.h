@@ -48,6 +48,8 @@ public:
     void SetBuffDescParentPosition(Vec2 position) { mTips->Popup()->SetLocalPosition(position); }
     /// Shows or hides the rules text and the type, and the name and the cost, for a card too small to print them.
     void ShowTexts(bool rules, bool name);
+    /// The type alone: its tag is small, and only a large card can print it.
+    void ShowType(bool shown);
 
     /// With a source the face prints live numbers, and without one the card's own texts.
     Ref<ICardFormatArg> FormatArgs;

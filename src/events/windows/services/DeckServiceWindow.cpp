@@ -1,6 +1,5 @@
 #include "events/windows/services/DeckServiceWindow.h"
 
-#include "battle/view/faces/CardTemplate.h"
 #include "engine/text/Text.h"
 #include "framework/core/Localize.h"
 #include "framework/effects/UIEffectCtrl.h"
@@ -24,25 +23,18 @@ void DeckServiceWindow::CardItem::Bind(Binder& bind) {
 
 void DeckServiceWindow::CardItem::SetCtrl(DeckServiceWindow& ctrl) {
     mCtrl = &ctrl;
-    if (!mCardTemplate) mCardTemplate = CardTemplate::Create(mRoot);
+    // Cards out of focus stand too small for their rules; the preview above spells out the focused one.
+    sideRules = false;
+    Face();
     SetActive(true);
 }
 
-void DeckServiceWindow::CardItem::RefreshCard(int cardID, int index) {
-    mCardID = cardID;
-    mIndex = index;
-    mCardTemplate->SetActive(cardID != 0);
-    if (cardID != 0) mCardTemplate->SetCardID(cardID);
-    SetFocus(mCardTemplate->IsGlowing());
-}
-
-void DeckServiceWindow::CardItem::SetFocus(bool focused) {
-    mCardTemplate->SetGlow(focused);
+void DeckServiceWindow::CardItem::OnFocus(bool focused) {
     if (mRecyleObj) {
         DimFace(mRoot, focused);
-        mRecyleObj->SetActive(focused && mCardID != 0);
+        mRecyleObj->SetActive(focused && CardID() != 0);
     }
-    if (focused && mCardID != 0) mCtrl->ShowCard(mCardID);
+    if (focused && CardID() != 0 && mCtrl) mCtrl->ShowCard(CardID());
 }
 
 void DeckServiceWindow::Bind(Binder& bind) {

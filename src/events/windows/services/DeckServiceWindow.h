@@ -1,36 +1,26 @@
 #pragma once
 
+#include "battle/view/faces/CarouselCard.h"
 #include "events/windows/services/ServiceWindow.h"
-#include "framework/widgets/BannerRect.h"
-#include "framework/windows/ViewBehaviour.h"
 
 namespace dusk {
 
-class CardTemplate;
 class Text;
 
 /// What the forge and the recycler share: the deck on a carousel, and a service that is paid or free a number of times.
 class DeckServiceWindow : public ServiceWindow, public IBannerData {
 public:
     /// One slot of the carousel. If its template has a "RecycleImg", the focused card is dimmed under that mark.
-    class CardItem : public ViewBehaviour, public IBannerItem {
+    class CardItem : public CarouselCard {
     public:
         void SetCtrl(DeckServiceWindow& ctrl);
-        void RefreshCard(int cardID, int index);
-        int CardID() const { return mCardID; }
-
-        Ref<Node> rectTransform() const override { return GetNode(); }
-        int Index() const override { return mIndex; }
-        void SetFocus(bool focused) override;
 
     private:
         void Bind(Binder& bind) override;
+        void OnFocus(bool focused) override;
 
         Ref<DeckServiceWindow> mCtrl;
         Ref<Node> mRoot, mRecyleObj;
-        Ref<CardTemplate> mCardTemplate;
-        int mCardID = 0;
-        int mIndex = -1;
     };
 
     /// The price of the next use.

@@ -10,6 +10,8 @@ namespace {
 constexpr float kStandSeconds = 0.7f;
 constexpr float kRise = 100;
 constexpr float kBackingHeight = 100;
+/// Each side: the outline, and the ink of a letter that runs past its advance, lie outside the text's width.
+constexpr float kInkRoom = 8;
 
 }  // namespace
 
@@ -34,7 +36,7 @@ void TipsUICtrl::ShowTips(const std::string& content, float flyTime) {
 
     const Ref<Text> text = tip->Find("TxtTips")->GetComponent<Text>();
     text->SetText(content);
-    text->GetNode()->Parent()->SetSize({text->PreferredWidth(), kBackingHeight});
+    text->GetNode()->Parent()->SetSize({text->PreferredWidth() + 2 * kInkRoom, kBackingHeight});
     tip->SetActive(true);
 
     Sequence(tip)

@@ -1,9 +1,9 @@
 #include "player/windows/run/MyCardPileUICtrl.h"
 
 #include "battle/view/faces/CardTemplate.h"
+#include "battle/view/faces/CarouselCard.h"
 #include "engine/core/Log.h"
 #include "engine/text/Text.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/audio/BGMMgr.h"
@@ -23,51 +23,12 @@ namespace dusk {
 namespace {
 
 /// A card of the carousel. Holding it explains its keywords.
-class CardItem : public ViewBehaviour, public IBannerItem, public IPointerHandler {
-public:
-    void RefreshCard(int cardID, int index) {
-        if (!mCardTemplate) mCardTemplate = CardTemplate::Create(Item("Root"));
-        mIndex = index;
-        mCardTemplate->SetCardID(cardID);
-        mCardTemplate->SetActive(cardID != 0);
-        ShowFocus();
-    }
-
-    Ref<Node> rectTransform() const override { return GetNode(); }
-    int Index() const override { return mIndex; }
-    void SetFocus(bool focused) override {
-        mFocused = focused;
-        if (mCardTemplate) ShowFocus();
-    }
-
-private:
-    /// Entries from the middle where a card starts to fade, and where it is gone: the farther ones would crowd the
-    /// others and run off the screen.
-    static constexpr float kFadeFrom = 2.1f;
-    static constexpr float kFadeTo = 2.6f;
-
-    /// Only the focused card is large enough to print its type.
-    void ShowFocus() {
-        mCardTemplate->SetGlow(mFocused);
-        mCardTemplate->GetNode()->Find("TxtCardType")->SetActive(mFocused);
-    }
-    void LateUpdate() override {
-        const Ref<BannerRect> banner = GetNode()->Parent()->GetComponent<BannerRect>();
-        const float away = std::abs(static_cast<float>(mIndex) - banner->ContentRotation() / banner->BannerRadian());
-        const Ref<CanvasGroup> group = GetComponent<CanvasGroup>();
-        group->alpha = std::clamp((kFadeTo - away) / (kFadeTo - kFadeFrom), 0.f, 1.f);
-        group->blocksRaycasts = group->alpha > 0;
-    }
-
+class CardItem : public CarouselCard, public IPointerHandler {
     void OnPointerDown(const PointerEvent&) override {
-        mCardTemplate->SetBuffDescParentScale(1.4f);
-        mCardTemplate->ShowBuffDesc();
+        Face().SetBuffDescParentScale(1.4f);
+        Face().ShowBuffDesc();
     }
-    void OnPointerUp(const PointerEvent&) override { mCardTemplate->HideBuffDesc(); }
-
-    Ref<CardTemplate> mCardTemplate;
-    int mIndex = -1;
-    bool mFocused = false;
+    void OnPointerUp(const PointerEvent&) override { Face().HideBuffDesc(); }
 };
 
 void SetRunBars(bool back, bool others) {
