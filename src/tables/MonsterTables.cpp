@@ -2,6 +2,7 @@
 
 #include "tables/IRunContext.h"
 #include "tables/ReadRecord.h"
+#include "tables/TableData.h"
 #include "tables/WeightedDraw.h"
 
 namespace dusk {
@@ -50,7 +51,15 @@ void MonsterSelectTable::AddRow(const TableRow& row) {
 }
 
 const MonsterSelectTable::Line* MonsterSelectTable::GetLineByGatherID(int gatherID) const {
-    const Lines<Line>& gather = mGathers[gatherID];
+    Lines<Line> gather = mGathers[gatherID];
+    std::erase_if(gather, [this, gatherID](const Line* line) {
+        if (Table<MonsterTable>().Has(line->MonsterID)) return false;
+        if (mPassedOver.insert(line->MonsterID).second) {
+            Log::Error("MonsterSelectTable gather {} passes over monster {}: MonsterTable has no row for it", gatherID,
+                       line->MonsterID);
+        }
+        return true;
+    });
     if (gather.empty()) {
         return nullptr;
     }

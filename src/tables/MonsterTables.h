@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <utility>
 
 #include "tables/OptionBlock.h"
@@ -31,6 +32,8 @@ public:
 
     /// Logs a missing id.
     const Line* GetLine(int id) const;
+    /// Whether a monster has a line, without a log line when it has none.
+    bool Has(int id) const { return mByID.Find(id) != nullptr; }
 
     std::deque<Line> table;
 
@@ -90,7 +93,9 @@ public:
         std::string Desc;
     };
 
-    /// Draws an opponent. Reseeds the shared random source, so that one place always has the same one.
+    /// Draws an opponent. Reseeds the shared random source, so that one place always has the same one. An opponent
+    /// whose monster has no line in `MonsterTable` (its row was damaged and left out) is passed over, logged once, so
+    /// that another of the gather is fought; null when none is left.
     const Line* GetLineByGatherID(int gatherID) const;
     /// Logs a missing id.
     const Line* GetLineByMonsterID(int monsterID) const;
@@ -101,6 +106,8 @@ private:
     void AddRow(const TableRow& row) override;
 
     LineGroups<Line> mGathers;
+    /// The monsters already logged as missing.
+    mutable std::set<int> mPassedOver;
 };
 
 /// The rewards of a won battle.

@@ -135,6 +135,7 @@ TEST_F(TableDraw, ADungeonIsFilledAndShuffledFromItsOwnSeed) {
 }
 
 TEST_F(TableDraw, OpponentsAndSoulsAreTheSameAtEveryAsking) {
+    SetTable("MonsterTable", R"([{"ID": 101}, {"ID": 102}])");
     SetTable("MonsterSelectTable",
              R"([{"ID": 1, "ChooseNum": 60, "MonsterID": 101}, {"ID": 1, "ChooseNum": 40, "MonsterID": 102}])");
     SetTable("SoulAwardTable",
@@ -147,6 +148,23 @@ TEST_F(TableDraw, OpponentsAndSoulsAreTheSameAtEveryAsking) {
         EXPECT_FALSE(souls.at(1));
         EXPECT_EQ(souls.at(2)->Probability, 18);
     }
+}
+
+// A monster whose row was damaged and left out of its table must not be drawn: its battle could not be set up, and
+// the same place would draw it again at every visit.
+TEST_F(TableDraw, AnOpponentWithoutAMonsterRowIsPassedOver) {
+    SetTable("MonsterSelectTable",
+             R"([{"ID": 1, "ChooseNum": 60, "MonsterID": 101}, {"ID": 1, "ChooseNum": 40, "MonsterID": 102},
+                 {"ID": 2, "ChooseNum": 10, "MonsterID": 102}])");
+    SetTable("MonsterTable", R"([{"ID": 101}])");
+    const MonsterSelectTable& opponents = Table<MonsterSelectTable>();
+    EXPECT_EQ(opponents.GetLineByGatherID(1)->MonsterID, 101);
+    EXPECT_FALSE(opponents.GetLineByGatherID(2));
+    EXPECT_EQ(opponents.GetLineByGatherID(1)->MonsterID, 101);
+    EXPECT_EQ(
+        std::ranges::count_if(mLines, [](const std::string& line) { return line.find("monster 102") != line.npos; }),
+        1);
+    EXPECT_TRUE(Logged("MonsterSelectTable gather 1 passes over monster 102"));
 }
 
 TEST_F(TableDraw, OnlyASoundWithSeveralClipsTouchesTheSource) {

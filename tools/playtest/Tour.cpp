@@ -3,6 +3,7 @@
 #include <map>
 #include <ostream>
 
+#include "engine/core/FrameLoop.h"
 #include "framework/windows/TransitionPlayer.h"
 #include "playtest/LayoutCheck.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 /// Seconds that a picture waits at most for fades, slides and typing to end. What loops for ever never ends.
 constexpr float kSettlePatience = 3;
+/// Seconds that the screen must stay the same, since a motion may start after a pause.
+constexpr float kStillSeconds = 0.25f;
 
 /// Filled before main, and constant afterwards.
 std::multimap<std::string_view, Tour::Route>& Stops() {
@@ -71,12 +74,16 @@ bool Tour::Try(std::string_view name, Route route) {
 }
 
 void Tour::Settle() {
-    std::optional<std::vector<float>> last = LayoutMotion();
+    std::optional<std::vector<float>> last;
+    double stillSince = Time::Now();
     StepUntil(
         [&] {
             std::optional<std::vector<float>> now = LayoutMotion();
-            const bool still = now && std::exchange(last, std::move(now)) == last;
-            return still && !(TransitionPlayer::IsValid() && TransitionPlayer::Instance().IsPlaying());
+            const bool moving =
+                !now || now != last || (TransitionPlayer::IsValid() && TransitionPlayer::Instance().IsPlaying());
+            last = std::move(now);
+            if (moving) stillSince = Time::Now();
+            return Time::Now() - stillSince >= kStillSeconds;
         },
         kSettlePatience);
 }

@@ -50,6 +50,36 @@ TEST_F(EventWindowTest, AnEventWithNothingToShowClosesItself) {
     }
 }
 
+// Monster 999 has no row, as when a damaged row of MonsterTable is left out at loading. Every level's gather holds it,
+// most heavily, beside the monsters given.
+void GatherAMissingMonster(const Ids& others) {
+    std::string rows;
+    for (int gather = 1; gather <= 9; ++gather) {
+        rows += fmt::format(R"({}{{"ID": {}, "ChooseNum": 1000, "MonsterID": 999}})", rows.empty() ? "" : ",", gather);
+        for (const int monster : others) {
+            rows += fmt::format(R"(,{{"ID": {}, "ChooseNum": 1, "MonsterID": {}}})", gather, monster);
+        }
+    }
+    SetTable("MonsterSelectTable", "[" + rows + "]");
+}
+
+TEST_F(EventWindowTest, AFightPassesOverAMonsterThatHasNoRow) {
+    GatherAMissingMonster({102});
+    Enter(EventEnum::Monster, 1001);
+    Choose(2);
+    Until([] { return IsWindowOpen("BattleUI"); }, "the battle");
+    EXPECT_EQ(MapController::Instance().CurMonsterID(), 102);
+}
+
+TEST_F(EventWindowTest, AFightWithNoMonsterLeftLeavesItsPointWithoutABattle) {
+    GatherAMissingMonster({});
+    Enter(EventEnum::Monster, 1001);
+    const int point = Player().UsingPointID();
+    UntilClosed("EventSelectTipUI");
+    EXPECT_EQ(MapController::Instance().GetCurPointID(), point);
+    Until([] { return !OpenPoints().empty(); }, "the way on");
+}
+
 TEST_F(EventWindowTest, TalkingTurnsThePagesAndWraps) {
     Enter(EventEnum::Merchant, 3001);
     EXPECT_EQ(Offered(), (Ids{1, 2, 3}));

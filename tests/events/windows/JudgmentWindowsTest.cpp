@@ -127,6 +127,18 @@ TEST_F(JudgmentWindowsTest, AFailedEscapeIsFoughtOutForTheBonus) {
     UntilMorning();
 }
 
+// The night's only opponent has no row, as when a damaged row of MonsterTable is left out at loading.
+TEST_F(JudgmentWindowsTest, ANightWithNoOpponentLeftPassesUnfought) {
+    SetTable("MonsterSelectTable", R"([{"ID": 403, "ChooseNum": 10, "MonsterID": 999}])");
+    const int day = Player().GameDay();
+    BeginNight(0);
+    UntilText("it finds you");
+    Tap("AwardPropertyPage/OKBtn");
+    UntilText("Days until the end: 4.");
+    EXPECT_EQ(Player().GameDay(), day + 1);
+    UntilMorning();
+}
+
 TEST_F(JudgmentWindowsTest, TheDialogueTakesATapOnlyOnceItIsTyped) {
     int closings = 0;
     BaseUI::ShowPage<CommonDialogueUICtrl>({"天黑了天黑了天黑了天黑了天黑了"}, {&mOwner, [&closings] { ++closings; }});

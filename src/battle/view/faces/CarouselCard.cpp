@@ -20,7 +20,7 @@ void CarouselCard::RefreshCard(int cardID, int index) {
 void CarouselCard::SetFocus(bool focused) {
     mFocused = focused;
     Face().SetGlow(focused);
-    Face().ShowTexts(focused || sideRules, true);
+    Face().ShowTexts(focused, true);
     Face().ShowType(focused);
     OnFocus(focused);
 }

@@ -7,8 +7,8 @@ namespace dusk {
 
 class CardTemplate;
 
-/// A card on a carousel, with its face under the child "Root". The focused card glows and prints its type, which is
-/// too small to read on the others.
+/// A card on a carousel, with its face under the child "Root". The focused card glows and prints its rules and type;
+/// the others stand too small to read them, and show cost, picture and name, as a resting hand does.
 class CarouselCard : public ViewBehaviour, public IBannerItem {
 public:
     /// Card id 0 hides the face.
@@ -18,10 +18,6 @@ public:
     Ref<Node> rectTransform() const override { return GetNode(); }
     int Index() const override { return mIndex; }
     void SetFocus(bool focused) override;
-
-    /// Whether the cards out of focus print their rules. Where they stand too small to read them, they show cost,
-    /// picture and name, as a resting hand does.
-    bool sideRules = true;
 
 protected:
     /// Made on first use.

@@ -11,6 +11,12 @@
 #include "tables/EventTextTables.h"
 
 namespace dusk {
+namespace {
+
+/// A night that is not fought out: the next day comes.
+void PassTheNight() { GamePlayer::Instance().SetGameDay(GamePlayer::Instance().GameDay() + 1); }
+
+}  // namespace
 
 Routine Level3ManagerUICtrl::Active(Any data) {
     co_await BaseUI::Active(data);
@@ -62,7 +68,15 @@ const Level3FuncTable::ButtonData& Level3ManagerUICtrl::ChosenButton() const {
 
 void Level3ManagerUICtrl::PrepareBattle() {
     const Level3FuncTable::Line& night = *level3OptionData.level3Info;
-    ShowPage<StartBattleUICtrl>({night.NightMonsterID, night.PointLv, NightMonster(night)},
+    const MonsterSelectTable::Line* opponent = NightMonster(night);
+    if (!opponent) {
+        // Nothing is left to fight, as when the monsters' rows were damaged: the night passes as an escape would, or
+        // the same night would come back every day.
+        Log::Error("the night of day {} has no opponent and passes unfought", night.Day);
+        PassTheNight();
+        return DealWithFunc(FuncType::ShowResetDialogue);
+    }
+    ShowPage<StartBattleUICtrl>({night.NightMonsterID, night.PointLv, opponent},
                                 {this, &Level3ManagerUICtrl::OnBattleOver});
 }
 
@@ -78,7 +92,7 @@ void Level3ManagerUICtrl::OnBattleOver() {
 void Level3ManagerUICtrl::EscapeBattle() {
     const bool escaped = ChosenButton().Param2 >= static_cast<int>(Util::RandomRange(1, 10000));
     const auto goOn = [this, escaped] {
-        if (escaped) GamePlayer::Instance().SetGameDay(GamePlayer::Instance().GameDay() + 1);
+        if (escaped) PassTheNight();
         DealWithFunc(escaped ? FuncType::ShowResetDialogue : FuncType::PrepareBattle);
     };
     ShowPage<AwardPropertyPage>({.Properties = {{escaped ? Localize("escape_success") : Localize("escape_fail"), ""}},

@@ -23,8 +23,6 @@ void DeckServiceWindow::CardItem::Bind(Binder& bind) {
 
 void DeckServiceWindow::CardItem::SetCtrl(DeckServiceWindow& ctrl) {
     mCtrl = &ctrl;
-    // Cards out of focus stand too small for their rules; the preview above spells out the focused one.
-    sideRules = false;
     Face();
     SetActive(true);
 }
