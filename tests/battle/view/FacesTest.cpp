@@ -1,5 +1,6 @@
 #include "battle/view/faces/ArtifactTemplate.h"
 #include "battle/view/faces/CardTemplate.h"
+#include "engine/core/Log.h"
 #include "engine/text/Text.h"
 #include "framework/core/Localize.h"
 #include "player/state/TarotManager.h"
@@ -60,6 +61,22 @@ TEST_F(FacesTest, NoTextOverflowsInEitherLanguage) {
             }
         }
     }
+}
+
+TEST_F(FacesTest, AFaceOfACardOrAnArtifactThatIsGoneSaysSoOnce) {
+    std::vector<std::string> errors;
+    const Log::Listener listener([&errors](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    const auto card = CardTemplate::Create(Stage());
+    const auto artifact = ArtifactTemplate::Create(Stage());
+    for (int time = 0; time < 3; ++time) {
+        card->SetCardID(999998);
+        artifact->SetArtifactID(999999);
+        Step();
+    }
+    EXPECT_EQ(std::ranges::count(errors, "卡牌更新失败  卡牌ID：999998"), 1) << testing::PrintToString(errors);
+    EXPECT_EQ(std::ranges::count(errors, "神器更新失败  神器ID：999999"), 1) << testing::PrintToString(errors);
 }
 
 TEST_F(FacesTest, ColoursLiveNumbersAgainstThePrintedOnes) {
