@@ -106,6 +106,16 @@ TEST_F(LayoutCheckTest, LeavesWhatIsHiddenUnderAnOpaqueCoverOrADimmer) {
     EXPECT_THAT(Problems(), testing::IsEmpty());
 }
 
+TEST_F(LayoutCheckTest, LeavesAWorldTextThatRunsPastTheScreen) {
+    // The world goes on past the screen's edges, and a map is dragged along it.
+    const Ref<Node> world = Template::Parse({"world", R"(
+<Node name="World">
+  <Camera name="Eye"/>
+  <WorldText name="Index" pos="9.6,0" size="70,40" fontSize="30" text="10"/>
+</Node>)"})->Instantiate();
+    EXPECT_THAT(Problems(), testing::IsEmpty());
+}
+
 TEST_F(LayoutCheckTest, SeesTypingAndFadingAsMotion) {
     const Ref<Text> body = mStage->Find("Body")->GetComponent<Text>();
     body->TypeOut("Each line of this reads at the body size.", 0.5f);

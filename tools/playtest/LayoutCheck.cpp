@@ -251,8 +251,10 @@ void CheckText(const ShownLetters& text, const std::vector<Seen>& covers, std::v
         pastClip = std::max(pastClip, Overshoot(letter, text.seen.clip));
     }
     if (pastBox > kSlack) report("cut: letters run past its box by " + Px(pastBox));
+    // The world runs on past the screen's edges, and the player drags a map along it: only a window's text is cut.
+    const bool inWindow = static_cast<bool>(text.seen.node->GetComponentInParent<Canvas>());
     if (pastScreen > kSlack) {
-        report("cut by the screen's edge by " + Px(pastScreen));
+        if (inWindow) report("cut by the screen's edge by " + Px(pastScreen));
     } else if (pastClip > kSlack) {
         report("cut by a mask around it by " + Px(pastClip));
     }
