@@ -112,7 +112,8 @@ TEST_F(LayoutCheckTest, LeavesAWorldTextThatRunsPastTheScreen) {
 <Node name="World">
   <Camera name="Eye"/>
   <WorldText name="Index" pos="9.6,0" size="70,40" fontSize="30" text="10"/>
-</Node>)"})->Instantiate();
+</Node>)"})
+                                ->Instantiate();
     EXPECT_THAT(Problems(), testing::IsEmpty());
 }
 
