@@ -22,6 +22,13 @@ constexpr const char* kStage = R"(
   </Canvas>
 </Node>)";
 
+/// A map's number, half past the screen's right edge.
+constexpr const char* kWorld = R"(
+<Node name="World">
+  <Camera name="Eye"/>
+  <WorldText name="Index" pos="9.6,0" size="70,40" fontSize="30" text="10"/>
+</Node>)";
+
 class LayoutCheckTest : public testing::Test {
 protected:
     LayoutCheckTest() {
@@ -108,12 +115,7 @@ TEST_F(LayoutCheckTest, LeavesWhatIsHiddenUnderAnOpaqueCoverOrADimmer) {
 
 TEST_F(LayoutCheckTest, LeavesAWorldTextThatRunsPastTheScreen) {
     // The world goes on past the screen's edges, and a map is dragged along it.
-    const Ref<Node> world = Template::Parse({"world", R"(
-<Node name="World">
-  <Camera name="Eye"/>
-  <WorldText name="Index" pos="9.6,0" size="70,40" fontSize="30" text="10"/>
-</Node>)"})
-                                ->Instantiate();
+    const Ref<Node> world = Template::Parse({"world", kWorld})->Instantiate();
     EXPECT_THAT(Problems(), testing::IsEmpty());
 }
 
