@@ -4,9 +4,11 @@
 #include <functional>
 #include <set>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "tables/LineIndex.h"
 
 // Searches that work alike over a table's own lines and over a list of pointers to them.
@@ -71,12 +73,17 @@ LineIndex<LineOf<List>> IndexBy(const List& list, Field field) {
     return index;
 }
 
+/// The ids that look-ups have missed, by the kind of look-up. It lives as long as the game, so a new launch says
+/// them again.
+struct MissedIds {
+    std::set<std::pair<std::type_index, int>> missed;
+};
+
 /// Whether this is the first time that `id` is missed by the look-ups of `Tag`. A stored run that names a missing id
 /// is asked about on every frame that shows it, and one line for each id says all there is to say.
 template <class Tag>
 bool FirstMiss(int id) {
-    static std::set<int> missed;
-    return missed.insert(id).second;
+    return Service<MissedIds>().missed.emplace(typeid(Tag), id).second;
 }
 
 // The two wordings of a failed lookup, each logged once for a table and an id. Each passes the result through.

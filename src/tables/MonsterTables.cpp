@@ -1,6 +1,7 @@
 #include "tables/MonsterTables.h"
 
 #include "tables/IRunContext.h"
+#include "tables/LineSearch.h"
 #include "tables/ReadRecord.h"
 #include "tables/TableData.h"
 #include "tables/WeightedDraw.h"
@@ -52,9 +53,9 @@ void MonsterSelectTable::AddRow(const TableRow& row) {
 
 const MonsterSelectTable::Line* MonsterSelectTable::GetLineByGatherID(int gatherID) const {
     Lines<Line> gather = mGathers[gatherID];
-    std::erase_if(gather, [this, gatherID](const Line* line) {
+    std::erase_if(gather, [gatherID](const Line* line) {
         if (Table<MonsterTable>().Has(line->MonsterID)) return false;
-        if (mPassedOver.insert(line->MonsterID).second) {
+        if (FirstMiss<MonsterSelectTable>(line->MonsterID)) {
             Log::Error("MonsterSelectTable gather {} passes over monster {}: MonsterTable has no row for it", gatherID,
                        line->MonsterID);
         }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <utility>
 
 #include "tables/OptionBlock.h"
@@ -106,8 +105,6 @@ private:
     void AddRow(const TableRow& row) override;
 
     LineGroups<Line> mGathers;
-    /// The monsters already logged as missing.
-    mutable std::set<int> mPassedOver;
 };
 
 /// The rewards of a won battle.
