@@ -67,6 +67,23 @@ TEST_F(HomeTest, NameSoundAndLanguageEachSurviveARestart) {
     EXPECT_TRUE(FindNode("BtnStartAdventure/Chinese"));
 }
 
+// The line breaker once aborted the game on the regional indicators of a flag, at every opening of the settings.
+TEST_F(HomeTest, ANameTheFontCannotDrawStillOpensTheSettings) {
+    Launch();
+    Tap("BtnSetting");
+    Tap("Rename_Button");
+    Tap("InputFieldname");
+    Type("🇨🇳北🇺🇸");
+    Tap("OKBtn_Award");
+    UntilText("🇨🇳北🇺🇸");
+
+    Launch();
+    Tap("BtnSetting");
+    UntilText("🇨🇳北🇺🇸");
+    Tap("Rename_Button");
+    UntilWindow("ChangenameUI");
+}
+
 TEST_F(HomeTest, TheRandomNameIsInThePlayersLanguage) {
     const auto takeRandomName = [this] {
         Tap("Rename_Button");
