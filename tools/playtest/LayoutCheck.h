@@ -21,13 +21,15 @@ struct LayoutProblem {
     std::string what;
 };
 
-/// Checks every text that shows and is not hidden under another window, and every tap target:
+/// Checks every text that shows and is not hidden under something drawn later, every plate and every tap target:
 /// - letters past the text's own box, a mask around it or the screen's edge;
-/// - a text covered in part, or wholly by something see-through, by a graphic of a window drawn in front;
+/// - a text covered in part, or wholly by something see-through, by a graphic drawn after it, in its own window too,
+///   unless that graphic says in `decoration` why it may lie over text;
 /// - letters of two texts on one another;
 /// - letters under the body size, unless the text is marked as a caption;
-/// - a language key, or an empty text on a plate of its own that is named for a key or filled in by a window;
-/// - a tap target under the least side either way.
+/// - a language key where a text should be;
+/// - a plate that shows while its texts are inactive, empty or faded out (see `Plates` for what a text's plate is);
+/// - a tap target under the least side either way, or covered in part by another drawn after it.
 /// A text wholly under something opaque, or under a dimmer that fills the screen, is hidden, and not checked.
 std::vector<LayoutProblem> CheckLayout();
 
