@@ -28,7 +28,8 @@ struct LayoutProblem {
 /// - letters of two texts on one another;
 /// - letters under the body size, unless the text is marked as a caption;
 /// - a language key where a text should be;
-/// - a plate that shows while its texts are inactive, empty or faded out (see `Plates` for what a text's plate is);
+/// - a plate that shows while each text on it is inactive, empty or faded out: the solid graphic that a text lies on in
+///   its template, at most twice its size, or one that names it in `plateFor`;
 /// - a tap target under the least side either way, or covered in part by another drawn after it.
 /// A text wholly under something opaque, or under a dimmer that fills the screen, is hidden, and not checked.
 std::vector<LayoutProblem> CheckLayout();
