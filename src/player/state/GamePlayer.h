@@ -417,8 +417,7 @@ private:
     bool mIsPractice = false;
     /// The saved texts that have not reached the disk, by key.
     std::map<std::string, std::string> mUnwritten;
-    /// The language key of what the player is to be told, and the texts that fill it.
-    /// Each a language key and its arguments.
+    /// What the player is to be told, in order: each the language key and the texts that fill it.
     std::vector<std::vector<std::string>> mStoreNotices;
     bool mIsSetAsideTold = false;
 };
