@@ -121,6 +121,14 @@ TEST_F(DesktopTest, ASecondGameOnOneDataFolderSaysSoAndFails) {
     EXPECT_THAT(game.Output(), testing::HasSubstr("already running"));
 }
 
+TEST_F(DesktopTest, AGameThatCannotLockItsDataFolderSaysSoInOneLineAndFails) {
+    ASSERT_TRUE(WriteFile(mFolder / "data", "in the folder's place"));
+    Process game = Launch("");
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_EQ(game.Output(),
+              "threefold: cannot lock the data folder " + (mFolder / "data").string() + ": Not a directory\n");
+}
+
 TEST_F(DesktopTest, ClicksLeadWhereTheyDoHeadless) {
     const Rehearsal rehearsal = Rehearse({"BtnBackground", "BtnSetting"});
 
