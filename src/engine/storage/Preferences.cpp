@@ -44,6 +44,21 @@ bool HasJournal(const std::filesystem::path& file) {
     return !error && size > 0;
 }
 
+/// The first of the store's files that is there and is no regular file: a pipe, say, which would block whoever opens
+/// it for ever. A folder fails to open at once, and is left to SQLite.
+std::optional<std::filesystem::path> FindSpecialFile(const std::filesystem::path& file) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        std::filesystem::path path = file.string() + suffix;
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(path, error);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+            !std::filesystem::is_directory(status)) {
+            return path;
+        }
+    }
+    return std::nullopt;
+}
+
 /// A folder of its own under the system's temporary folder, removed with the last copy of the result.
 std::shared_ptr<const std::filesystem::path> MakeScratchFolder() {
     std::error_code error;
@@ -101,6 +116,10 @@ private:
 Preferences::Preferences() : Preferences(Platform::Current().DataFolder() / "prefs.sqlite3") {}
 
 Preferences::Preferences(std::filesystem::path file) : mFile(std::move(file)) {
+    if (const auto special = FindSpecialFile(mFile)) {
+        Log::Error("Cannot open the store {}: {} is not a regular file", mFile.string(), special->string());
+        return;
+    }
     int status = Open(Access::Shared, mFile);
     if (IsDamage(status, mFile) && SetAside()) status = Open(Access::Shared, mFile);
     if (status == SQLITE_OK || Open(Access::Exclusive, mFile) == SQLITE_OK) return;

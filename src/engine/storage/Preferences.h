@@ -20,7 +20,8 @@ public:
     /// Opens "prefs.sqlite3" in the platform's data folder.
     Preferences();
     /// A file that is no store is renamed to "<file>.damaged-N", and a new store takes its place. A store on a full or
-    /// read-only disk can still be read, its journal too.
+    /// read-only disk can still be read, its journal too. One whose file or journal is a pipe, a socket or a device is
+    /// neither read nor written, so that opening it cannot block.
     explicit Preferences(std::filesystem::path file);
 
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;

@@ -1,6 +1,8 @@
 #include "engine/storage/Preferences.h"
 
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -134,6 +136,26 @@ TEST_F(PreferencesTest, AJournalLeftByACrashIsReadFromAReadOnlyFolder) {
     EXPECT_EQ(store.GetInt("crystals"), 12);
     EXPECT_FALSE(store.SetString("profile", "lost"));
     EXPECT_EQ(store.GetString("profile"), "progress");
+}
+
+TEST_F(PreferencesTest, AStoreOrJournalThatIsNoFileIsRefusedWithoutBlocking) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        SCOPED_TRACE(suffix);
+        const TemporaryFolder folder;
+        const std::filesystem::path file = folder.path / "prefs.sqlite3";
+        if (*suffix != '\0') Preferences(file).SetString("profile", "old");
+        ASSERT_EQ(mkfifo((file.string() + suffix).c_str(), 0600), 0);
+        // A store that blocks is stopped by the alarm, and fails the test.
+        EXPECT_EXIT(
+            {
+                alarm(10);
+                Log::SetPrintLevel(Log::Level::Error);
+                Preferences store(file);
+                std::_Exit(store.SetString("profile", "new") || !store.GetString("profile").empty() ? 1 : 0);
+            },
+            testing::ExitedWithCode(0), "prefs.sqlite3" + std::string(suffix) + " is not a regular file");
+        EXPECT_TRUE(std::filesystem::is_fifo(file.string() + suffix));
+    }
 }
 
 TEST_F(PreferencesTest, OnASmallDiskSavesGoOnWhenTheJournalHasFilledIt) {
