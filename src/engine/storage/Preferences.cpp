@@ -2,10 +2,9 @@
 
 #include <sqlite3.h>
 
-#include <random>
-
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/storage/ScratchFolder.h"
 
 namespace dusk {
 
@@ -59,24 +58,6 @@ std::optional<std::filesystem::path> FindSpecialFile(const std::filesystem::path
     return std::nullopt;
 }
 
-/// A folder of its own under the system's temporary folder, removed with the last copy of the result.
-std::shared_ptr<const std::filesystem::path> MakeScratchFolder() {
-    std::error_code error;
-    const std::filesystem::path root = std::filesystem::temp_directory_path(error);
-    for (int attempt = 0; !error && attempt < 10; ++attempt) {
-        std::filesystem::path folder = root / fmt::format("threefold-store-{:08x}", std::random_device()());
-        if (!std::filesystem::create_directory(folder, error) || error) continue;
-        // The copy holds the player's account, so no one else may look in.
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-        return {new std::filesystem::path(std::move(folder)), [](const std::filesystem::path* made) {
-                    std::error_code ignored;
-                    std::filesystem::remove_all(*made, ignored);
-                    delete made;
-                }};
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 /// One prepared statement with its parameters bound. Without a database, every step fails.
@@ -116,6 +97,7 @@ private:
 Preferences::Preferences() : Preferences(Platform::Current().DataFolder() / "prefs.sqlite3") {}
 
 Preferences::Preferences(std::filesystem::path file) : mFile(std::move(file)) {
+    ScratchFolder::RemoveLeftOvers();
     if (const auto special = FindSpecialFile(mFile)) {
         Log::Error("Cannot open the store {}: {} is not a regular file", mFile.string(), special->string());
         return;
@@ -130,6 +112,11 @@ Preferences::Preferences(std::filesystem::path file) : mFile(std::move(file)) {
     } else if (OpenCopy()) {
         Log::Error("Cannot open the store {} for writing: {}; it is read from a copy", mFile.string(),
                    sqlite3_errstr(status));
+    } else if (Open(Access::Frozen, mFile) == SQLITE_OK) {
+        Log::Error(
+            "Cannot open the store {} for writing: {}; it is read without its latest saves, which are in a "
+            "journal that cannot be read here",
+            mFile.string(), sqlite3_errstr(status));
     } else {
         Log::Error("Cannot read the store {}: its latest saves are in its journal, which cannot be read here: {}",
                    mFile.string(), sqlite3_errstr(status));
@@ -155,9 +142,9 @@ int Preferences::Open(Access access, const std::filesystem::path& file) {
 /// An immutable store is read without its journal. Where that holds saves, the two are copied to a folder that can
 /// be written, joined there, and the copy is read instead.
 bool Preferences::OpenCopy() {
-    auto folder = MakeScratchFolder();
+    std::shared_ptr<const ScratchFolder> folder = ScratchFolder::Make();
     if (!folder) return false;
-    const std::filesystem::path copy = *folder / mFile.filename();
+    const std::filesystem::path copy = folder->Path() / mFile.filename();
     std::error_code error;
     std::filesystem::copy_file(mFile, copy, error);
     if (!error) std::filesystem::copy_file(mFile.string() + "-wal", copy.string() + "-wal", error);

@@ -12,6 +12,8 @@ struct sqlite3;
 
 namespace dusk {
 
+class ScratchFolder;
+
 /// The persistent key-value store: `Service<Preferences>()`.
 /// A write is durable when it returns true. One that fails is logged, returns false and leaves the old values whole.
 /// A key that is missing, or holds a value of another kind, reads as the fallback.
@@ -61,7 +63,7 @@ private:
     std::filesystem::path mFile;
     std::filesystem::path mSetAsideAs;
     /// Holds the copy that is read when the store itself cannot be; it goes after the database.
-    std::shared_ptr<const std::filesystem::path> mCopyFolder;
+    std::shared_ptr<const ScratchFolder> mCopyFolder;
     std::shared_ptr<sqlite3> mDatabase;
     bool mInTransaction = false;
     bool mTransactionFailed = false;

@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "engine/platform/FolderLock.h"
 #include "engine/storage/Files.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/FullDisk.h"
@@ -35,6 +36,32 @@ private:
     std::filesystem::path mAt;
     bool mMounted = false;
 };
+
+/// Makes `folder` the system's temporary folder for as long as this lives. It is made where it can be.
+class TemporaryRoot {
+public:
+    explicit TemporaryRoot(const std::filesystem::path& folder) {
+        std::error_code unusable;
+        std::filesystem::create_directories(folder, unusable);
+        setenv("TMPDIR", folder.c_str(), 1);
+    }
+    TemporaryRoot(const TemporaryRoot&) = delete;
+    TemporaryRoot& operator=(const TemporaryRoot&) = delete;
+    ~TemporaryRoot() { mUsual ? setenv("TMPDIR", mUsual->c_str(), 1) : unsetenv("TMPDIR"); }
+
+private:
+    std::optional<std::string> mUsual =
+        std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+};
+
+/// The names in `folder` that begin with `prefix`.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder, std::string_view prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(prefix)) names.push_back(entry.path().filename());
+    }
+    return names;
+}
 
 class PreferencesTest : public EngineTest {
 protected:
@@ -131,11 +158,61 @@ TEST_F(PreferencesTest, AJournalLeftByACrashIsReadFromAReadOnlyFolder) {
     std::filesystem::remove(file.string() + "-shm");
     ASSERT_TRUE(disk.MakeReadOnly());
 
+    const TemporaryRoot root(mFolder.path / "tmp");
+    const mode_t usual = umask(0);
+    {
+        Preferences store(file);
+        EXPECT_EQ(store.GetString("profile"), "progress");
+        EXPECT_EQ(store.GetInt("crystals"), 12);
+        EXPECT_FALSE(store.SetString("profile", "lost"));
+        EXPECT_EQ(store.GetString("profile"), "progress");
+        // The copy holds the player's account.
+        const std::vector<std::string> copies = NamesIn(mFolder.path / "tmp", "threefold-store-");
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_EQ(std::filesystem::status(mFolder.path / "tmp" / copies[0]).permissions(),
+                  std::filesystem::perms::owner_all);
+    }
+    umask(usual);
+    EXPECT_THAT(NamesIn(mFolder.path / "tmp", ""), testing::IsEmpty());
+}
+
+TEST_F(PreferencesTest, AJournalThatCannotBeCopiedLeavesTheStoreReadWithoutIt) {
+    OwnFileSystem disk(mFolder.path / "disk");
+    if (!disk.IsMounted()) GTEST_SKIP() << "Mounting a file system needs root";
+    const std::filesystem::path file = mFolder.path / "disk/prefs.sqlite3";
+    Preferences(file).SetString("profile", "older");
+    EXPECT_EXIT(
+        {
+            Preferences store(file);
+            store.SetString("profile", "progress");
+            std::raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    std::filesystem::remove(file.string() + "-shm");
+    ASSERT_TRUE(disk.MakeReadOnly());
+    ASSERT_TRUE(WriteFile(mFolder.path / "file", ""));
+    const TemporaryRoot nowhere(mFolder.path / "file/tmp");
+
     Preferences store(file);
-    EXPECT_EQ(store.GetString("profile"), "progress");
-    EXPECT_EQ(store.GetInt("crystals"), 12);
+    EXPECT_EQ(store.GetString("profile"), "older");
     EXPECT_FALSE(store.SetString("profile", "lost"));
-    EXPECT_EQ(store.GetString("profile"), "progress");
+    EXPECT_TRUE(Logged("read without its latest saves"));
+}
+
+TEST_F(PreferencesTest, CopiesThatNoGameHoldsAreRemovedAtTheNextStart) {
+    const std::filesystem::path tmp = mFolder.path / "tmp";
+    const TemporaryRoot root(tmp);
+    for (const char* folder : {"threefold-store-left", "threefold-store-held", "threefold-other"}) {
+        std::filesystem::create_directory(tmp / folder);
+        ASSERT_TRUE(WriteFile(tmp / folder / "prefs.sqlite3", "the player's account"));
+    }
+    ASSERT_TRUE(WriteFile(tmp / "threefold-store-file", ""));
+    const FolderLock running(tmp / "threefold-store-held");
+
+    Preferences(mFile).SetInt("launches", 1);
+    EXPECT_THAT(NamesIn(tmp, ""),
+                testing::UnorderedElementsAre("threefold-store-held", "threefold-other", "threefold-store-file"));
+    EXPECT_EQ(ReadFile(tmp / "threefold-store-held/prefs.sqlite3"), "the player's account");
 }
 
 TEST_F(PreferencesTest, AStoreOrJournalThatIsNoFileIsRefusedWithoutBlocking) {
