@@ -196,15 +196,48 @@ std::vector<std::string> Preferences::Keys() const {
     return keys;
 }
 
-bool Preferences::SetString(std::string_view key, std::string_view value) {
-    return Write({*this, kReplace, key, value});
+template <class... Values>
+bool Preferences::Save(const char* sql, const Values&... values) {
+    if (!mInTransaction && !StaysInPlace()) return false;
+    return Write({*this, sql, values...});
 }
 
-bool Preferences::SetInt(std::string_view key, int value) { return Write({*this, kReplace, key, value}); }
+bool Preferences::SetString(std::string_view key, std::string_view value) { return Save(kReplace, key, value); }
 
-bool Preferences::DeleteKey(std::string_view key) { return Write({*this, "DELETE FROM prefs WHERE key = ?", key}); }
+bool Preferences::SetInt(std::string_view key, int value) { return Save(kReplace, key, value); }
 
-bool Preferences::DeleteAll() { return Write({*this, "DELETE FROM prefs"}); }
+bool Preferences::DeleteKey(std::string_view key) { return Save("DELETE FROM prefs WHERE key = ?", key); }
+
+bool Preferences::DeleteAll() { return Save("DELETE FROM prefs"); }
+
+bool Preferences::StaysInPlace() {
+    int moved = 0;
+    sqlite3* const database = mDatabase.get();
+    if (!database || sqlite3_db_readonly(database, "main") != 0) return true;
+    if (sqlite3_file_control(database, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved) return true;
+
+    // The old connection still reads the file it opened, and all that it holds is copied into the new one.
+    const std::shared_ptr<sqlite3> old = mDatabase;
+    std::error_code ignored;
+    std::filesystem::create_directories(mFile.parent_path(), ignored);
+    int status = FindSpecialFile(mFile) ? SQLITE_CANTOPEN : SQLITE_OK;
+    if (status == SQLITE_OK && Open(Access::Shared, mFile) != SQLITE_OK) status = Open(Access::Exclusive, mFile);
+    if (status == SQLITE_OK) {
+        sqlite3_backup* const backup = sqlite3_backup_init(mDatabase.get(), "main", old.get(), "main");
+        status = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(mDatabase.get());
+        const int finished = sqlite3_backup_finish(backup);
+        status = status == SQLITE_DONE ? finished : status;
+    }
+    if (status != SQLITE_OK) {
+        mDatabase = old;
+        Log::Error("The store {} was moved or removed, and cannot be made again: {}", mFile.string(),
+                   sqlite3_errstr(status));
+        return false;
+    }
+    Log::Error("The store {} was moved or removed while open; it was made again in its place", mFile.string());
+    mIsMadeAgain = true;
+    return true;
+}
 
 bool Preferences::Write(Statement&& statement) {
     // SQLite may have rolled a failed transaction back already, and would then commit its remaining writes one by one.
@@ -228,7 +261,7 @@ bool Preferences::Transaction(const std::function<void()>& writes) {
         return stored;
     };
     mInTransaction = true;
-    mTransactionFailed = false;
+    mTransactionFailed = !StaysInPlace();
     Write({*this, "BEGIN IMMEDIATE"});
     try {
         writes();

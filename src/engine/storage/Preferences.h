@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -45,6 +46,11 @@ public:
     /// Stores all that `writes` sets and deletes, or none of it. A nested transaction is part of the outer one.
     bool Transaction(const std::function<void()>& writes);
 
+    /// Whether the store has been made again in its place since the last call. Before each save, a store whose file
+    /// was moved or removed while open (its folder deleted, say) is made again there from what the game holds, so
+    /// that the save is not written to a file that is gone.
+    bool TakeMadeAgain() { return std::exchange(mIsMadeAgain, false); }
+
 private:
     class Statement;
 
@@ -58,6 +64,11 @@ private:
     int Open(Access access, const std::filesystem::path& file);
     bool OpenCopy();
     bool SetAside();
+    /// False when the store has moved and cannot be made again.
+    bool StaysInPlace();
+    /// A write of its own, or one of a transaction.
+    template <class... Values>
+    bool Save(const char* sql, const Values&... values);
     bool Write(Statement&& statement);
 
     std::filesystem::path mFile;
@@ -67,6 +78,7 @@ private:
     std::shared_ptr<sqlite3> mDatabase;
     bool mInTransaction = false;
     bool mTransactionFailed = false;
+    bool mIsMadeAgain = false;
 };
 
 }  // namespace dusk

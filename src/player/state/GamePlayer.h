@@ -89,8 +89,8 @@ public:
     bool LoadPlayerData();
     bool InternalLoadPlayerData(const std::string& key);
     void LoadTarotData();
-    /// Once, after a load that found a record it could not read: what the player is told, and where its copy is.
-    /// Empty otherwise.
+    /// Once, after a load that found a record it could not read, or a save that found the store gone and made it
+    /// again: what the player is told, and where the record or the store is. Empty otherwise.
     std::string TakeStoreNotice();
     /// Saves profile, collection and run in one transaction. A practice run is never written. When the disk refuses,
     /// the player is told, and loading finds the save in memory until a later one succeeds.

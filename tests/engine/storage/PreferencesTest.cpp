@@ -235,6 +235,53 @@ TEST_F(PreferencesTest, AStoreOrJournalThatIsNoFileIsRefusedWithoutBlocking) {
     }
 }
 
+TEST_F(PreferencesTest, AStoreWhoseFolderGoesIsMadeAgainFromTheOpenOneBeforeTheNextSave) {
+    const std::filesystem::path folder = mFolder.path / "data";
+    const std::filesystem::path file = folder / "prefs.sqlite3";
+    for (const bool isMoved : {false, true}) {
+        SCOPED_TRACE(isMoved);
+        std::filesystem::create_directory(folder);
+        {
+            Preferences store(file);
+            ASSERT_TRUE(store.SetString("profile", "old") && store.SetInt("quality", 2));
+            if (isMoved) {
+                std::filesystem::rename(folder, mFolder.path / "moved");
+            } else {
+                std::filesystem::remove_all(folder);
+            }
+            EXPECT_TRUE(isMoved ? store.Transaction([&] { store.SetString("run", "new"); })
+                                : store.SetString("run", "new"));
+            EXPECT_TRUE(store.TakeMadeAgain());
+            EXPECT_TRUE(store.SetString("profile", "newer"));
+            EXPECT_FALSE(store.TakeMadeAgain());
+        }
+        const Preferences store(file);
+        EXPECT_EQ(store.GetString("profile"), "newer");
+        EXPECT_EQ(store.GetString("run"), "new");
+        EXPECT_EQ(store.GetInt("quality"), 2);
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(mFolder.path / "moved");
+    }
+}
+
+TEST_F(PreferencesTest, AStoreThatCannotBeMadeAgainFailsItsSavesAndIsStillRead) {
+    const std::filesystem::path folder = mFolder.path / "data";
+    std::filesystem::create_directory(folder);
+    Preferences store(folder / "prefs.sqlite3");
+    store.SetString("profile", "old");
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(WriteFile(folder, "in the folder's place"));
+
+    EXPECT_FALSE(store.SetString("profile", "lost"));
+    EXPECT_FALSE(store.Transaction([&] { store.SetString("profile", "lost"); }));
+    EXPECT_TRUE(Logged("cannot be made again"));
+    EXPECT_EQ(store.GetString("profile"), "old");
+
+    std::filesystem::remove(folder);
+    EXPECT_TRUE(store.SetString("profile", "kept"));
+    EXPECT_EQ(Preferences(folder / "prefs.sqlite3").GetString("profile"), "kept");
+}
+
 TEST_F(PreferencesTest, OnASmallDiskSavesGoOnWhenTheJournalHasFilledIt) {
     OwnFileSystem disk(mFolder.path / "disk", "size=256k");
     if (!disk.IsMounted()) GTEST_SKIP() << "Mounting a file system needs root";
