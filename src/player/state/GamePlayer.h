@@ -89,8 +89,9 @@ public:
     bool LoadPlayerData();
     bool InternalLoadPlayerData(const std::string& key);
     void LoadTarotData();
-    /// Once, after loads that found records they could not read: what the player is told of each, and where its copy
-    /// is, in the order found. Empty otherwise.
+    /// Once, after loads that found records they could not read, or a save that found the store gone and made it
+    /// again: what the player is told of each, and where the record or the store is, in the order found. Empty
+    /// otherwise.
     std::vector<std::string> TakeStoreNotices();
     /// Saves profile, collection and run in one transaction. A practice run is never written. When the disk refuses,
     /// the player is told, and loading finds the save in memory until a later one succeeds.
