@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tables/MapLayoutTables.h"
 #include "tables/MapRelationTables.h"
 
 #include <vector>
@@ -35,13 +36,3 @@ int ExitCount(const Line& dungeon);
 int BranchKey(float belongPointID);
 
 }  // namespace dusk::MapLayout
-
-/// The slots of a dungeon. An inner point's key is its row digit followed by its column digit, 11 to 55.
-namespace dusk::DungeonSlot {
-
-inline constexpr int Start = 1;
-inline constexpr int FirstExit = 2;
-inline constexpr int SecondExit = 3;
-inline constexpr int GridSize = 5;
-
-}  // namespace dusk::DungeonSlot
