@@ -17,8 +17,9 @@ inline constexpr int JudgmentLevel = 3;
 Lines<Line> All();
 const Line* Point(int pointID);
 const Line* Main(int mainID);
-/// The main point that a line belongs to: itself, or the one its branch leaves from.
-const Line* ParentOf(const Line& line);
+/// The main point that a line belongs to: itself, or the one its branch leaves from. A branch always has its fork,
+/// since the table's load reads one without it as a point of the main road.
+const Line& ParentOf(const Line& line);
 /// The id of the level's first point; 0 without a layout.
 int StartPointID();
 
