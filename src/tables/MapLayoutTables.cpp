@@ -98,7 +98,7 @@ void DuplicateRelationTable::AddRow(const TableRow& row) {
 
 void DuplicateRelationTable::OnRowsRead() {
     std::erase_if(table, [this](const Line& node) {
-        // A row without a point, as the defaults give, names nothing to drop.
+        // A row without a point, as the defaults alone give, has nothing to show.
         if (node.PointID <= 0) return true;
         if (DungeonSlot::IsPointSlot(node.PointID)) return false;
         Log::Error("table[TableData+{}] layout {}: the dungeon window has no slot for point {}; the point is dropped",
