@@ -8,6 +8,7 @@
 #include <ranges>
 #include <tuple>
 
+#include "engine/anim/Tint.h"
 #include "engine/core/Services.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/HitTest.h"
@@ -135,10 +136,13 @@ struct ShownLetters {
     float smallest = INFINITY;
 };
 
+/// With the groups and the tints around it, which fade whole trees.
 float AlphaOf(const Graphic& graphic) {
     float alpha = graphic.color.a * graphic.tint.a;
     for (Ref<Node> node = graphic.GetNode(); node; node = node->Parent()) {
         if (const Ref<CanvasGroup> group = node->GetComponent<CanvasGroup>()) alpha *= group->alpha;
+        const Ref<Tint> tint = node->GetComponent<Tint>();
+        if (tint && tint->IsEnabled()) alpha *= Clamp01(tint->color.a);
     }
     return alpha;
 }
@@ -267,17 +271,18 @@ std::vector<ShownLetters> Letters(const Windows& windows) {
     return shown;
 }
 
-/// Whether something drawn later lies wholly over `shown`: something opaque, or a dimmer that fills the screen.
-bool IsHidden(const Seen& seen, const Rect& shown, const std::vector<Seen>& covers) {
-    return std::ranges::any_of(covers, [&](const Seen& cover) {
-        const bool hides = cover.alpha >= kOpaque || Contains(cover.box, Screen());
-        return cover.drawn > seen.drawn && hides && Contains(cover.box, shown);
-    });
+/// Whether a cover drawn later lies wholly over `shown`, and is opaque or a dimmer that fills the screen.
+bool Hides(const Seen& cover, const Seen& seen, const Rect& shown) {
+    const bool hides = cover.alpha >= kOpaque || Contains(cover.box, Screen());
+    return cover.drawn > seen.drawn && hides && Contains(cover.box, shown);
 }
 
+/// Only another window hides a text. In its own, a mark that lies wholly over a name is as wrong as one over a part.
 bool IsHidden(const ShownLetters& text, const std::vector<Seen>& covers) {
     // What the screen and the masks cut off is reported as cut, and cannot be hidden as well.
-    return IsHidden(text.seen, text.ink.Intersection(text.seen.clip), covers);
+    const Rect shown = text.ink.Intersection(text.seen.clip);
+    return std::ranges::any_of(
+        covers, [&](const Seen& cover) { return cover.window != text.seen.window && Hides(cover, text.seen, shown); });
 }
 
 std::string Px(float screenPixels) { return fmt::format("{:.0f} px", screenPixels * ToDesign()); }
@@ -438,11 +443,10 @@ void CheckPlates(const std::vector<Seen>& graphics, std::vector<LayoutProblem>& 
     for (const auto& [plate, texts] : Plates(graphics)) {
         if (std::ranges::any_of(texts, [](const Node* text) { return Shows(*text); })) continue;
         // A plate lying wholly under another part of its own template is a layer of it, and shows.
-        std::vector<Seen> others;
-        for (const Seen& each : graphics) {
-            if (!each.node->IsInside(*plate->node->Parent())) others.push_back(each);
-        }
-        if (IsHidden(*plate, plate->box, others)) continue;
+        const auto hides = [&](const Seen& cover) {
+            return !cover.node->IsInside(*plate->node->Parent()) && Hides(cover, *plate, plate->box);
+        };
+        if (std::ranges::any_of(graphics, hides)) continue;
         const Node& text = *texts.front();
         const char* why = !text.IsActiveInHierarchy()                       ? "inactive"
                           : text.GetComponent<Text>()->Characters().empty() ? "empty"
