@@ -379,7 +379,7 @@ void CheckOverlaps(const std::vector<const ShownLetters*>& texts, std::vector<La
 /// the text's size either way.
 constexpr float kPlateToText = 2;
 
-bool FitsText(const Seen& plate, const Node& text) {
+bool CanBePlate(const Seen& plate, const Node& text) {
     const Vec2 most = text.Size() * kPlateToText;
     return plate.alpha >= kOpaque && plate.node->Size().x <= most.x && plate.node->Size().y <= most.y;
 }
@@ -421,13 +421,14 @@ std::map<const Seen*, std::vector<const Node*>> Plates(const std::vector<Seen>& 
                 const Seen* plate = nullptr;
                 if (under != below.rend()) {
                     plate = Contains(boxOf(**under), box) ? seenAs(**under) : nullptr;
-                } else if (std::ranges::none_of(graphics, [&](const Seen& other) {
-                               return other.node.Get() != &parent && other.node->IsInside(parent) &&
-                                      !other.node->IsInside(node) && other.box.Contains(box.Center());
-                           })) {
-                    plate = seenAs(parent);
+                    if (plate && !CanBePlate(*plate, node)) plate = nullptr;
+                } else if (const Seen* own = seenAs(parent); own && CanBePlate(*own, node)) {
+                    const bool standsIn = std::ranges::any_of(graphics, [&](const Seen& other) {
+                        return other.node.Get() != &parent && other.node->IsInside(parent) &&
+                               !other.node->IsInside(node) && other.box.Contains(box.Center());
+                    });
+                    if (!standsIn) plate = own;
                 }
-                if (plate && !FitsText(*plate, node)) plate = nullptr;
                 for (const Node* each : below) {
                     if (each->GetComponent<Graphic>()->plateFor == node.Name()) plate = seenAs(*each);
                 }
