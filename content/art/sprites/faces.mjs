@@ -46,7 +46,7 @@ const background = tone => sheet([
     tone === 'god' && mirrored(curl(12, 12, 0, palette.goldLight)),
 ]);
 /** The rules' panel is a sprite of its own, so that a card in the hand, which prints no rules, can go without it. */
-const panel = tone => svg(280, 182, place({ x: -10, y: -209 }, textPanel(tone)), { density: 1.1 });
+const panel = tone => svg(276, 176, place({ x: -12, y: -212 }, textPanel(tone)), { density: 1 });
 
 /** A type's marks: its seal in the corner and the tag under the text. */
 const tag = (tone, seal, extra = '') => sheet([

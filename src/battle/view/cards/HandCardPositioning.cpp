@@ -10,7 +10,7 @@ namespace {
 /// A card's frame reaches this far beyond its face, in pixels of the face, for its shadow.
 constexpr float kFrameMargin = 10;
 /// Neighbours stand no further apart than this many card widths.
-constexpr float kMostSpread = 1.05f;
+constexpr float kMostSpread = 0.95f;
 /// Degrees of the outer cards' lean at most: more, and the foot of their names would drop below the screen's edge.
 constexpr float kMostLean = 4;
 
