@@ -111,14 +111,15 @@ void CardTemplate::ShowTexts(bool rules, bool name) {
 void CardTemplate::ShowType(bool shown) { mTxtCardType->SetActive(shown); }
 
 void CardTemplate::SetLook(CardLook look) {
-    const bool whole = look == CardLook::Whole;
-    for (const Ref<Node>& part : {mImgCardPanel->GetNode(), mTxtCardDesc->GetNode(), mImgCardType->GetNode(),
-                                  mTxtCardType->GetNode(), mImgCardRibbon->GetNode(), mTxtCardName->GetNode()})
-        part->SetActive(whole);
-    mImgSpineRibbon->GetNode()->SetActive(look == CardLook::Fan);
-    mTxtSpineName->GetNode()->SetActive(look == CardLook::Fan);
-    mImgCost->GetNode()->SetActive(look != CardLook::Bare);
-    mTxtEnergy->GetNode()->SetActive(look != CardLook::Bare);
+    const auto show = [](bool shown, std::initializer_list<Ref<Node>> parts) {
+        for (const Ref<Node>& part : parts) part->SetActive(shown);
+    };
+    show(look == CardLook::Whole,
+         {mImgCardPanel->GetNode(), mTxtCardDesc->GetNode(), mImgCardRibbon->GetNode(), mTxtCardName->GetNode()});
+    show(look == CardLook::Fan, {mImgSpineRibbon->GetNode(), mTxtSpineName->GetNode()});
+    // The type's seal, or a curse's brambles, still marks a card in the fan; its tag sits below the screen's edge.
+    show(look != CardLook::Bare,
+         {mImgCost->GetNode(), mTxtEnergy->GetNode(), mImgCardType->GetNode(), mTxtCardType->GetNode()});
 }
 
 void CardTemplate::FillView() {

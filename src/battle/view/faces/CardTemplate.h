@@ -28,8 +28,8 @@ public:
 enum class CardLook {
     /// Every part, as in a list.
     Whole,
-    /// In the fan, where the next card lies over all but the left edge: the cost, and the name up that edge; no
-    /// rules, since they would be too small to read and mostly covered.
+    /// In the fan, where the next card lies over all but the left edge: the cost, the type, and the name up that
+    /// edge; no rules, since they would be too small to read and mostly covered.
     Fan,
     /// Too small to print anything, as while it is dragged: the picture in its frame.
     Bare,
