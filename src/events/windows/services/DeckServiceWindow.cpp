@@ -77,12 +77,15 @@ int DeckServiceWindow::Price() const {
 }
 
 void DeckServiceWindow::ShowCost() {
-    mGoldFrontText->SetActive(mTerms.paid);
-    mGoldImage->SetActive(mTerms.paid);
-    mCostGoldText->SetActive(mTerms.paid);
+    const Ref<CardItem> focused = FocusedItem();
+    const bool showsPrice = mTerms.paid && (!focused || focused->CardID() == 0 || IsUsable(focused->CardID()));
+    mGoldFrontText->SetActive(showsPrice);
+    mGoldImage->SetActive(showsPrice);
+    mCostGoldText->SetActive(showsPrice);
     mCostGoldText->SetText(std::to_string(Price()));
     mFreeCount->SetActive(!mTerms.paid);
-    mFreeCount->SetText(fmt::format("{}：{}", Localize("free_times"), mTerms.limit.value_or(1) - mCurIndex));
+    mFreeCount->SetText(
+        UtilExtension::LabelAndValue(Localize("free_times"), std::to_string(mTerms.limit.value_or(1) - mCurIndex)));
 }
 
 bool DeckServiceWindow::IsOpenForUse() const { return !mBusy && !(mTerms.limit && mCurIndex >= *mTerms.limit); }

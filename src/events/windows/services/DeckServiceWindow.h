@@ -51,6 +51,7 @@ protected:
 
     /// For `Active`.
     void Offer(Terms terms);
+    /// The price of the next use, unless the focused card cannot take it; or the free uses left.
     void ShowCost();
     /// Whether a press may start a use now.
     bool IsOpenForUse() const;
