@@ -53,6 +53,17 @@ TEST_F(RunWindowsTest, LevelsAreTakenOneByOneAndShowTwoRisesAtMost) {
     EXPECT_FALSE(FindNode("BtnLevelUp"));
 }
 
+TEST_F(RunWindowsTest, ALevelEarnedBeforeARelaunchCanStillBeTaken) {
+    Player().AddExp(500);
+    Reach("BtnLevelUp");
+    Player().SaveGameData();
+    Launch();
+    Tap("BtnStartAdventure");
+    Tap("BtnContinue");
+    Tap("BtnLevelUp");
+    UntilWindow("UpgradeUI");
+}
+
 TEST_F(RunWindowsTest, TheSheetListsItemsAndWarnsOfLowHp) {
     Player().ResetItems({{1, 2}, {999, 1}, {2, 1}});
     Player().SetHP(Player().GetMaxHP() / 5);
