@@ -58,6 +58,9 @@ DUSK_TOUR_STOP(EventForge) {
     tour.Visit("ForgeUI");
     tour.Tap("ForgeBtn");
     tour.Picture("ForgeUIStrike", 0.45f);
+    // The upgraded card is at its top level: neither priced nor offered.
+    tour.Until([] { return static_cast<bool>(FindNode("LimitTip")); }, "the upgraded card");
+    tour.Picture("ForgeUIForged");
 }
 
 DUSK_TOUR_STOP(EventRecycle) {

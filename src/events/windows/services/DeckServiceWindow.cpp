@@ -40,6 +40,7 @@ void DeckServiceWindow::Bind(Binder& bind) {
     bind(mCostGoldText, "CostGoldText");
     bind(mFreeCount, "FreeCountText");
     bind(mGoldImage, "GlodImg");
+    bind(mPriceLine, "PriceLine");
     bind(mEmptyTip, "EmptyTip");
 }
 
@@ -78,10 +79,11 @@ int DeckServiceWindow::Price() const {
 
 void DeckServiceWindow::ShowCost() {
     const Ref<CardItem> focused = FocusedItem();
-    const bool showsPrice = mTerms.paid && (!focused || focused->CardID() == 0 || IsUsable(focused->CardID()));
-    mGoldFrontText->SetActive(showsPrice);
-    mGoldImage->SetActive(showsPrice);
-    mCostGoldText->SetActive(showsPrice);
+    const bool isUsable = !focused || focused->CardID() == 0 || IsUsable(focused->CardID());
+    mPriceLine->SetActive(isUsable || !mTerms.paid);
+    mGoldFrontText->SetActive(mTerms.paid);
+    mGoldImage->SetActive(mTerms.paid);
+    mCostGoldText->SetActive(mTerms.paid);
     mCostGoldText->SetText(std::to_string(Price()));
     mFreeCount->SetActive(!mTerms.paid);
     mFreeCount->SetText(

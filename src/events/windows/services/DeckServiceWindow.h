@@ -81,7 +81,7 @@ private:
     bool mBusy = false;
     Ref<BannerRect> mBannerView;
     Ref<Text> mCostGoldText, mFreeCount;
-    Ref<Node> mGoldImage, mEmptyTip;
+    Ref<Node> mGoldImage, mPriceLine, mEmptyTip;
 };
 
 }  // namespace dusk
