@@ -102,6 +102,11 @@ DUSK_TOUR_STOP(RunPause) {
     JumpToChapter(tour, 1);
     tour.Tap("BtnExit");
     tour.Visit("ExitUI", 2);
+    tour.Tap("BtnGiveupGame");
+    tour.UntilWindow("CommonCheckUI");
+    tour.Picture("GiveUpQuestion");
+    tour.Tap("CommonCheckUI/BtnCancle");
+    tour.UntilClosed("CommonCheckUI");
     tour.Tap("BtnHelpInfo");
     tour.UntilWindow("GuideUI");
     for (int page = 1; page <= 5; ++page) {
