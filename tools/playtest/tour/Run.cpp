@@ -3,6 +3,7 @@
 #include "events/windows/RandomChangePage.h"
 #include "framework/core/Localize.h"
 #include "player/state/GamePlayer.h"
+#include "playtest/Home.h"
 #include "playtest/Map.h"
 #include "playtest/Tour.h"
 #include "progression/windows/rewards/AwardArtifactPage.h"
@@ -88,6 +89,19 @@ DUSK_TOUR_STOP(RunWindows) {
     tour.Visit("MyCardPileUI", 2);
     tour.Tap("MyCardPileUI/Artifact");
     tour.Visit("MyArtifactUI");
+}
+
+// A level earned before a relaunch is still offered on the bar.
+DUSK_TOUR_STOP(RunRelaunchedLevel) {
+    JumpToChapter(tour, 1);
+    GamePlayer::Instance().AddExp(500);
+    GamePlayer::Instance().SaveGameData();
+    tour.Start();
+    EnterHome(tour);
+    tour.Tap("BtnStartAdventure");
+    tour.Tap("BtnContinue");
+    tour.Reach("BtnLevelUp");
+    tour.Picture("RunBarsRelaunched");
 }
 
 DUSK_TOUR_STOP(RunInitialCards) {
