@@ -3,6 +3,8 @@
 #include "engine/core/Services.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/Localize.h"
+#include "player/activities/Activities.h"
+#include "player/activities/GameManager.h"
 #include "player/state/GamePlayer.h"
 #include "player/windows/services/AnnouncementUICtrl.h"
 #include "player/windows/services/CommonCheckUICtrl.h"
@@ -29,6 +31,18 @@ DUSK_TOUR_STOP(StoreNotice) {
     Service<Preferences>().SetString(GamePlayer::GameDataKey, R"({"Crystal": 12)");
     tour.Start();
     tour.Visit("StoreNoticeUI");
+    tour.Tap("StoreNoticeUI/BtnOk");
+    tour.UntilClosed("StoreNoticeUI");
+}
+
+// A store whose folder is removed while the game runs is made again by the next save, and the home screen says so.
+DUSK_TOUR_STOP(StoreMadeAgain) {
+    tour.UntilWindow("MainUI");
+    std::filesystem::remove_all(Service<Preferences>().File().parent_path());
+    GamePlayer::Instance().SaveGameData();
+    GameManager::Instance().ChangeActivity<LoginActivity>();
+    tour.UntilWindow("StoreNoticeUI");
+    tour.Picture("StoreNoticeUIMadeAgain");
     tour.Tap("StoreNoticeUI/BtnOk");
     tour.UntilClosed("StoreNoticeUI");
 }
