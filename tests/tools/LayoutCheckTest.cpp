@@ -83,6 +83,12 @@ TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
              stage.Find("Panel")->GetComponent<Graphic>()->SetAlpha(0.5f);
          },
          "Stage/Window/Count", "covered by Stage/Popup/Panel (50% strong) over"},
+        {"a glow of a window in front over a text, which says why only for its own",
+         [](Node& stage) {
+             stage.Find("Panel")->SetLocalPosition({-250, 200});
+             stage.Find("Panel")->GetComponent<Graphic>()->decoration = "a glow around the pop-up";
+         },
+         "Stage/Window/Body", "covered by Stage/Popup/Panel (100% strong) over"},
         {"two texts on one another", [](Node& stage) { stage.Find("Title")->SetLocalPosition({0, 200}); },
          "Stage/Window/Title", "letters lie on those of Stage/Window/Body \"Each line"},
         {"small body text", [&](Node& stage) { text(stage, "Body")->SetFontSize(20); }, "Stage/Window/Body",

@@ -126,6 +126,8 @@ struct Seen {
     Quad quad;
     /// What its masks and the screen leave showing.
     Rect clip;
+    /// A graphic that may lie over the texts of its own window, and hides nothing.
+    bool decoration = false;
 };
 
 struct ShownLetters {
@@ -229,7 +231,6 @@ std::vector<Seen> Graphics(const Windows& windows) {
         EachActive(*scene, [&](Node& node) {
             const Ref<Graphic> graphic = node.GetComponent<Graphic>();
             if (!graphic || !graphic->IsEnabled() || node.GetComponent<Text>() || !IsDrawn(node)) return;
-            if (!graphic->decoration.empty()) return;
             const float alpha = AlphaOf(*graphic);
             const int window = windows.RankOf(node);
             if (alpha < kUnseen || window < 0) return;
@@ -241,7 +242,8 @@ std::vector<Seen> Graphics(const Windows& windows) {
             const Placement place(node);
             const Rect box = place.Bounds(mesh).Intersection(clip);
             if (!box.IsEmpty())
-                covers.push_back({&node, window, windows.DrawnAtOf(node), alpha, box, place.Corners(mesh), clip});
+                covers.push_back({&node, window, windows.DrawnAtOf(node), alpha, box, place.Corners(mesh), clip,
+                                  !graphic->decoration.empty()});
         });
     }
     return covers;
@@ -273,7 +275,7 @@ std::vector<ShownLetters> Letters(const Windows& windows) {
 
 /// Whether a cover drawn later lies wholly over `shown`, and is opaque or a dimmer that fills the screen.
 bool Hides(const Seen& cover, const Seen& seen, const Rect& shown) {
-    const bool hides = cover.alpha >= kOpaque || Contains(cover.box, Screen());
+    const bool hides = !cover.decoration && (cover.alpha >= kOpaque || Contains(cover.box, Screen()));
     return cover.drawn > seen.drawn && hides && Contains(cover.box, shown);
 }
 
@@ -332,6 +334,7 @@ void CheckText(const ShownLetters& text, const std::vector<Seen>& covers, std::v
     std::map<int, std::pair<const Seen*, Rect>> worst;
     for (const Seen& cover : covers) {
         if (cover.drawn <= text.seen.drawn || !Meet(cover.box, ink)) continue;
+        if (cover.decoration && cover.window == text.seen.window) continue;
         const auto under = [&](const Rect& each) {
             const Rect shown = each.Intersection(text.seen.clip);
             return Meet(shown, cover.box) && Depth(QuadOf(shown), cover.quad) > kSlack;

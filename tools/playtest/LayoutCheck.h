@@ -24,7 +24,7 @@ struct LayoutProblem {
 /// Checks every text that shows and is not hidden under another window, every plate and every tap target:
 /// - letters past the text's own box, a mask around it or the screen's edge;
 /// - a text covered in part, or wholly by something see-through, by a graphic drawn after it, in its own window too,
-///   unless that graphic says in `decoration` why it may lie over text;
+///   unless that graphic says in `decoration` why it may lie over the text of its own window;
 /// - letters of two texts on one another;
 /// - letters under the body size, unless the text is marked as a caption;
 /// - a language key where a text should be;

@@ -260,6 +260,8 @@ public:
     void AddExp(int exp);
     /// Takes one earned level, and posts `LEVEL_UP` with whether another is earned.
     void LevelUp();
+    /// Whether the experience has reached the next level, so that `LevelUp` would take one.
+    bool HasEarnedLevel() const;
     /// 1 without a run.
     int OccuIndex() const;
     int OccupationID() const { return GameData().OccupationID; }
@@ -402,7 +404,6 @@ private:
     int AdViewsLeft(ADType adType) const;
     Routine AdFreeCountDown();
     void BuildRun(int occupation);
-    bool HasEarnedLevel() const;
     std::string LastSaved(const std::string& key) const;
     /// Changes the stored profile and nothing else, for saves that can fall in the middle of an event.
     void SaveProfileField(const std::function<void(GameFormatData&)>& write);

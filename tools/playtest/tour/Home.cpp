@@ -70,6 +70,11 @@ DUSK_TOUR_STOP(HourglassShop) {
     tour.Visit("RechargeShopUI");
     tour.Tap("BtnAddHourglass");
     tour.Picture("StandInVideo", 1.5f);
+    tour.Tap("AwardTarotUI/BtnConfirm");
+    tour.UntilClosed("AwardTarotUI");
+    // The video's cool-down answers with a toast, which stands between the title and the texts.
+    tour.Tap("BtnAddHourglass");
+    tour.Picture("RechargeShopToast", 0.3f);
 }
 
 // Only the back end opens these.
