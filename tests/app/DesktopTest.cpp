@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <optional>
 #include <regex>
 #include <thread>
 
@@ -97,10 +98,24 @@ Rehearsal Rehearse(std::initializer_list<std::string_view> buttons) {
 class DesktopTest : public testing::Test {
 protected:
     Process Launch(const std::string& display) const {
-        return {{"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + display, "LANG=C", "LANGUAGE=en",
-                 "XDG_RUNTIME_DIR=" + mFolder.string(), ProgramFolder() / "threefold", "--data-dir", mFolder / "data",
-                 "--size", fmt::format("{}x{}", kWidth, kHeight + 2 * kBar)},
-                mFolder / "game.log"};
+        return Run({"DISPLAY=" + display}, {"--data-dir", mFolder / "data"});
+    }
+    /// The game in the test's folder, with `settings` in its environment: "NAME=value" sets one and "NAME" unsets it.
+    /// No file it writes can grow beyond `largestFile` bytes, when that is given.
+    Process Run(const std::vector<std::string>& settings, const std::vector<std::string>& arguments,
+                std::optional<int> largestFile = {}) const {
+        std::vector<std::string> command;
+        if (largestFile) command = {"prlimit", fmt::format("--fsize={}", *largestFile)};
+        command.insert(command.end(), {"env", "-C", mFolder, "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"});
+        const auto isSet = [](const std::string& setting) { return setting.find('=') != std::string::npos; };
+        for (const std::string& setting : settings)
+            if (!isSet(setting)) command.insert(command.end(), {"-u", setting});
+        command.insert(command.end(), {"LANG=C", "LANGUAGE=en", "XDG_RUNTIME_DIR=" + mFolder.string()});
+        std::ranges::copy_if(settings, std::back_inserter(command), isSet);
+        command.insert(command.end(),
+                       {ProgramFolder() / "threefold", "--size", fmt::format("{}x{}", kWidth, kHeight + 2 * kBar)});
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return {command, mFolder / "game.log"};
     }
 
     TemporaryFolder mTemporary;
@@ -119,6 +134,53 @@ TEST_F(DesktopTest, ASecondGameOnOneDataFolderSaysSoAndFails) {
     Process game = Launch("");
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(game.Output(), testing::HasSubstr("already running"));
+}
+
+TEST_F(DesktopTest, TheDataFolderIsTheUsersOwnOrNamedAndNeverTheCurrentOne) {
+    const std::filesystem::path home = mFolder / "home", file = mFolder / "file", xdg = mFolder / "xdg";
+    std::filesystem::create_directory(home);
+    ASSERT_TRUE(WriteFile(file, ""));
+    const std::string homeless =
+        "no home folder to keep the player's data in: HOME names none; give one with --data-dir";
+    struct Case {
+        std::vector<std::string> settings;
+        std::vector<std::string> arguments;
+        std::string said;
+        std::filesystem::path made;
+    };
+    // With no display, the game ends as soon as it has found its data folder.
+    const std::vector<Case> cases = {
+        {{"HOME", "XDG_DATA_HOME="}, {}, homeless, {}},
+        {{"HOME=" + file.string(), "XDG_DATA_HOME"}, {}, homeless, {}},
+        {{"HOME=relative", "XDG_DATA_HOME=relative/data"}, {}, homeless, {}},
+        {{"HOME"}, {"--data-dir", mFolder / "named"}, "no display", mFolder / "named"},
+        {{"HOME=" + home.string(), "XDG_DATA_HOME="}, {}, "no display", home / ".local/share/threefold-dusk"},
+        {{"HOME=" + file.string(), "XDG_DATA_HOME=" + xdg.string()}, {}, "no display", xdg / "threefold-dusk"},
+    };
+    for (const Case& test : cases) {
+        std::vector<std::string> settings = test.settings;
+        settings.emplace_back("DISPLAY=");
+        Process game = Run(settings, test.arguments);
+        EXPECT_EQ(game.Wait(), 1) << test.settings[0];
+        const std::string said = game.Output();
+        EXPECT_THAT(said, testing::StartsWith("threefold: " + test.said)) << test.settings[0];
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        if (!test.made.empty()) EXPECT_TRUE(std::filesystem::is_directory(test.made)) << test.made;
+    }
+    EXPECT_FALSE(std::filesystem::exists(mFolder / "relative"));
+}
+
+TEST_F(DesktopTest, UnderAFileSizeLimitItPlaysOn) {
+    // The sound library's shared memory alone is larger; the store and the log are smaller.
+    Process game = Run({"SDL_VIDEODRIVER=offscreen"}, {"--data-dir", mFolder / "data"}, 1 << 20);
+    const auto saved = [&] {
+        const std::filesystem::path store = mFolder / "data/prefs.sqlite3";
+        const std::string bytes = ReadFile(store).value_or("") + ReadFile(store.string() + "-wal").value_or("");
+        return bytes.find("GameData") != std::string::npos;
+    };
+    ASSERT_TRUE(Eventually(saved, 60s)) << game.Output();
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(game.Stop(), 0) << game.Output();
 }
 
 TEST_F(DesktopTest, ClicksLeadWhereTheyDoHeadless) {

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <climits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -114,10 +115,22 @@ HttpCall::HttpCall(HttpRequest request, Completion completion)
           if (std::optional<HttpResponse> response = Post(request, stop)) completion(std::move(*response));
       }) {}
 
-std::string PercentEncode(std::string_view text) {
-    if (text.empty()) return {};  // A length of 0 would ask the library to measure the text itself.
+std::optional<std::string> PercentEncode(std::string_view text) {
+    if (text.empty()) return "";  // A length of 0 would ask the library to measure the text itself.
+    if (text.size() > INT_MAX) return std::nullopt;
     Owned<char, curl_free> escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
+    if (!escaped) return std::nullopt;
     return escaped.get();
+}
+
+std::string WithoutCredentials(const std::string& url) {
+    Owned<CURLU, curl_url_cleanup> parts(curl_url());
+    // An address that cannot be read cannot be sent either; its text might still hold a password.
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        return "(an address that cannot be read)";
+    curl_url_set(parts.get(), CURLUPART_USER, nullptr, 0);
+    curl_url_set(parts.get(), CURLUPART_PASSWORD, nullptr, 0);
+    return UrlPart(parts.get(), CURLUPART_URL);
 }
 
 }  // namespace dusk

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -38,7 +39,11 @@ private:
     std::jthread mThread;
 };
 
-/// Escapes all but the characters that are safe anywhere in an address.
-std::string PercentEncode(std::string_view text);
+/// Escapes all but the characters that are safe anywhere in an address. None when the library cannot, as for a text
+/// of more than a few megabytes.
+std::optional<std::string> PercentEncode(std::string_view text);
+
+/// The address as it may be shown: without the user name and password that it can carry.
+std::string WithoutCredentials(const std::string& url);
 
 }  // namespace dusk

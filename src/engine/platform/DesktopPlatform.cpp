@@ -5,6 +5,8 @@
 #include <net/if.h>
 #include <openssl/rand.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 
@@ -30,10 +32,18 @@ Key KeyOf(SDL_Keycode code) {
     }
 }
 
+std::string_view Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 std::filesystem::path MakeDataFolder(std::filesystem::path folder) {
     if (folder.empty()) {
-        const std::unique_ptr<char, decltype(&SDL_free)> own(SDL_GetPrefPath("", "threefold-dusk"), SDL_free);
-        folder = own ? own.get() : ".";
+        const std::filesystem::path home = UserDataHome(Environment("XDG_DATA_HOME"), Environment("HOME"));
+        if (home.empty())
+            throw std::runtime_error(
+                "no home folder to keep the player's data in: HOME names none; give one with --data-dir");
+        folder = home / "threefold-dusk";
     }
     // Whoever writes there reports the failure.
     std::error_code ignored;
@@ -43,6 +53,14 @@ std::filesystem::path MakeDataFolder(std::filesystem::path folder) {
 
 }  // namespace
 
+std::filesystem::path UserDataHome(std::string_view xdgDataHome, std::string_view home) {
+    if (const std::filesystem::path data(xdgDataHome); data.is_absolute()) return data;
+    const std::filesystem::path own(home);
+    std::error_code error;
+    if (own.is_absolute() && std::filesystem::is_directory(own, error)) return own / ".local/share";
+    return {};
+}
+
 DesktopPlatform::DesktopPlatform(const Window::Options& window, std::filesystem::path dataFolder)
     : mDataFolder(MakeDataFolder(std::move(dataFolder))), mDataLock(mDataFolder), mWindow(window) {
     SDL_SetWindowMinimumSize(mWindow.Handle(), 480, 270);
@@ -50,6 +68,8 @@ DesktopPlatform::DesktopPlatform(const Window::Options& window, std::filesystem:
     SDL_StopTextInput();
     MeasureWindow();
 }
+
+bool DesktopPlatform::IgnoreFileSizeSignal() { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }
 
 float DesktopPlatform::BeginFrame() {
     mEvents.clear();

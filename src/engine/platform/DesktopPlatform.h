@@ -11,8 +11,8 @@ namespace dusk {
 /// A Linux desktop, with a resizable window and a mouse or touch screen.
 class DesktopPlatform : public Platform {
 public:
-    /// Opens the window. Throws `std::runtime_error` if it cannot, or if another running game uses the data folder.
-    /// An empty `dataFolder` means the user's own.
+    /// Opens the window. Throws `std::runtime_error` if it cannot, if another running game uses the data folder, or
+    /// if `dataFolder` is empty, which means the user's own, and the user has no home folder.
     DesktopPlatform(const Window::Options& window, std::filesystem::path dataFolder);
 
     float BeginFrame() override;
@@ -30,12 +30,17 @@ public:
     std::filesystem::path DataFolder() override { return mDataFolder; }
 
 private:
+    /// Under a file-size limit the system would end the game at the first write past it, as a shared-memory file of
+    /// the sound library's makes at launch. Ignored, the write fails instead, as on a full disk.
+    static bool IgnoreFileSizeSignal();
     bool OpenInBrowser(const std::string& url) override;
     void MeasureWindow();
     void Translate(const SDL_Event& event);
     void TranslateKey(const SDL_Event& event);
     Vec2 ToPicture(int windowX, int windowY) const;
 
+    /// First, since the window, the sound and the store all write files.
+    bool mFileSizeSignalIgnored = IgnoreFileSizeSignal();
     std::filesystem::path mDataFolder;
     /// Two games on one folder would overwrite each other's saves.
     FolderLock mDataLock;
@@ -46,5 +51,9 @@ private:
     float mPixelsPerWindowUnit = 1;
     Vec2 mPointer{};
 };
+
+/// The folder that holds the data of the user's programs, by the XDG rules: XDG_DATA_HOME, or else ~/.local/share.
+/// An empty or relative XDG_DATA_HOME counts as unset, and HOME must name a folder. Empty when neither does.
+std::filesystem::path UserDataHome(std::string_view xdgDataHome, std::string_view home);
 
 }  // namespace dusk

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <random>
 
 #include "engine/core/Log.h"
@@ -27,6 +28,12 @@ bool IsDamage(int status, const std::filesystem::path& file) {
     std::error_code error;
     if (status == SQLITE_CANTOPEN) return !std::filesystem::is_regular_file(file, error);
     return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+}
+
+/// A file-size limit (EFBIG) stops a write just as a full disk does, and is handled and told as one.
+int AsFullDisk(sqlite3* database, int status) {
+    const bool limited = (status & 0xFF) == SQLITE_IOERR && sqlite3_system_errno(database) == EFBIG;
+    return limited ? SQLITE_FULL : status;
 }
 
 /// A URI for the file, percent-encoded whole, so that no part of a path ("file:", "?", "#") is read as a parameter.
@@ -123,14 +130,14 @@ int Preferences::Open(Access access, const std::filesystem::path& file) {
     int status = sqlite3_open_v2(FileUri(file, access == Access::Frozen ? "immutable=1" : "").c_str(), &handle,
                                  flags | SQLITE_OPEN_URI, nullptr);
     std::shared_ptr<sqlite3> database(handle, sqlite3_close);
-    if (status != SQLITE_OK) return status;
+    if (status != SQLITE_OK) return AsFullDisk(handle, status);
     sqlite3_busy_timeout(handle, kBusyTimeoutMs);
     const auto run = [handle](const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr); };
     if (access == Access::Exclusive) status = run("PRAGMA locking_mode = EXCLUSIVE");
     if (status == SQLITE_OK && access != Access::Frozen) status = run(kSetUp);
     if (status == SQLITE_OK) status = run("SELECT key, value FROM prefs");
     if (status == SQLITE_OK) mDatabase = std::move(database);
-    return status;
+    return AsFullDisk(handle, status);
 }
 
 /// An immutable store is read without its journal. Where that holds saves, the two are copied to a folder that can
@@ -203,10 +210,14 @@ bool Preferences::DeleteAll() { return Write({*this, "DELETE FROM prefs"}); }
 bool Preferences::Write(Statement&& statement) {
     // SQLite may have rolled a failed transaction back already, and would then commit its remaining writes one by one.
     if (mInTransaction && mTransactionFailed) return false;
-    if (statement.Step() == SQLITE_DONE) return true;
+    const int status = statement.Step();
+    if (status == SQLITE_DONE) return true;
     mTransactionFailed = true;
+    const bool full = mDatabase && AsFullDisk(mDatabase.get(), status) == SQLITE_FULL;
     Log::Error("Cannot write to the store {}: {}", mFile.string(),
-               mDatabase ? sqlite3_errmsg(mDatabase.get()) : "it is not open");
+               !mDatabase ? "it is not open"
+               : full     ? sqlite3_errstr(SQLITE_FULL)
+                          : sqlite3_errmsg(mDatabase.get()));
     return false;
 }
 

@@ -6,14 +6,17 @@
 
 namespace dusk {
 
-std::string MsgPacket::GetUri(const std::string& baseAddress, const std::string& accessToken) const {
+std::optional<std::string> MsgPacket::GetUri(const std::string& baseAddress, const std::string& accessToken) const {
     QueryParams query = GetParam;
     if (needAccessToken) query.emplace(query.begin(), "token", accessToken);
 
     std::string uri = fmt::format("{}/service/{}/v1/{}", baseAddress, Service, Act);
     char separator = '?';
-    for (const auto& [key, value] : query)
-        uri += fmt::format("{}{}={}", std::exchange(separator, '&'), key, PercentEncode(value));
+    for (const auto& [key, value] : query) {
+        const std::optional<std::string> escaped = PercentEncode(value);
+        if (!escaped) return std::nullopt;
+        uri += fmt::format("{}{}={}", std::exchange(separator, '&'), key, *escaped);
+    }
     return uri;
 }
 

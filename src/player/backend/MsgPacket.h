@@ -3,6 +3,7 @@
 #include "player/backend/ServerDefine.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace dusk {
@@ -19,8 +20,8 @@ struct MsgPacket {
     /// Hears the reply that accepts the message. May be empty.
     std::function<void(const Reply&)> callback;
 
-    /// The whole address, with its query escaped.
-    std::string GetUri(const std::string& baseAddress, const std::string& accessToken) const;
+    /// The whole address, with its query escaped. None when a value cannot be escaped.
+    std::optional<std::string> GetUri(const std::string& baseAddress, const std::string& accessToken) const;
 };
 
 }  // namespace dusk

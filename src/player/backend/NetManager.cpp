@@ -75,11 +75,20 @@ void NetManager::SendHead() {
         return;
     }
 
-    Log::Debug("NetManager: {}", head->GetUri(base, ""));
+    const std::optional<std::string> uri = head->GetUri(base, mAccessToken);
+    if (!uri) {
+        Log::Error("NetManager: {}/{} is dropped, since a value of its query cannot be put in an address",
+                   head->Service, head->Act);
+        mQueue.pop_front();
+        return;
+    }
+
+    // The address may name a user and a password, and the log may be shown or kept.
+    Log::Debug("NetManager: {}", WithoutCredentials(head->GetUri(base, "").value_or("")));
     auto promise = std::make_shared<std::promise<std::optional<Reply>>>();
     mReply = promise->get_future();
     mInFlight = head;
-    mCall.emplace(HttpRequest{head->GetUri(base, mAccessToken), {"Content-Type: application/json"}, head->body},
+    mCall.emplace(HttpRequest{*uri, {"Content-Type: application/json"}, head->body},
                   [promise](const HttpResponse& response) { promise->set_value(ReplyOf(response)); });
 }
 

@@ -1,5 +1,6 @@
 #include "player/backend/Reply.h"
 
+#include "engine/net/HttpCall.h"
 #include "engine/storage/Encoding.h"
 #include "player/state/RecordJson.h"
 
@@ -81,6 +82,9 @@ std::string Reply::Summary() const {
     if (!mTree->is_object()) return "(not a JSON object)";
     Json shown = *mTree;
     if (Member(shown, "val").contains("access_token")) shown["val"]["access_token"] = "";
+    // The services' address may name a user and a password.
+    if (const Json& address = Member(Member(shown, "val"), "instance_prefix"); address.is_string())
+        shown["val"]["instance_prefix"] = WithoutCredentials(address.get<std::string>());
     constexpr size_t MaxLength = 400;
     return RecordJson::Dump(shown).substr(0, MaxLength);
 }

@@ -17,15 +17,24 @@
 namespace dusk::ServerDefine {
 namespace {
 
+/// Ids are a few dozen bytes. A file of more is none, and is not read: it could be as large as the disk.
+constexpr std::uintmax_t kLongestId = 1024;
+
 struct Identity {
     const char* file;
     const char* key;
 
-    /// Empty when the file is missing or cannot be read.
+    /// Empty when the file is missing or cannot be read, and when it is too large to hold an id; it is then removed,
+    /// so that the id stored beside it, or else a new one, takes its place.
     std::string LoadFile() const {
         const std::filesystem::path path = Platform::Current().DataFolder() / file;
         std::error_code error;
         if (!std::filesystem::exists(path, error)) return {};
+        if (const auto size = std::filesystem::file_size(path, error); !error && size > kLongestId) {
+            Log::Error("ServerDefine: {} holds {} bytes, which is no id; it is discarded", file, size);
+            std::filesystem::remove(path, error);
+            return {};
+        }
         const std::optional<std::string> text = ReadFile(path);
         if (!text) Log::Error("ServerDefine: cannot read {}", file);
         return text.value_or("");

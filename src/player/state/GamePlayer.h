@@ -89,9 +89,9 @@ public:
     bool LoadPlayerData();
     bool InternalLoadPlayerData(const std::string& key);
     void LoadTarotData();
-    /// Once, after a load that found a record it could not read: what the player is told, and where its copy is.
-    /// Empty otherwise.
-    std::string TakeStoreNotice();
+    /// Once, after loads that found records they could not read: what the player is told of each, and where its copy
+    /// is, in the order found. Empty otherwise.
+    std::vector<std::string> TakeStoreNotices();
     /// Saves profile, collection and run in one transaction. A practice run is never written. When the disk refuses,
     /// the player is told, and loading finds the save in memory until a later one succeeds.
     void SaveGameData();
@@ -417,8 +417,8 @@ private:
     bool mIsPractice = false;
     /// The saved texts that have not reached the disk, by key.
     std::map<std::string, std::string> mUnwritten;
-    /// The language key of what the player is to be told, and the texts that fill it.
-    std::vector<std::string> mStoreNotice;
+    /// What the player is to be told, in order: each the language key and the texts that fill it.
+    std::vector<std::vector<std::string>> mStoreNotices;
     bool mIsSetAsideTold = false;
 };
 

@@ -112,7 +112,7 @@ void GamePlayer::LoadGameData() {
 
     const Preferences& store = Service<Preferences>();
     if (!store.SetAsideAs().empty() && !std::exchange(mIsSetAsideTold, true)) {
-        mStoreNotice = {"store_set_aside", store.SetAsideAs().string()};
+        mStoreNotices.push_back({"store_set_aside", store.SetAsideAs().string()});
     }
     const std::string text = LastSaved(GameDataKey);
     std::string keptAs;
@@ -175,13 +175,14 @@ void GamePlayer::LoadTarotData() {
 }
 
 void GamePlayer::TellKeptAside(const char* noticeKey, const std::string& keptAs) {
-    if (!keptAs.empty()) mStoreNotice = {noticeKey, Service<Preferences>().File().string(), keptAs};
+    if (!keptAs.empty()) mStoreNotices.push_back({noticeKey, Service<Preferences>().File().string(), keptAs});
 }
 
-std::string GamePlayer::TakeStoreNotice() {
-    if (mStoreNotice.empty()) return {};
-    const std::vector<std::string> notice = std::exchange(mStoreNotice, {});
-    return Localize(notice[0], notice[1], notice.size() > 2 ? notice[2] : std::string());
+std::vector<std::string> GamePlayer::TakeStoreNotices() {
+    std::vector<std::string> told;
+    for (const std::vector<std::string>& notice : std::exchange(mStoreNotices, {}))
+        told.push_back(Localize(notice[0], notice[1], notice.size() > 2 ? notice[2] : std::string()));
+    return told;
 }
 
 void GamePlayer::SaveGameData() {

@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 #include <openssl/x509.h>
+#include <sys/mman.h>
 
+#include <climits>
 #include <future>
 
 namespace dusk {
@@ -69,6 +71,27 @@ TEST(HttpCallTest, ASelfSignedCertificateIsRefused) {
     httplib::SSLServer server(certificate.get(), key.get());
     const Echo echo(server);
     EXPECT_THAT(Post({.url = echo.Url("https")}).error, HasSubstr("certificate"));
+}
+
+TEST(HttpCallTest, AValueIsEscapedWholeOrNotAtAll) {
+    EXPECT_EQ(PercentEncode("a b&c=d/暮"), "a%20b%26c%3Dd%2F%E6%9A%AE");
+    EXPECT_EQ(PercentEncode(""), "");
+    // The library refuses a result of more than some megabytes, and takes no length beyond an int. The second is
+    // address space only: nothing of it is read.
+    EXPECT_EQ(PercentEncode(std::string(9 << 20, ' ')), std::nullopt);
+    const std::size_t size = std::size_t{INT_MAX} + 2;
+    void* reserved = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(reserved, MAP_FAILED);
+    EXPECT_EQ(PercentEncode({static_cast<const char*>(reserved), size}), std::nullopt);
+    munmap(reserved, size);
+}
+
+TEST(HttpCallTest, AnAddressIsShownWithoutItsNameAndPassword) {
+    EXPECT_EQ(WithoutCredentials("http://name:pw@127.0.0.1:8/service/sso/v1/do?a=%20&b=c"),
+              "http://127.0.0.1:8/service/sso/v1/do?a=%20&b=c");
+    EXPECT_EQ(WithoutCredentials("https://name@example.org"), "https://example.org/");
+    EXPECT_EQ(WithoutCredentials("https://example.org:3018"), "https://example.org:3018/");
+    EXPECT_EQ(WithoutCredentials("http://name:p w@host/"), "(an address that cannot be read)");
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ TEST_F(PreferencesTest, ASaveThatFindsTheDiskFullFailsAsAWhole) {
     full.reset();
 
     EXPECT_FALSE(saved);
-    EXPECT_TRUE(Logged("Cannot write"));
+    // The disk is made full by a file-size limit, which is told as a full disk.
+    EXPECT_TRUE(Logged("Cannot write to the store " + mFile.string() + ": database or disk is full"));
     EXPECT_THAT(store.Keys(), testing::ElementsAre("profile"));
     EXPECT_EQ(store.GetString("profile"), "old");
     EXPECT_TRUE(store.SetString("profile", "newer"));
@@ -98,7 +99,10 @@ TEST_F(PreferencesTest, OpenedOnAFullDiskItReadsAndWritesOnceThereIsRoom) {
     std::optional<FullDisk> full(std::in_place);
     Preferences store(mFile);
     const bool saved = store.SetString("profile", "new");
+    const std::filesystem::path other = mFolder.path / "other.sqlite3";
+    Preferences(other).SetString("profile", "new");
     full.reset();
+    EXPECT_TRUE(Logged("Cannot open the store " + other.string() + ": database or disk is full"));
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(store.GetString("profile"), "old");

@@ -1,8 +1,10 @@
 #include "player/backend/NetManager.h"
 
+#include "engine/overlay/LogViewer.h"
 #include "engine/storage/Encoding.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Text.h"
 #include "framework/core/Localize.h"
 #include "support/models/LoopbackBackEnd.h"
 #include "support/models/PlayerTest.h"
@@ -211,6 +213,53 @@ TEST_F(NetManagerTest, IdentitiesComeFromTheFileFirstAndThenTheStore) {
     EXPECT_EQ(ServerDefine::GetDeviceID(), "stored");
     EXPECT_FALSE(Logged("Read DID"));
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(NetManagerTest, NoNameOrPasswordOfAnAddressIsLoggedShownOrKept) {
+    std::string& signOn = mPlatform.settings["THREEFOLD_SSO_URL"];
+    const std::string plain = signOn;
+    std::string services = plain;
+    signOn.insert(signOn.find("//") + 2, "sso-user:sso-secret@");
+    // The services' address comes with the sign-on reply, and may carry its own.
+    services.insert(services.find("//") + 2, "svc-user:svc-secret@");
+    mServer.AnswerNext("sso/do", {fmt::format(R"({{"errcode":0,"val":{{"account":"{}","instance_prefix":"{}"}}}})",
+                                              LoopbackBackEnd::kAccount, services)});
+    const Ref<LogViewer> viewer = LogViewer::Create();
+    viewer->SetOpen(true);
+    SignOn();
+    Step();
+
+    EXPECT_TRUE(Logged("NetManager: " + plain + "/service/sso/v1/do?"));
+    EXPECT_TRUE(Logged("NetManager: " + plain + "/service/user-info/v1/login"));
+    const std::string shown = viewer->GetNode()->GetComponentInChildren<Text>()->GetText();
+    EXPECT_THAT(shown, testing::HasSubstr(plain + "/service/log/v1/heartbeat"));
+    std::string kept;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(mPlatform.DataFolder()))
+        kept += ReadFile(entry.path()).value_or("");
+    for (const char* secret : {"sso-user", "sso-secret", "svc-user", "svc-secret"}) {
+        EXPECT_FALSE(Logged(secret)) << secret;
+        EXPECT_THAT(shown, testing::Not(testing::HasSubstr(secret)));
+        EXPECT_THAT(kept, testing::Not(testing::HasSubstr(secret)));
+    }
+}
+
+TEST_F(NetManagerTest, AnIdFileTooLargeToHoldAnIdIsDiscarded) {
+    const std::filesystem::path folder = mPlatform.DataFolder();
+    // Sparse, so that they take no room on the disk: reading either whole would take gigabytes.
+    for (const char* file : {"dvid.bin", "uvid.bin"}) {
+        ASSERT_TRUE(WriteFile(folder / file, ""));
+        std::filesystem::resize_file(folder / file, (std::uintmax_t{1} << 31) + 1);
+    }
+    mLines.clear();
+    SignOn();
+    EXPECT_THAT(mServer.Acts(), ElementsAre("sso/do", "access-token/get", "user-info/login", "log/heartbeat"));
+    EXPECT_EQ(
+        std::ranges::count_if(mLines, [](const std::string& line) { return line.find("which is no id") != line.npos; }),
+        2);
+    const std::string device = ServerDefine::GetDeviceID();
+    EXPECT_EQ(device.size(), 36);
+    EXPECT_EQ(ReadFile(folder / "dvid.bin"), device);
+    EXPECT_EQ(ReadFile(folder / "uvid.bin"), LoopbackBackEnd::kAccount);
 }
 
 TEST(ReplyTest, UncompressedBase64IsReadAsItStands) {

@@ -211,26 +211,41 @@ TEST_F(StorageTest, ARunInADungeonIsReadBack) {
 TEST_F(StorageTest, WhatCouldNotBeReadIsToldOnceWithWhereItIsKept) {
     Store().SetString("GameData", "{\"Crystal\": 12");
     Restart();
-    const std::string told = Player().TakeStoreNotice();
-    EXPECT_THAT(told, StartsWith("Profile in " + Store().File().string() + " as Unreadable.GameData."));
+    const std::vector<std::string> told = Player().TakeStoreNotices();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_THAT(told[0], StartsWith("Profile in " + Store().File().string() + " as Unreadable.GameData."));
     EXPECT_TRUE(IsKeptAside("{\"Crystal\": 12"));
-    EXPECT_EQ(Player().TakeStoreNotice(), "");
+    EXPECT_THAT(Player().TakeStoreNotices(), testing::IsEmpty());
     Restart();
-    EXPECT_EQ(Player().TakeStoreNotice(), "");
+    EXPECT_THAT(Player().TakeStoreNotices(), testing::IsEmpty());
 
     StartRun();
     Store().SetString(RunKey(), "{\"GameLevel\": 1, \"Gold\"");
     Restart();
-    EXPECT_THAT(Player().TakeStoreNotice(), StartsWith("Run in "));
+    EXPECT_THAT(Player().TakeStoreNotices(), ElementsAre(StartsWith("Run in ")));
     Restart();
-    EXPECT_EQ(Player().TakeStoreNotice(), "");
+    EXPECT_THAT(Player().TakeStoreNotices(), testing::IsEmpty());
 
     const std::filesystem::path file = Store().File();
     Services::Shutdown();
     ASSERT_TRUE(WriteFile(file, "no database at all"));
     Restart();
-    EXPECT_EQ(Player().TakeStoreNotice(), "Kept as " + file.string() + ".damaged-1");
+    EXPECT_THAT(Player().TakeStoreNotices(), ElementsAre("Kept as " + file.string() + ".damaged-1"));
     EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "no database at all");
+}
+
+TEST_F(StorageTest, EachRecordThatCouldNotBeReadIsTold) {
+    StartRun();
+    Player().SaveGameData();
+    // A profile that can be read but for one member, whose collection and run cannot be read at all.
+    RecordJson::Json profile = RecordJson::Parse(Store().GetString("GameData"));
+    profile["Crystal"] = "many";
+    profile["TarotPileDataJson"] = "{\"keys\": [1";
+    Store().SetString("GameData", RecordJson::Dump(profile));
+    Store().SetString(RunKey(), "{\"GameLevel\": 1, \"Gold\"");
+    Restart();
+    EXPECT_THAT(Player().TakeStoreNotices(), ElementsAre(HasSubstr("Unreadable.GameData."), StartsWith("Run in "),
+                                                         HasSubstr("Unreadable.TarotPileDataJson.")));
 }
 
 TEST_F(StorageTest, AProfileOfAnotherKindIsKeptBeforeItIsReplaced) {
@@ -246,7 +261,7 @@ TEST_F(StorageTest, AProfileOfAnotherKindIsKeptBeforeItIsReplaced) {
         Restart();
         ASSERT_TRUE(bytes.has_value());
         EXPECT_TRUE(IsKeptAside(*bytes)) << value;
-        EXPECT_THAT(Player().TakeStoreNotice(), StartsWith("Profile in "));
+        EXPECT_THAT(Player().TakeStoreNotices(), ElementsAre(StartsWith("Profile in ")));
     }
 }
 

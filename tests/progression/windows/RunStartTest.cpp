@@ -1,4 +1,6 @@
+#include "engine/storage/Preferences.h"
 #include "framework/core/Localize.h"
+#include "player/state/RecordJson.h"
 #include "playtest/Map.h"
 #include "playtest/runs/Bot.h"
 #include "support/driver/HomeTest.h"
@@ -103,10 +105,17 @@ TEST_F(RunStartTest, OnlyASavedRunCanBeContinued) {
     JumpToChapter(*this, 3, [] {});
     ++Player().PlayerData().GameLevel;
     Player().SaveGameData();
+    // And the profile, whose one member cannot be read.
+    RecordJson::Json profile = RecordJson::Parse(Service<Preferences>().GetString(GamePlayer::GameDataKey));
+    profile["Crystal"] = "many";
+    Service<Preferences>().SetString(GamePlayer::GameDataKey, RecordJson::Dump(profile));
+    const std::string runKey = Player().GameData().PlayerData.value();
     Start();
-    // The player is told that the run was set aside, and where.
+    // The player is told of each record that was set aside, and where, one after the other.
     UntilWindow("StoreNoticeUI");
-    EXPECT_THAT(TextOf("StoreNoticeUI/TxtMessage"), testing::HasSubstr("Unreadable."));
+    EXPECT_THAT(TextOf("StoreNoticeUI/TxtMessage"), testing::HasSubstr("Unreadable.GameData."));
+    Tap("StoreNoticeUI/BtnOk");
+    EXPECT_THAT(TextOf("StoreNoticeUI/TxtMessage"), testing::HasSubstr("Unreadable." + runKey));
     Tap("StoreNoticeUI/BtnOk");
     EnterHome(*this);
     Tap("BtnStartAdventure");

@@ -61,7 +61,7 @@ Routine MainUICtrl::Active(Any data) {
 
     GamePlayer& player = GamePlayer::Instance();
     ShowTitle(player.IsFirstGame);
-    if (std::string notice = player.TakeStoreNotice(); !notice.empty()) ShowPage<StoreNoticeUICtrl>(std::move(notice));
+    if (auto notices = player.TakeStoreNotices(); !notices.empty()) ShowPage<StoreNoticeUICtrl>(std::move(notices));
     if (player.WhetherSound())
         SoundManager::Instance().PlayMainUIBGM();
     else

@@ -6,12 +6,19 @@ namespace dusk {
 
 void StoreNoticeUICtrl::Bind(Binder& bind) {
     bind(mTxtMessage, "TxtMessage");
-    bind.Click("BtnOk", {this, &BaseUI::Close});
+    bind.Click("BtnOk", {this, &StoreNoticeUICtrl::OnOk});
 }
 
 Routine StoreNoticeUICtrl::Active(Any data) {
     co_await BaseUI::Active(data);
-    mTxtMessage->SetText(data.Or(std::string()));
+    mMessages = data.Or(Param());
+    mShown = 0;
+    mTxtMessage->SetText(mMessages.empty() ? std::string() : mMessages.front());
+}
+
+void StoreNoticeUICtrl::OnOk() {
+    if (++mShown >= mMessages.size()) return Close();
+    mTxtMessage->SetText(mMessages[mShown]);
 }
 
 }  // namespace dusk
