@@ -1,6 +1,7 @@
 #include "battle/view/faces/CardTemplate.h"
 #include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
+#include "events/windows/RandomChangePage.h"
 #include "events/windows/services/ForgeUICtrl.h"
 #include "events/windows/services/RecycleUICtrl.h"
 #include "events/windows/services/ShopUICtrl.h"
@@ -47,6 +48,7 @@ TEST_F(CardListsTest, EveryFaceInAListPrintsItsRulesAndTypeAtBodySize) {
         Listing<RecycleUICtrl>("RecycleUI", {.Type = RecycleUICtrl::RecycleType::Recyle, .number = 1}),
         Listing<ShopUICtrl>("ShopUI", {.Cards = cards}),
         Listing<AwardCardPage>("AwardCardPage", {cards, true, true, "Choose"}),
+        Listing<RandomChangePage>("RandomChange", {5, RandomChangePage::RandomChangeType::Upgrade}),
     };
     for (const char* language : {"English", "Chinese"}) {
         Player().AddUpdatLanguage(language);
@@ -56,7 +58,8 @@ TEST_F(CardListsTest, EveryFaceInAListPrintsItsRulesAndTypeAtBodySize) {
             for (int i = 0; i < 4; ++i) Player().AddIntoCardPile(cards);
             each.show();
             UntilWindow(each.window);
-            Wait(2);
+            // Until the slowest, the random change, has dealt its cards and changed them.
+            Wait(8);
 
             std::size_t shown = 0;
             for (const Ref<Node>& face : FindNodes(fmt::format("{}/CardTemplate", each.window))) {
