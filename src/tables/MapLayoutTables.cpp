@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include "engine/core/Log.h"
 #include "framework/core/TextUtil.h"
 #include "tables/IRunContext.h"
+#include "tables/LineSearch.h"
+#include "tables/MapLinkCheck.h"
 #include "tables/ReadRecord.h"
 #include "tables/WeightedDraw.h"
 
@@ -91,6 +94,36 @@ BOOST_DESCRIBE_STRUCT(DuplicateRelationTable::Line, (), (EndPointCount, LinkID, 
 void DuplicateRelationTable::AddRow(const TableRow& row) {
     const Line& line = table.emplace_back(ReadRecord<Line>(row));
     tableDict[line.EndPointCount].Add(line.LinkID, line);
+}
+
+void DuplicateRelationTable::OnRowsRead() {
+    std::erase_if(table, [this](const Line& node) {
+        // A row without a point, as the defaults alone give, has nothing to show.
+        if (node.PointID <= 0) return true;
+        if (DungeonSlot::IsPointSlot(node.PointID)) return false;
+        Log::Error("table[TableData+{}] layout {}: the dungeon window has no slot for point {}; the point is dropped",
+                   m_assetName, node.LinkID, node.PointID);
+        return true;
+    });
+    // The deque has moved its lines.
+    tableDict.clear();
+    for (const Line& node : table) tableDict[node.EndPointCount].Add(node.LinkID, node);
+
+    std::map<int, std::set<int>> unsound;  // By `EndPointCount`.
+    for (Line& node : table) {
+        const Lines<Line>& shape = tableDict[node.EndPointCount][node.LinkID];
+        const auto isPoint = [&](int id) {
+            const bool isExit =
+                id == DungeonSlot::FirstExit || (id == DungeonSlot::SecondExit && node.EndPointCount > 1);
+            return isExit || FirstLine(shape, &Line::PointID, id);
+        };
+        const std::array links{&node.RearID1, &node.RearID2, &node.RearID3};
+        const bool ledOn = MapLinkCheck::LeadsOn(links);
+        MapLinkCheck::DropLinksToNowhere({m_assetName, node.LinkID, node.PointID}, links, isPoint);
+        MapLinkCheck::CloseUp(links);
+        if (ledOn && !MapLinkCheck::LeadsOn(links)) unsound[node.EndPointCount].insert(node.LinkID);
+    }
+    for (auto& [exits, shapes] : tableDict) shapes = MapLinkCheck::KeepSound(m_assetName, shapes, unsound[exits]);
 }
 
 int DuplicateRelationTable::GetSelectedIndex(int endPointCount) const {

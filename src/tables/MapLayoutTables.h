@@ -7,6 +7,22 @@
 #include "tables/TableLoadListener.h"
 #include "tables/TableRow.h"
 
+/// The slots of a dungeon. An inner point's key is its row digit followed by its column digit, 11 to 55.
+namespace dusk::DungeonSlot {
+
+inline constexpr int Start = 1;
+inline constexpr int FirstExit = 2;
+inline constexpr int SecondExit = 3;
+inline constexpr int GridSize = 5;
+
+/// Whether the dungeon window has a slot for a point of a shape: the start, or an inner point of the grid.
+constexpr bool IsPointSlot(int pointID) {
+    const int row = pointID / 10, column = pointID % 10;
+    return pointID == Start || (row >= 1 && row <= GridSize && column >= 1 && column <= GridSize);
+}
+
+}  // namespace dusk::DungeonSlot
+
 namespace dusk {
 
 /// How many events of each kind a map carries. Every lookup reads the lines of the current map level.
@@ -100,6 +116,9 @@ public:
 
 private:
     void AddRow(const TableRow& row) override;
+    /// Drops the points that the window has no slot for, and the links to points that a shape lacks. A shape left
+    /// with a point whose way now ends there takes the lines of the first sound one.
+    void OnRowsRead() override;
 };
 
 /// The nights of the third chapter.

@@ -1,7 +1,11 @@
 #include "tables/MapRelationTables.h"
 
+#include <array>
+
+#include "engine/core/Log.h"
 #include "tables/IRunContext.h"
 #include "tables/LineSearch.h"
+#include "tables/MapLinkCheck.h"
 #include "tables/ReadRecord.h"
 #include "tables/TableData.h"
 
@@ -14,6 +18,31 @@ BOOST_DESCRIBE_STRUCT(MapRelationLine, (),
 void MapGraphTable::AddRow(const TableRow& row) {
     const Line& line = table.emplace_back(ReadRecord<Line>(row));
     tableDict.Add(line.LinkID, line);
+}
+
+void MapGraphTable::OnRowsRead() {
+    std::set<int> unsound;
+    for (Line& line : table) {
+        const Lines<Line>& layout = tableDict[line.LinkID];
+        const MapLinkCheck::Place place{m_assetName, line.LinkID, line.PointID};
+        const std::array rears{&line.RearID1, &line.RearID2, &line.RearID3};
+        const std::array links{&line.RearID1, &line.RearID2, &line.RearID3, &line.TransferID};
+        const bool ledOn = MapLinkCheck::LeadsOn(links);
+        MapLinkCheck::DropLinksToNowhere(place, links, [&](int id) { return FirstLine(layout, &Line::PointID, id); });
+        MapLinkCheck::CloseUp(rears);
+
+        // A branch is drawn from its fork.
+        const int fork = static_cast<int>(line.BelongPointID);
+        if (line.IsBranch && !FirstLine(layout, &Line::MainID, fork)) {
+            Log::Error(
+                "table[TableData+{}] layout {}: point {} branches off main point {}, which the layout lacks; it "
+                "is read as a point of the main road",
+                m_assetName, line.LinkID, line.PointID, fork);
+            line.IsBranch = false;
+        }
+        if (ledOn && !MapLinkCheck::LeadsOn(links)) unsound.insert(line.LinkID);
+    }
+    tableDict = MapLinkCheck::KeepSound(m_assetName, tableDict, unsound);
 }
 
 int MapGraphTable::RandomMapIndex(int index) const { return table.empty() ? 0 : index % tableDict.Count() + 1; }

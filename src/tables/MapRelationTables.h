@@ -64,6 +64,9 @@ public:
 
 private:
     void AddRow(const TableRow& row) override;
+    /// Drops the links to points that a layout lacks, and reads a branch without its fork as a point of the main
+    /// road. A layout left with a point whose way now ends there takes the lines of the first sound one.
+    void OnRowsRead() override;
 };
 
 class MapBranchTable : public MapGraphTable {

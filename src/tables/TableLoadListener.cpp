@@ -25,6 +25,7 @@ void RowTable::ExtractRes(std::string_view text) {
             row.LogSkipped(error.what());
         }
     }
+    OnRowsRead();
 }
 
 }  // namespace dusk

@@ -41,6 +41,8 @@ public:
 protected:
     void ExtractRes(std::string_view text) final;
     virtual void AddRow(const TableRow& row) = 0;
+    /// Runs once all rows are in, for checks across rows. What it throws fails the table's load.
+    virtual void OnRowsRead() {}
 };
 
 }  // namespace dusk

@@ -183,6 +183,14 @@ TEST_F(DesktopTest, UnderAFileSizeLimitItPlaysOn) {
     EXPECT_EQ(game.Stop(), 0) << game.Output();
 }
 
+TEST_F(DesktopTest, AGameThatCannotLockItsDataFolderSaysSoInOneLineAndFails) {
+    ASSERT_TRUE(WriteFile(mFolder / "data", "in the folder's place"));
+    Process game = Launch("");
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_EQ(game.Output(),
+              "threefold: cannot lock the data folder " + (mFolder / "data").string() + ": Not a directory\n");
+}
+
 TEST_F(DesktopTest, ClicksLeadWhereTheyDoHeadless) {
     const Rehearsal rehearsal = Rehearse({"BtnBackground", "BtnSetting"});
 

@@ -12,7 +12,7 @@ struct TableLookup : EngineTest {
 TEST_F(TableLookup, AMapVariantFollowsTheIndexOrTheDay) {
     const char* variants = R"([{"LinkID": 1, "PointID": 10, "MainID": 1}, {"LinkID": 2, "PointID": 20, "MainID": 1},
         {"LinkID": 2, "PointID": 21, "BelongPointID": 12.1}, {"LinkID": 2, "PointID": 22, "BelongPointID": 12.9, "TransferID": 3},
-        {"LinkID": 3, "PointID": 30, "MainID": 1}])";
+        {"LinkID": 2, "PointID": 3}, {"LinkID": 3, "PointID": 30, "MainID": 1}])";
     SetTable("MapRelationMain1Table", variants);
     SetTable("MapRelationMain3Table", variants);
     const MapRelationTable& maps = Table<MapRelationTable>();
@@ -40,7 +40,9 @@ TEST_F(TableLookup, MapEventsAndDungeonShapesFollowTheRun) {
     EXPECT_FALSE(Table<DuplicateEventTable>().GetLineByEventID(7));
 
     SetTable("DuplicateRelationTable", R"([{"EndPointCount": 2, "LinkID": 1, "PointID": 1, "RearID1": 11},
-                                           {"EndPointCount": 2, "LinkID": 2, "PointID": 1, "RearID3": 12}])");
+                                           {"EndPointCount": 2, "LinkID": 1, "PointID": 11, "RearID1": 2},
+                                           {"EndPointCount": 2, "LinkID": 2, "PointID": 1, "RearID3": 12},
+                                           {"EndPointCount": 2, "LinkID": 2, "PointID": 12, "RearID1": 3}])");
     const DuplicateRelationTable& shapes = Table<DuplicateRelationTable>();
     run.dungeonIndex = 5;
     EXPECT_EQ(shapes.GetMainInfoByRearID(12, 2).size(), 1u);

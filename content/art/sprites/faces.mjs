@@ -43,9 +43,10 @@ function textPanel(tone, outline = PANEL) {
 
 const background = tone => sheet([
     stock(WINDOWS[tone], ramp(tone)),
-    textPanel(tone),
     tone === 'god' && mirrored(curl(12, 12, 0, palette.goldLight)),
 ]);
+/** The rules' panel is a sprite of its own, so that a card in the hand, which prints no rules, can go without it. */
+const panel = tone => svg(276, 176, place({ x: -12, y: -212 }, textPanel(tone)), { density: 1 });
 
 /** A type's marks: its seal in the corner and the tag under the text. */
 const tag = (tone, seal, extra = '') => sheet([
@@ -107,6 +108,9 @@ export default {
     card_bg_1: background('attack'),
     card_bg_2: background('skill'),
     card_bg_3: background('god'),
+    card_panel_1: panel('attack'),
+    card_panel_2: panel('skill'),
+    card_panel_3: panel('god'),
     card_tag_1: tag('attack', 'crossed-swords'),
     card_tag_2: tag('skill', 'round-shield'),
     card_tag_3: tag('god', 'sun'),

@@ -1,22 +1,26 @@
 #include "engine/platform/FolderLock.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <stdexcept>
 
 namespace dusk {
 
 FolderLock::FolderLock(const std::filesystem::path& folder)
     : mDescriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (mDescriptor < 0 || flock(mDescriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
-    close(mDescriptor);
-    throw std::runtime_error("the game is already running on " + folder.string());
+    if (mDescriptor >= 0 && flock(mDescriptor, LOCK_EX | LOCK_NB) == 0) return;
+    const int error = errno;
+    if (mDescriptor >= 0) close(mDescriptor);
+    if (error == EWOULDBLOCK) throw std::runtime_error("the game is already running on " + folder.string());
+    // Unguarded, a second game could share the folder and overwrite this one's saves.
+    throw std::runtime_error(fmt::format("cannot lock the data folder {}: {}", folder.string(), std::strerror(error)));
 }
 
-FolderLock::~FolderLock() {
-    if (mDescriptor >= 0) close(mDescriptor);
-}
+FolderLock::~FolderLock() { close(mDescriptor); }
 
 }  // namespace dusk

@@ -8,7 +8,7 @@ namespace dusk {
 /// on a full or read-only disk too.
 class FolderLock {
 public:
-    /// Throws `std::runtime_error` when the folder is held. One that cannot be opened or locked at all stays unguarded.
+    /// Throws `std::runtime_error` when the folder is held, or cannot be opened or locked at all.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

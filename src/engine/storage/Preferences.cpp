@@ -3,10 +3,10 @@
 #include <sqlite3.h>
 
 #include <cerrno>
-#include <random>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/storage/ScratchFolder.h"
 
 namespace dusk {
 
@@ -51,22 +51,19 @@ bool HasJournal(const std::filesystem::path& file) {
     return !error && size > 0;
 }
 
-/// A folder of its own under the system's temporary folder, removed with the last copy of the result.
-std::shared_ptr<const std::filesystem::path> MakeScratchFolder() {
-    std::error_code error;
-    const std::filesystem::path root = std::filesystem::temp_directory_path(error);
-    for (int attempt = 0; !error && attempt < 10; ++attempt) {
-        std::filesystem::path folder = root / fmt::format("threefold-store-{:08x}", std::random_device()());
-        if (!std::filesystem::create_directory(folder, error) || error) continue;
-        // The copy holds the player's account, so no one else may look in.
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-        return {new std::filesystem::path(std::move(folder)), [](const std::filesystem::path* made) {
-                    std::error_code ignored;
-                    std::filesystem::remove_all(*made, ignored);
-                    delete made;
-                }};
+/// The first of the store's files that is there and is no regular file: a pipe, say, which would block whoever opens
+/// it for ever. A folder fails to open at once, and is left to SQLite.
+std::optional<std::filesystem::path> FindSpecialFile(const std::filesystem::path& file) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        std::filesystem::path path = file.string() + suffix;
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(path, error);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+            !std::filesystem::is_directory(status)) {
+            return path;
+        }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -108,6 +105,11 @@ private:
 Preferences::Preferences() : Preferences(Platform::Current().DataFolder() / "prefs.sqlite3") {}
 
 Preferences::Preferences(std::filesystem::path file) : mFile(std::move(file)) {
+    ScratchFolder::RemoveLeftOvers();
+    if (const auto special = FindSpecialFile(mFile)) {
+        Log::Error("Cannot open the store {}: {} is not a regular file", mFile.string(), special->string());
+        return;
+    }
     int status = Open(Access::Shared, mFile);
     if (IsDamage(status, mFile) && SetAside()) status = Open(Access::Shared, mFile);
     if (status == SQLITE_OK || Open(Access::Exclusive, mFile) == SQLITE_OK) return;
@@ -118,6 +120,11 @@ Preferences::Preferences(std::filesystem::path file) : mFile(std::move(file)) {
     } else if (OpenCopy()) {
         Log::Error("Cannot open the store {} for writing: {}; it is read from a copy", mFile.string(),
                    sqlite3_errstr(status));
+    } else if (Open(Access::Frozen, mFile) == SQLITE_OK) {
+        Log::Error(
+            "Cannot open the store {} for writing: {}; it is read without its latest saves, which are in a "
+            "journal that cannot be read here",
+            mFile.string(), sqlite3_errstr(status));
     } else {
         Log::Error("Cannot read the store {}: its latest saves are in its journal, which cannot be read here: {}",
                    mFile.string(), sqlite3_errstr(status));
@@ -143,9 +150,9 @@ int Preferences::Open(Access access, const std::filesystem::path& file) {
 /// An immutable store is read without its journal. Where that holds saves, the two are copied to a folder that can
 /// be written, joined there, and the copy is read instead.
 bool Preferences::OpenCopy() {
-    auto folder = MakeScratchFolder();
+    std::shared_ptr<const ScratchFolder> folder = ScratchFolder::Make();
     if (!folder) return false;
-    const std::filesystem::path copy = *folder / mFile.filename();
+    const std::filesystem::path copy = folder->Path() / mFile.filename();
     std::error_code error;
     std::filesystem::copy_file(mFile, copy, error);
     if (!error) std::filesystem::copy_file(mFile.string() + "-wal", copy.string() + "-wal", error);
@@ -197,15 +204,48 @@ std::vector<std::string> Preferences::Keys() const {
     return keys;
 }
 
-bool Preferences::SetString(std::string_view key, std::string_view value) {
-    return Write({*this, kReplace, key, value});
+template <class... Values>
+bool Preferences::Save(const char* sql, const Values&... values) {
+    if (!mInTransaction && !StaysInPlace()) return false;
+    return Write({*this, sql, values...});
 }
 
-bool Preferences::SetInt(std::string_view key, int value) { return Write({*this, kReplace, key, value}); }
+bool Preferences::SetString(std::string_view key, std::string_view value) { return Save(kReplace, key, value); }
 
-bool Preferences::DeleteKey(std::string_view key) { return Write({*this, "DELETE FROM prefs WHERE key = ?", key}); }
+bool Preferences::SetInt(std::string_view key, int value) { return Save(kReplace, key, value); }
 
-bool Preferences::DeleteAll() { return Write({*this, "DELETE FROM prefs"}); }
+bool Preferences::DeleteKey(std::string_view key) { return Save("DELETE FROM prefs WHERE key = ?", key); }
+
+bool Preferences::DeleteAll() { return Save("DELETE FROM prefs"); }
+
+bool Preferences::StaysInPlace() {
+    int moved = 0;
+    sqlite3* const database = mDatabase.get();
+    if (!database || sqlite3_db_readonly(database, "main") != 0) return true;
+    if (sqlite3_file_control(database, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved) return true;
+
+    // The old connection still reads the file it opened, and all that it holds is copied into the new one.
+    const std::shared_ptr<sqlite3> old = mDatabase;
+    std::error_code ignored;
+    std::filesystem::create_directories(mFile.parent_path(), ignored);
+    int status = FindSpecialFile(mFile) ? SQLITE_CANTOPEN : SQLITE_OK;
+    if (status == SQLITE_OK && Open(Access::Shared, mFile) != SQLITE_OK) status = Open(Access::Exclusive, mFile);
+    if (status == SQLITE_OK) {
+        sqlite3_backup* const backup = sqlite3_backup_init(mDatabase.get(), "main", old.get(), "main");
+        status = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(mDatabase.get());
+        const int finished = sqlite3_backup_finish(backup);
+        status = status == SQLITE_DONE ? finished : status;
+    }
+    if (status != SQLITE_OK) {
+        mDatabase = old;
+        Log::Error("The store {} was moved or removed, and cannot be made again: {}", mFile.string(),
+                   sqlite3_errstr(status));
+        return false;
+    }
+    Log::Error("The store {} was moved or removed while open; it was made again in its place", mFile.string());
+    mIsMadeAgain = true;
+    return true;
+}
 
 bool Preferences::Write(Statement&& statement) {
     // SQLite may have rolled a failed transaction back already, and would then commit its remaining writes one by one.
@@ -233,7 +273,7 @@ bool Preferences::Transaction(const std::function<void()>& writes) {
         return stored;
     };
     mInTransaction = true;
-    mTransactionFailed = false;
+    mTransactionFailed = !StaysInPlace();
     Write({*this, "BEGIN IMMEDIATE"});
     try {
         writes();

@@ -6,11 +6,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
 
 namespace dusk {
+
+class ScratchFolder;
 
 /// The persistent key-value store: `Service<Preferences>()`.
 /// A write is durable when it returns true. One that fails is logged, returns false and leaves the old values whole.
@@ -20,7 +23,8 @@ public:
     /// Opens "prefs.sqlite3" in the platform's data folder.
     Preferences();
     /// A file that is no store is renamed to "<file>.damaged-N", and a new store takes its place. A store on a full or
-    /// read-only disk can still be read, its journal too.
+    /// read-only disk can still be read, its journal too. One whose file or journal is a pipe, a socket or a device is
+    /// neither read nor written, so that opening it cannot block.
     explicit Preferences(std::filesystem::path file);
 
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -42,6 +46,11 @@ public:
     /// Stores all that `writes` sets and deletes, or none of it. A nested transaction is part of the outer one.
     bool Transaction(const std::function<void()>& writes);
 
+    /// Whether the store has been made again in its place since the last call. Before each save, a store whose file
+    /// was moved or removed while open (its folder deleted, say) is made again there from what the game holds, so
+    /// that the save is not written to a file that is gone.
+    bool TakeMadeAgain() { return std::exchange(mIsMadeAgain, false); }
+
 private:
     class Statement;
 
@@ -55,15 +64,21 @@ private:
     int Open(Access access, const std::filesystem::path& file);
     bool OpenCopy();
     bool SetAside();
+    /// False when the store has moved and cannot be made again.
+    bool StaysInPlace();
+    /// A write of its own, or one of a transaction.
+    template <class... Values>
+    bool Save(const char* sql, const Values&... values);
     bool Write(Statement&& statement);
 
     std::filesystem::path mFile;
     std::filesystem::path mSetAsideAs;
     /// Holds the copy that is read when the store itself cannot be; it goes after the database.
-    std::shared_ptr<const std::filesystem::path> mCopyFolder;
+    std::shared_ptr<const ScratchFolder> mCopyFolder;
     std::shared_ptr<sqlite3> mDatabase;
     bool mInTransaction = false;
     bool mTransactionFailed = false;
+    bool mIsMadeAgain = false;
 };
 
 }  // namespace dusk

@@ -16,6 +16,10 @@ std::string CurrentLanguage() {
     return language ? language() : "English";
 }
 
+std::string LabelAndValue(std::string_view label, std::string_view value) {
+    return fmt::format("{}{}{}", label, IsChinese() ? "：" : ": ", value);
+}
+
 std::string AppendLanguage(std::string_view name) {
     return fmt::format("{}_{}", ComUtil::ToLower(CurrentLanguage()), name);
 }

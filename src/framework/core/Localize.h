@@ -30,6 +30,8 @@ std::string Localize(std::string_view key, const First& first, const Rest&... re
 /// The language in use: "Chinese" or "English".
 std::string CurrentLanguage();
 inline bool IsChinese() { return CurrentLanguage() == "Chinese"; }
+/// A label and its value, joined by the colon of the language in use: "免费次数：1", "Free uses: 1".
+std::string LabelAndValue(std::string_view label, std::string_view value);
 /// "chinese_" or "english_" followed by `name`: the name of a language's own asset.
 std::string AppendLanguage(std::string_view name);
 

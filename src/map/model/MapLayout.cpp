@@ -23,7 +23,10 @@ const Line* Main(int mainID) {
     return Table<MapRelationTable>().GetLineByMainID(player.GameLevel(), mainID, player.MapRandomIndex());
 }
 
-const Line* ParentOf(const Line& line) { return Main(static_cast<int>(line.BelongPointID)); }
+const Line& ParentOf(const Line& line) {
+    const Line* main = Main(static_cast<int>(line.BelongPointID));
+    return main ? *main : line;
+}
 
 int StartPointID() {
     const Line* start = Main(1);

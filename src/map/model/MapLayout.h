@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tables/MapLayoutTables.h"
 #include "tables/MapRelationTables.h"
 
 #include <vector>
@@ -16,8 +17,9 @@ inline constexpr int JudgmentLevel = 3;
 Lines<Line> All();
 const Line* Point(int pointID);
 const Line* Main(int mainID);
-/// The main point that a line belongs to: itself, or the one its branch leaves from.
-const Line* ParentOf(const Line& line);
+/// The main point that a line belongs to: itself, or the one its branch leaves from. A branch always has its fork,
+/// since the table's load reads one without it as a point of the main road.
+const Line& ParentOf(const Line& line);
 /// The id of the level's first point; 0 without a layout.
 int StartPointID();
 
@@ -35,13 +37,3 @@ int ExitCount(const Line& dungeon);
 int BranchKey(float belongPointID);
 
 }  // namespace dusk::MapLayout
-
-/// The slots of a dungeon. An inner point's key is its row digit followed by its column digit, 11 to 55.
-namespace dusk::DungeonSlot {
-
-inline constexpr int Start = 1;
-inline constexpr int FirstExit = 2;
-inline constexpr int SecondExit = 3;
-inline constexpr int GridSize = 5;
-
-}  // namespace dusk::DungeonSlot

@@ -89,8 +89,9 @@ public:
     bool LoadPlayerData();
     bool InternalLoadPlayerData(const std::string& key);
     void LoadTarotData();
-    /// Once, after loads that found records they could not read: what the player is told of each, and where its copy
-    /// is, in the order found. Empty otherwise.
+    /// Once, after loads that found records they could not read, or a save that found the store gone and made it
+    /// again: what the player is told of each, and where the record or the store is, in the order found. Empty
+    /// otherwise.
     std::vector<std::string> TakeStoreNotices();
     /// Saves profile, collection and run in one transaction. A practice run is never written. When the disk refuses,
     /// the player is told, and loading finds the save in memory until a later one succeeds.
@@ -259,6 +260,8 @@ public:
     void AddExp(int exp);
     /// Takes one earned level, and posts `LEVEL_UP` with whether another is earned.
     void LevelUp();
+    /// Whether the experience has reached the next level, so that `LevelUp` would take one.
+    bool HasEarnedLevel() const;
     /// 1 without a run.
     int OccuIndex() const;
     int OccupationID() const { return GameData().OccupationID; }
@@ -401,7 +404,6 @@ private:
     int AdViewsLeft(ADType adType) const;
     Routine AdFreeCountDown();
     void BuildRun(int occupation);
-    bool HasEarnedLevel() const;
     std::string LastSaved(const std::string& key) const;
     /// Changes the stored profile and nothing else, for saves that can fall in the middle of an event.
     void SaveProfileField(const std::function<void(GameFormatData&)>& write);

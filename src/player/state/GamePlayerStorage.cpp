@@ -210,6 +210,7 @@ void GamePlayer::WriteOut() {
     const bool written = store.Transaction([&] {
         for (const auto& [key, text] : mUnwritten) store.SetString(key, text);
     });
+    if (store.TakeMadeAgain()) mStoreNotices.push_back({"store_made_again", store.File().string()});
     if (written) return mUnwritten.clear();
     ShowToast(Localize("save_failed"), 2);
 }

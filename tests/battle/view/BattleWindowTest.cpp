@@ -4,6 +4,7 @@
 #include "battle/view/effects/VFXController.h"
 #include "battle/view/hud/BattleUICtrl.h"
 #include "battle/view/hud/MonsterTipsComponent.h"
+#include "engine/input/HitTest.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "playtest/Battle.h"
@@ -159,6 +160,36 @@ TEST_F(BattleWindowTest, AnIntentTipGoesWithItsBubbleWhenThatFadesWhileHeld) {
     Release();
     Wait(0.6f);
     EXPECT_FLOAT_EQ(tip->alpha, 0);
+}
+
+Rect ScreenBox(const Node& node) {
+    const Rect world = node.WorldBounds();
+    const Ref<Camera> camera = CameraOf(node);
+    const Vec2 low = camera->WorldToScreen(world.min), high = camera->WorldToScreen(world.max);
+    return {glm::min(low, high), glm::max(low, high)};
+}
+
+// English says the most. The tip lies above the monster's head or left of it, whatever its height, and off the round's
+// plaque.
+TEST(IntentTipTest, HangsAboveTheMonstersHeadAndBelowThePlaque) {
+    for (const int width : {1920, 2520}) {
+        for (const int monster : {101, 109, 201, 209, 301, 309}) {
+            Driver driver({.width = width});
+            driver.Start();
+            EnterBattle(driver, monster);
+            UntilHeroTurn(driver);
+            driver.Press(driver.Reach(FindNode("cardTips/Intent")));
+            driver.Wait(0.6f);
+            const Rect tip = ScreenBox(*FindNode("MonsterIntentTips"));
+            const Vec2 head = Camera::Main()->WorldToScreen(BattleStage::Current()->GetPlayerPosition(
+                PlayerData::PlayerType::Enemy, CardEffectsSetter::EffectAnchor::Head));
+            EXPECT_TRUE(tip.min.y > head.y || tip.max.x < head.x) << width << " " << monster;
+            EXPECT_FALSE(tip.Overlaps(ScreenBox(*FindNode("RoundPlaque")))) << width << " " << monster;
+            EXPECT_LE(tip.max.y, static_cast<float>(driver.Machine().ScreenSize().y)) << width << " " << monster;
+            driver.Release();
+            EXPECT_EQ(driver.Faults(), std::vector<std::string>{});
+        }
+    }
 }
 
 }  // namespace

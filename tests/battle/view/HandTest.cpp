@@ -3,6 +3,7 @@
 #include "battle/rules/GameController.h"
 #include "battle/view/cards/CardUIController.h"
 #include "battle/view/cards/CardWorldUICtrl.h"
+#include "engine/text/Text.h"
 #include "player/state/GamePlayer.h"
 #include "playtest/Battle.h"
 #include "support/driver/Gauges.h"
@@ -83,7 +84,21 @@ TEST(HandTest, ARefusedCardSaysWhyAndStaysInTheHand) {
     ExpectScreenEqualsRules(driver);
 }
 
-TEST(HandTest, OnlyALiftedCardPrintsItsRules) {
+/// Every plate of a face is drawn with the text that it holds, and only then.
+void ExpectNoEmptyPlate(const Ref<Node>& card) {
+    constexpr std::pair<const char*, const char*> kPlates[] = {{"CardPanel", "TxtCardDesc"},
+                                                               {"ImgCardType", "TxtCardType"},
+                                                               {"CardRibbon", "TxtCardName"},
+                                                               {"SpineRibbon", "TxtSpineName"},
+                                                               {"Cost", "TxtEnergy"}};
+    for (const auto& [plate, text] : kPlates) {
+        const Ref<Node> words = card->Find(text);
+        const bool printed = words->IsActiveInHierarchy() && !words->GetComponent<Text>()->GetText().empty();
+        EXPECT_EQ(card->Find(plate)->IsActiveInHierarchy(), printed) << plate;
+    }
+}
+
+TEST(HandTest, OnlyALiftedCardPrintsItsRulesAndNoLookShowsAnEmptyPlate) {
     Driver driver;
     driver.Start();
     EnterBattle(driver, 101);
@@ -91,21 +106,29 @@ TEST(HandTest, OnlyALiftedCardPrintsItsRules) {
     driver.Wait(2);
     const Ref<Node> card = Hero().cardInHand()[0]->AttachedGO;
     const auto shown = [&](const char* text) { return card->Find(text)->IsActiveInHierarchy(); };
+    // In the fan the name runs up the edge that the next card leaves showing.
     EXPECT_FALSE(shown("TxtCardDesc"));
-    EXPECT_TRUE(shown("TxtCardName"));
+    EXPECT_TRUE(shown("TxtSpineName"));
+    EXPECT_TRUE(shown("TxtEnergy"));
+    ExpectNoEmptyPlate(card);
     driver.Press(driver.Reach(card));
     driver.Wait(0.3f);
     EXPECT_TRUE(shown("TxtCardDesc"));
+    EXPECT_TRUE(shown("TxtCardName"));
+    ExpectNoEmptyPlate(card);
     // Following the finger at half size, it is a picture alone.
     driver.MoveTo(driver.Machine().ScreenSize() * Vec2(0.5f, 0.6f));
     driver.Wait(0.3f);
     EXPECT_FALSE(shown("TxtCardDesc"));
-    EXPECT_FALSE(shown("TxtCardName"));
+    EXPECT_FALSE(shown("TxtSpineName"));
+    EXPECT_FALSE(shown("TxtEnergy"));
+    ExpectNoEmptyPlate(card);
     driver.MoveTo(driver.Reach(card));
     driver.Release();
     driver.Wait(1);
     EXPECT_FALSE(shown("TxtCardDesc"));
-    EXPECT_TRUE(shown("TxtCardName"));
+    EXPECT_TRUE(shown("TxtSpineName"));
+    ExpectNoEmptyPlate(card);
     EXPECT_EQ(driver.Faults(), std::vector<std::string>{});
 }
 

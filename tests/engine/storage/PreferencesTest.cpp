@@ -1,9 +1,12 @@
 #include "engine/storage/Preferences.h"
 
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
+#include "engine/platform/FolderLock.h"
 #include "engine/storage/Files.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/FullDisk.h"
@@ -33,6 +36,32 @@ private:
     std::filesystem::path mAt;
     bool mMounted = false;
 };
+
+/// Makes `folder` the system's temporary folder for as long as this lives. It is made where it can be.
+class TemporaryRoot {
+public:
+    explicit TemporaryRoot(const std::filesystem::path& folder) {
+        std::error_code unusable;
+        std::filesystem::create_directories(folder, unusable);
+        setenv("TMPDIR", folder.c_str(), 1);
+    }
+    TemporaryRoot(const TemporaryRoot&) = delete;
+    TemporaryRoot& operator=(const TemporaryRoot&) = delete;
+    ~TemporaryRoot() { mUsual ? setenv("TMPDIR", mUsual->c_str(), 1) : unsetenv("TMPDIR"); }
+
+private:
+    std::optional<std::string> mUsual =
+        std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+};
+
+/// The names in `folder` that begin with `prefix`.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder, std::string_view prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(prefix)) names.push_back(entry.path().filename());
+    }
+    return names;
+}
 
 class PreferencesTest : public EngineTest {
 protected:
@@ -133,11 +162,128 @@ TEST_F(PreferencesTest, AJournalLeftByACrashIsReadFromAReadOnlyFolder) {
     std::filesystem::remove(file.string() + "-shm");
     ASSERT_TRUE(disk.MakeReadOnly());
 
+    const TemporaryRoot root(mFolder.path / "tmp");
+    const mode_t usual = umask(0);
+    {
+        Preferences store(file);
+        EXPECT_EQ(store.GetString("profile"), "progress");
+        EXPECT_EQ(store.GetInt("crystals"), 12);
+        EXPECT_FALSE(store.SetString("profile", "lost"));
+        EXPECT_EQ(store.GetString("profile"), "progress");
+        // The copy holds the player's account.
+        const std::vector<std::string> copies = NamesIn(mFolder.path / "tmp", "threefold-store-");
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_EQ(std::filesystem::status(mFolder.path / "tmp" / copies[0]).permissions(),
+                  std::filesystem::perms::owner_all);
+    }
+    umask(usual);
+    EXPECT_THAT(NamesIn(mFolder.path / "tmp", ""), testing::IsEmpty());
+}
+
+TEST_F(PreferencesTest, AJournalThatCannotBeCopiedLeavesTheStoreReadWithoutIt) {
+    OwnFileSystem disk(mFolder.path / "disk");
+    if (!disk.IsMounted()) GTEST_SKIP() << "Mounting a file system needs root";
+    const std::filesystem::path file = mFolder.path / "disk/prefs.sqlite3";
+    Preferences(file).SetString("profile", "older");
+    EXPECT_EXIT(
+        {
+            Preferences store(file);
+            store.SetString("profile", "progress");
+            std::raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    std::filesystem::remove(file.string() + "-shm");
+    ASSERT_TRUE(disk.MakeReadOnly());
+    ASSERT_TRUE(WriteFile(mFolder.path / "file", ""));
+    const TemporaryRoot nowhere(mFolder.path / "file/tmp");
+
     Preferences store(file);
-    EXPECT_EQ(store.GetString("profile"), "progress");
-    EXPECT_EQ(store.GetInt("crystals"), 12);
+    EXPECT_EQ(store.GetString("profile"), "older");
     EXPECT_FALSE(store.SetString("profile", "lost"));
-    EXPECT_EQ(store.GetString("profile"), "progress");
+    EXPECT_TRUE(Logged("read without its latest saves"));
+}
+
+TEST_F(PreferencesTest, CopiesThatNoGameHoldsAreRemovedAtTheNextStart) {
+    const std::filesystem::path tmp = mFolder.path / "tmp";
+    const TemporaryRoot root(tmp);
+    for (const char* folder : {"threefold-store-left", "threefold-store-held", "threefold-other"}) {
+        std::filesystem::create_directory(tmp / folder);
+        ASSERT_TRUE(WriteFile(tmp / folder / "prefs.sqlite3", "the player's account"));
+    }
+    ASSERT_TRUE(WriteFile(tmp / "threefold-store-file", ""));
+    const FolderLock running(tmp / "threefold-store-held");
+
+    Preferences(mFile).SetInt("launches", 1);
+    EXPECT_THAT(NamesIn(tmp, ""),
+                testing::UnorderedElementsAre("threefold-store-held", "threefold-other", "threefold-store-file"));
+    EXPECT_EQ(ReadFile(tmp / "threefold-store-held/prefs.sqlite3"), "the player's account");
+}
+
+TEST_F(PreferencesTest, AStoreOrJournalThatIsNoFileIsRefusedWithoutBlocking) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        SCOPED_TRACE(suffix);
+        const TemporaryFolder folder;
+        const std::filesystem::path file = folder.path / "prefs.sqlite3";
+        if (*suffix != '\0') Preferences(file).SetString("profile", "old");
+        ASSERT_EQ(mkfifo((file.string() + suffix).c_str(), 0600), 0);
+        // A store that blocks is stopped by the alarm, and fails the test.
+        EXPECT_EXIT(
+            {
+                alarm(10);
+                Log::SetPrintLevel(Log::Level::Error);
+                Preferences store(file);
+                std::_Exit(store.SetString("profile", "new") || !store.GetString("profile").empty() ? 1 : 0);
+            },
+            testing::ExitedWithCode(0), "prefs.sqlite3" + std::string(suffix) + " is not a regular file");
+        EXPECT_TRUE(std::filesystem::is_fifo(file.string() + suffix));
+    }
+}
+
+TEST_F(PreferencesTest, AStoreWhoseFolderGoesIsMadeAgainFromTheOpenOneBeforeTheNextSave) {
+    const std::filesystem::path folder = mFolder.path / "data";
+    const std::filesystem::path file = folder / "prefs.sqlite3";
+    for (const bool isMoved : {false, true}) {
+        SCOPED_TRACE(isMoved);
+        std::filesystem::create_directory(folder);
+        {
+            Preferences store(file);
+            ASSERT_TRUE(store.SetString("profile", "old") && store.SetInt("quality", 2));
+            if (isMoved) {
+                std::filesystem::rename(folder, mFolder.path / "moved");
+            } else {
+                std::filesystem::remove_all(folder);
+            }
+            EXPECT_TRUE(isMoved ? store.Transaction([&] { store.SetString("run", "new"); })
+                                : store.SetString("run", "new"));
+            EXPECT_TRUE(store.TakeMadeAgain());
+            EXPECT_TRUE(store.SetString("profile", "newer"));
+            EXPECT_FALSE(store.TakeMadeAgain());
+        }
+        const Preferences store(file);
+        EXPECT_EQ(store.GetString("profile"), "newer");
+        EXPECT_EQ(store.GetString("run"), "new");
+        EXPECT_EQ(store.GetInt("quality"), 2);
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(mFolder.path / "moved");
+    }
+}
+
+TEST_F(PreferencesTest, AStoreThatCannotBeMadeAgainFailsItsSavesAndIsStillRead) {
+    const std::filesystem::path folder = mFolder.path / "data";
+    std::filesystem::create_directory(folder);
+    Preferences store(folder / "prefs.sqlite3");
+    store.SetString("profile", "old");
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(WriteFile(folder, "in the folder's place"));
+
+    EXPECT_FALSE(store.SetString("profile", "lost"));
+    EXPECT_FALSE(store.Transaction([&] { store.SetString("profile", "lost"); }));
+    EXPECT_TRUE(Logged("cannot be made again"));
+    EXPECT_EQ(store.GetString("profile"), "old");
+
+    std::filesystem::remove(folder);
+    EXPECT_TRUE(store.SetString("profile", "kept"));
+    EXPECT_EQ(Preferences(folder / "prefs.sqlite3").GetString("profile"), "kept");
 }
 
 TEST_F(PreferencesTest, OnASmallDiskSavesGoOnWhenTheJournalHasFilledIt) {

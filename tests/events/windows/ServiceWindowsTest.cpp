@@ -2,6 +2,7 @@
 #include "events/windows/services/RecycleUICtrl.h"
 #include "events/windows/services/ShopUICtrl.h"
 #include "framework/core/ExecutePureEvents.h"
+#include "framework/widgets/ControlLook.h"
 #include "support/driver/EventTest.h"
 #include "support/tables/TestTables.h"
 
@@ -80,7 +81,12 @@ TEST_F(EventServicesTest, TheForgeFollowsItsPricesAndStopsAtTheTopLevel) {
     EXPECT_EQ(Use("ForgeBtn"), 0);
     EXPECT_EQ(Use("ForgeBtn"), 0);
     UntilText("This card is fully upgraded");
+    // The button and the price agree with the tip.
+    EXPECT_FALSE(LooksReady(*FindNode("ForgeBtn")));
+    EXPECT_FALSE(FindNode("CostGoldText"));
     TurnCarousel(*this, -1);
+    EXPECT_TRUE(LooksReady(*FindNode("ForgeBtn")));
+    EXPECT_EQ(TextOf("CostGoldText"), "45");
     EXPECT_EQ(Use("ForgeBtn"), 45);
     TurnCarousel(*this, -1);
     EXPECT_EQ(Use("ForgeBtn"), 0);
@@ -159,6 +165,8 @@ TEST_F(EventServicesTest, WithoutATopBarAForgeClosesWhenNothingIsLeftToDo) {
     SetDeck({1101});
     for (int visit = 0; visit < 2; ++visit) {
         BaseUI::ShowPage<ForgeUICtrl>({.number = 3});
+        Reach("ForgeBtn");
+        EXPECT_EQ(TextOf("FreeCountText"), "Free uses: 3");
         Tap("ForgeBtn");
         UntilClosed("ForgeUI");
         EXPECT_EQ(Deck(), Ids{1101 + kUpgrade});

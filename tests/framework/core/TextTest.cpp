@@ -35,6 +35,9 @@ TEST(Localize, GivesTheKeyUntilATableIsLoaded) {
     EXPECT_EQ(Localize("gold", 5), "5 金币");
     EXPECT_EQ(Localize(""), "");
     EXPECT_EQ(UtilExtension::AppendLanguage("Logo"), "chinese_Logo");
+    EXPECT_EQ(UtilExtension::LabelAndValue("免费次数", "1"), "免费次数：1");
+    hooks.language = [] { return "English"; };
+    EXPECT_EQ(UtilExtension::LabelAndValue("Free uses", "1"), "Free uses: 1");
     hooks = {};
 }
 

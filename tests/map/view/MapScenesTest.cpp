@@ -16,6 +16,9 @@
 #include "support/models/FakeMapScreens.h"
 #include "support/tables/TestTables.h"
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace dusk {
@@ -73,34 +76,38 @@ protected:
         }
         return point.data;
     }
+    /// Walks the road of the level to its boss, and gives the world points played. The scene is reloaded after each
+    /// monster, as by a won battle, and after every other point from `firstStep` on, as by Continue.
+    std::set<int> WalkToTheBoss(int firstStep) {
+        const int level = Player().GameLevel();
+        std::set<int> played;
+        for (int step = firstStep; Player().GameLevel() == level; ++step) {
+            const MapPointPtr point = TapOnward();
+            if (!point->IsDuplicatePoint) EXPECT_TRUE(played.insert(point->PointID).second) << point->PointID;
+            if (!mScreens->IsPointInPlay()) continue;
+
+            if (point->CurEventType == EventEnum::Monster) {
+                Map().SaveChallengedPoint();
+                Reload(BattleResultEnum::Win);
+            }
+            mScreens->Close();
+            Step(3);
+            if (step % 2 == 0 && Player().GameLevel() == level) Reload(BattleResultEnum::None);
+        }
+        EXPECT_EQ(mScreens->asked.back(), "next map");
+        return played;
+    }
 
     std::shared_ptr<DungeonOnly> mScreens;
 };
 
 class MapRoadTest : public MapScenesTest, public testing::WithParamInterface<std::tuple<int, int>> {};
 
-// The scene is reloaded after each monster, as by a won battle, and after every other point, as by Continue.
 TEST_P(MapRoadTest, CanBeWalkedToTheBossThroughEveryBranch) {
     const auto [level, linkID] = GetParam();
     Enter(level, [linkID] { UseLayout(linkID); });
     const std::size_t pointCount = MapLayout::All().size();
-
-    std::set<int> played;
-    for (int step = linkID; Player().GameLevel() == level; ++step) {
-        const MapPointPtr point = TapOnward();
-        if (!point->IsDuplicatePoint) EXPECT_TRUE(played.insert(point->PointID).second) << point->PointID;
-        if (!mScreens->IsPointInPlay()) continue;
-
-        if (point->CurEventType == EventEnum::Monster) {
-            Map().SaveChallengedPoint();
-            Reload(BattleResultEnum::Win);
-        }
-        mScreens->Close();
-        Step(3);
-        if (step % 2 == 0 && Player().GameLevel() == level) Reload(BattleResultEnum::None);
-    }
-    EXPECT_EQ(played.size(), pointCount);
-    EXPECT_EQ(mScreens->asked.back(), "next map");
+    EXPECT_EQ(WalkToTheBoss(linkID).size(), pointCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MapRoadTest, testing::Combine(testing::Values(1, 2), testing::Values(1, 2, 3)));
@@ -162,23 +169,30 @@ TEST_F(MapScenesTest, ADungeonSlotWithoutARecordIsLeftOutOfTheWindow) {
     EXPECT_FALSE(OpenPoints().empty());
 }
 
-// A point whose record is gone, as from a table that deals too few events: the rest of the map goes on.
-TEST_F(MapScenesTest, APointWithoutARecordIsLeftOutAndTheOthersStayOpen) {
-    Enter(3, [] { StandAt(1); });
-    bool isLogged = false;
+// The first road of the North with a way to a point that it lacks, and its first branch moved to a point that the
+// scene has no slot for: each is told once, and the road still runs through that branch to the boss.
+TEST_F(MapScenesTest, ABrokenLayoutIsToldOnceAndStillLeadsToTheBoss) {
+    using Json = nlohmann::ordered_json;
+    Json rows = Json::parse(
+        std::ifstream(std::filesystem::path(DUSK_SOURCE_DIR) / "content/tables/MapRelationMain1Table/north.json"));
+    for (Json& row : rows) {
+        if (row["LinkID"] != 1) continue;
+        if (row["PointID"] == 2) row["RearID2"] = 77;
+        if (row["PointID"] == 16) row["PointID"] = 40;
+        if (row.value("RearID2", 0) == 16) row["RearID2"] = 40;
+    }
+    std::map<std::string, int> told;
     const Log::Listener listener([&](Log::Level, std::string_view line) {
-        isLogged = isLogged || line.find("The map shows no point 3") != std::string_view::npos;
+        for (const char* news : {"point 2 leads to point 77", "no slot for map point 40"}) {
+            if (line.find(news) != std::string_view::npos) ++told[news];
+        }
     });
-    MapController::PointTable points = Map().GetMapPointDataDict();
-    points.erase(3);
-    Map().RefreshMapPointDataDict(std::move(points));
-    UIMsgMgr::Instance().DispatchMessage(MsgDef::RESET_MAP_POINT);
-    UIMsgMgr::Instance().DispatchMessage(MsgDef::REFRESH_MAP_UI_POINT);
-    EXPECT_EQ(Open(), (Ids{2, 4}));
-    EXPECT_TRUE(isLogged);
-
-    const int tapped = TapOnward()->PointID;
-    EXPECT_EQ(Map().GetDuplicateStartPointID(), tapped);
+    Enter(1, [&] {
+        SetTable("MapRelationMain1Table", rows.dump());
+        UseLayout(1);
+    });
+    EXPECT_TRUE(WalkToTheBoss(2).contains(40));
+    EXPECT_EQ(told, (std::map<std::string, int>{{"no slot for map point 40", 1}, {"point 2 leads to point 77", 1}}));
 }
 
 TEST_F(MapScenesTest, EveryDayOfTheJudgmentLeadsToItsNight) {

@@ -35,7 +35,9 @@ protected:
             {"language_Index": "store_profile_kept", "language_des_Chinese": "",
             "language_des_English": "Profile in {0} as {1}"},
             {"language_Index": "store_run_kept", "language_des_Chinese": "",
-            "language_des_English": "Run in {0} as {1}"}])");
+            "language_des_English": "Run in {0} as {1}"},
+            {"language_Index": "store_made_again", "language_des_Chinese": "",
+            "language_des_English": "Made again: {0}"}])");
     }
     void Restart() { PlayerTest::Restart(SetTables); }
     /// The stored run with one member replaced.
@@ -85,6 +87,22 @@ TEST_F(StorageTest, ASaveThatTheDiskRefusesIsAnnouncedAndWrittenWithTheNext) {
     Player().LoadGameData();
     Player().LoadPlayerData();
     Player().SaveGameData();
+    Restart();
+    EXPECT_EQ(Player().GameData().Crystal, 7);
+    EXPECT_EQ(Player().PlayerData().Gold, 123);
+}
+
+TEST_F(StorageTest, AStoreWhoseFolderIsRemovedWhilePlayingIsMadeAgainAndTheHomeScreenSaysSoOnce) {
+    StartRun();
+    Player().TakeStoreNotices();
+    std::filesystem::remove_all(Store().File().parent_path());
+    Player().AddCrystal(7);
+    Player().SaveGameData();
+    EXPECT_THAT(Player().TakeStoreNotices(), testing::ElementsAre("Made again: " + Store().File().string()));
+    Player().SetGold(123);
+    Player().SaveGameData();
+    EXPECT_THAT(Player().TakeStoreNotices(), testing::IsEmpty());
+
     Restart();
     EXPECT_EQ(Player().GameData().Crystal, 7);
     EXPECT_EQ(Player().PlayerData().Gold, 123);

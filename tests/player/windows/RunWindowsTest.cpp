@@ -7,6 +7,8 @@
 #include "framework/core/ExecutePureEvents.h"
 #include "framework/core/UIMsgMgr.h"
 #include "map/model/MapController.h"
+#include "player/activities/Activities.h"
+#include "player/activities/GameManager.h"
 #include "player/windows/run/ExitUICtrl.h"
 #include "player/windows/run/MyCardPileUICtrl.h"
 #include "support/driver/OnMapTest.h"
@@ -51,6 +53,17 @@ TEST_F(RunWindowsTest, LevelsAreTakenOneByOneAndShowTwoRisesAtMost) {
         UntilClosed("UpgradeUI");
     }
     EXPECT_FALSE(FindNode("BtnLevelUp"));
+}
+
+TEST_F(RunWindowsTest, ALevelEarnedBeforeARelaunchCanStillBeTaken) {
+    Player().AddExp(500);
+    Reach("BtnLevelUp");
+    Player().SaveGameData();
+    Launch();
+    Tap("BtnStartAdventure");
+    Tap("BtnContinue");
+    Tap("BtnLevelUp");
+    UntilWindow("UpgradeUI");
 }
 
 TEST_F(RunWindowsTest, TheSheetListsItemsAndWarnsOfLowHp) {
@@ -161,6 +174,20 @@ TEST_F(RunWindowsTest, PauseSwitchesSoundAndLeavesTheRunToBeContinued) {
     EXPECT_TRUE(Player().HasStoredRun());
     EXPECT_FALSE(Player().WhetherSound());
     EXPECT_EQ(Player().Gold.Value(), gold);
+}
+
+TEST_F(RunWindowsTest, GivingUpAsksFirstAndCanBeTakenBack) {
+    Tap("BtnExit");
+    Tap("BtnGiveupGame");
+    UntilText("Give Up the Journey?");
+    Wait(1);
+    EXPECT_TRUE(GameManager::Instance().IsCurrent<MapActivity>());
+    Tap("CommonCheckUI/BtnCancle");
+    UntilClosed("CommonCheckUI");
+    Tap("BtnResume");
+    UntilClosed("ExitUI");
+    EXPECT_TRUE(GameManager::Instance().IsCurrent<MapActivity>());
+    EXPECT_TRUE(Player().HasStoredRun());
 }
 
 TEST_F(RunWindowsTest, ARetriedBattleIsPaidOnceAndForGood) {

@@ -1,3 +1,4 @@
+#include "engine/input/HitTest.h"
 #include "engine/text/Text.h"
 #include "player/ads/ADManager.h"
 #include "player/backend/NetManager.h"
@@ -209,6 +210,40 @@ TEST_F(ServiceWindowsTest, OnlyWebLinksInMailAreOpened) {
         UntilClosed("AnnouncementDetailUI");
     }
     EXPECT_THAT(Machine().openedUrls, ElementsAre("https://example.org/news"));
+}
+
+// A toast stands, then rises 100 px as it fades. All the way, it must keep off the title of the window that it answers.
+TEST_F(ServiceWindowsTest, AToastKeepsOffTheTitleOfItsWindow) {
+    Launch();
+    using Opener = std::function<void()>;
+    const std::tuple<const char*, Opener, const char*> windows[] = {
+        {"HomePageGiftUI", [this] { Tap("BtnAward"); }, "BtnOpen"},
+        {"RechargeShopUI",
+         [] {
+             Player().AdFreeTime.Set(60);  // So that a press is answered by a toast.
+             BaseUI::ShowPage<RechargeShopUICtrl>();
+         },
+         "BtnAddHourglass"},
+    };
+    for (const auto& [window, open, button] : windows) {
+        SCOPED_TRACE(window);
+        open();
+        Tap(button);
+        UntilNode("TipsItem/Backing");
+        const Ref<Node> title = FindNode(fmt::format("{}/KitTitle", window));
+        float highest = 0;
+        for (float time = 0; time < 3; time += 0.1f) {
+            const Ref<Node> toast = FindNode("TipsItem/Backing");
+            if (!toast) break;
+            const float gap = std::abs(ScreenCenterOf(*toast).y - ScreenCenterOf(*title).y);
+            EXPECT_GE(gap, (toast->Size().y + title->Size().y) / 2 - 1) << time;
+            highest = std::max(highest, time);
+            Wait(0.1f);
+        }
+        EXPECT_GT(highest, 1.5f);
+        Tap(fmt::format("{}/BtnClose", window));
+        UntilClosed(window);
+    }
 }
 
 TEST_F(ServiceWindowsTest, TheUpdateGateOffersTheDownloadOrQuits) {

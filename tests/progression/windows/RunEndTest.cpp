@@ -60,6 +60,7 @@ TEST_F(RunEndTest, GivingUpAfterAWinIsScoredPaidAndReportedAsAFailure) {
     MapController::Instance().IsBattleWin = BattleResultEnum::Win;
     Tap("BtnExit");
     Tap("BtnGiveupGame");
+    Tap("CommonCheckUI/BtnConfirm");
     UntilText("You set the lantern down");
     EXPECT_THAT((std::array{TextOf("TxtPassScore1"), TextOf("TxtPassScore2"), TextOf("TxtEliteScore")}),
                 ElementsAre("1/1", "4/2", "2 ( 14 )"));

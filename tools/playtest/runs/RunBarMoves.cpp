@@ -17,6 +17,8 @@ DUSK_BOT_MOVE(MyArtifactUI) { return bot.TryTap("MyArtifactUI/BtnConfirm"); }
 DUSK_BOT_MOVE(PlayerStateUI) { return bot.TryTap("PlayerStateUI/BtnClose"); }
 DUSK_BOT_MOVE(UpgradeUI) { return bot.TryTap("UpgradeUI/BtnConfirm"); }
 DUSK_BOT_MOVE(ExitUI) { return bot.TryTap("ExitUI/BtnClose"); }
+// Only a stray tap on Give Up asks this: the bot plays on. (Runs have no back end, so the update gate never shows.)
+DUSK_BOT_MOVE(CommonCheckUI) { return bot.TryTap("CommonCheckUI/BtnCancle"); }
 DUSK_BOT_MOVE(GuideUI) { return bot.TryTap("GuideUI/BtnConfirm"); }
 
 }  // namespace dusk

@@ -1,5 +1,6 @@
 #include "playtest/Events.h"
 
+#include "events/windows/services/ForgeUICtrl.h"
 #include "map/model/IMapScreens.h"
 #include "player/state/GamePlayer.h"
 #include "playtest/Inspect.h"
@@ -59,6 +60,17 @@ DUSK_TOUR_STOP(EventForge) {
     tour.Visit("ForgeUI");
     tour.Tap("ForgeBtn");
     tour.Picture("ForgeUIStrike", 0.45f);
+    // The upgraded card is at its top level: neither priced nor offered.
+    tour.Until([] { return static_cast<bool>(FindNode("LimitTip")); }, "the upgraded card");
+    tour.Picture("ForgeUIForged");
+}
+
+// As the camp and the choice events open it: free, a number of times.
+DUSK_TOUR_STOP(EventFreeForge) {
+    JumpToChapter(tour, 2);
+    BaseUI::ShowPage<ForgeUICtrl>({.number = 2});
+    tour.Until([] { return static_cast<bool>(FindNode("FreeCountText")); }, "the free count");
+    tour.Picture("ForgeUIFree");
 }
 
 DUSK_TOUR_STOP(EventRecycle) {

@@ -3,6 +3,8 @@
 #include "engine/core/Services.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/Localize.h"
+#include "player/activities/Activities.h"
+#include "player/activities/GameManager.h"
 #include "player/state/GamePlayer.h"
 #include "player/windows/services/AnnouncementUICtrl.h"
 #include "player/windows/services/CommonCheckUICtrl.h"
@@ -33,6 +35,18 @@ DUSK_TOUR_STOP(StoreNotice) {
     tour.UntilClosed("StoreNoticeUI");
 }
 
+// A store whose folder is removed while the game runs is made again by the next save, and the home screen says so.
+DUSK_TOUR_STOP(StoreMadeAgain) {
+    tour.UntilWindow("MainUI");
+    std::filesystem::remove_all(Service<Preferences>().File().parent_path());
+    GamePlayer::Instance().SaveGameData();
+    GameManager::Instance().ChangeActivity<LoginActivity>();
+    tour.UntilWindow("StoreNoticeUI");
+    tour.Picture("StoreNoticeUIMadeAgain");
+    tour.Tap("StoreNoticeUI/BtnOk");
+    tour.UntilClosed("StoreNoticeUI");
+}
+
 DUSK_TOUR_STOP(Settings) {
     EnterHome(tour);
     tour.Tap("BtnSetting");
@@ -56,6 +70,11 @@ DUSK_TOUR_STOP(HourglassShop) {
     tour.Visit("RechargeShopUI");
     tour.Tap("BtnAddHourglass");
     tour.Picture("StandInVideo", 1.5f);
+    tour.Tap("AwardTarotUI/BtnConfirm");
+    tour.UntilClosed("AwardTarotUI");
+    // The video's cool-down answers with a toast, which stands between the title and the texts.
+    tour.Tap("BtnAddHourglass");
+    tour.Picture("RechargeShopToast", 0.3f);
 }
 
 // Only the back end opens these.

@@ -3,6 +3,7 @@
 #include "events/windows/RandomChangePage.h"
 #include "framework/core/Localize.h"
 #include "player/state/GamePlayer.h"
+#include "playtest/Home.h"
 #include "playtest/Map.h"
 #include "playtest/Tour.h"
 #include "progression/windows/rewards/AwardArtifactPage.h"
@@ -92,6 +93,19 @@ DUSK_TOUR_STOP(RunWindows) {
     tour.Visit("MyArtifactUI");
 }
 
+// A level earned before a relaunch is still offered on the bar.
+DUSK_TOUR_STOP(RunRelaunchedLevel) {
+    JumpToChapter(tour, 1);
+    GamePlayer::Instance().AddExp(500);
+    GamePlayer::Instance().SaveGameData();
+    tour.Start();
+    EnterHome(tour);
+    tour.Tap("BtnStartAdventure");
+    tour.Tap("BtnContinue");
+    tour.Reach("BtnLevelUp");
+    tour.Picture("RunBarsRelaunched");
+}
+
 DUSK_TOUR_STOP(RunInitialCards) {
     JumpToChapter(tour, 1);
     const auto pile = std::make_shared<CardCollection>();
@@ -104,6 +118,11 @@ DUSK_TOUR_STOP(RunPause) {
     JumpToChapter(tour, 1);
     tour.Tap("BtnExit");
     tour.Visit("ExitUI", 2);
+    tour.Tap("BtnGiveupGame");
+    tour.UntilWindow("CommonCheckUI");
+    tour.Picture("GiveUpQuestion");
+    tour.Tap("CommonCheckUI/BtnCancle");
+    tour.UntilClosed("CommonCheckUI");
     tour.Tap("BtnHelpInfo");
     tour.UntilWindow("GuideUI");
     for (int page = 1; page <= 5; ++page) {

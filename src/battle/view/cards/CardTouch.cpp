@@ -32,7 +32,7 @@ void CanBeHighlight::OnPointerDown(const PointerEvent&) {
     if (!mHighlighted) return;
     StartRoutine(VisualManager::Instance().HighLevelCardMovement->HighlightCardInHand(card));
     card.cardUI->ShowCardBuffDesc();
-    card.cardUI->ShowTexts(true);
+    card.cardUI->SetLook(CardLook::Whole);
     SoundManager::Instance().PlayBattleSelectedCardSound();
 }
 
@@ -46,7 +46,7 @@ void CanBeHighlight::OnPointerUp(const PointerEvent&) {
     mMoveDistance = 0;
     mHighlighted = false;
     card.cardUI->HideCardBuffDesc();
-    card.cardUI->ShowTexts(false);
+    card.cardUI->SetLook(CardLook::Fan);
     // A card that was just played goes on drifting until its step takes it.
     if (!card.cardUI->AllowInteraction->InteractionAllowed) return;
     StartRoutine(VisualManager::Instance().HighLevelCardMovement->UnHighlightCardInHand(card));
@@ -64,7 +64,7 @@ void CanBeDrag::OnDrag(const PointerEvent& event) {
     if (mMoveDistance < kFollowDistance) return;
     card.detached->DetachedPosition = event.WorldPosition();
     card.detached->DetachedScale = 0.5f;
-    card.cardUI->ShowTexts(false, false);
+    card.cardUI->SetLook(CardLook::Bare);
 }
 
 void CanBeDrag::OnPointerUp(const PointerEvent& event) {

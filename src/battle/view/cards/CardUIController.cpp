@@ -16,9 +16,10 @@ namespace dusk {
 
 static ILowLevelCardMovement& Motions() { return *VisualManager::Instance().LowLevelCardMovement; }
 
-/// The keyword boxes of a lifted card hang beside its lower half, below the fighters' bars, so that they hide neither
-/// fighter nor the monster's intent; and at this scale their text is as large as the card's.
-constexpr Vec2 kTipsTop{0, -172};
+/// The keyword boxes of a lifted card hang from beside its upper half: low enough to leave the monster's intent clear,
+/// and high enough that even three of them end above the fighters' bars, the names of the fan and End Turn. At this
+/// scale their text is as large as the card's.
+constexpr Vec2 kTipsTop{0, 70};
 constexpr float kTipsScale = 0.75f;
 
 void CardUIController::Awake() {
@@ -56,7 +57,7 @@ void CardUIController::Start() {
     CardModel->SetCardData(mData);
     CardModel->GetNode()->SetAsFirstSibling();
     // The fan and the flights show a card too small to read; the lifted card shows its rules.
-    CardModel->ShowTexts(false, true);
+    CardModel->SetLook(CardLook::Fan);
     RefreshCardUI();
 }
 
@@ -94,8 +95,8 @@ void CardUIController::HideCardBuffDesc() {
     if (CardModel) CardModel->HideBuffDesc();
 }
 
-void CardUIController::ShowTexts(bool rules, bool name) {
-    if (CardModel) CardModel->ShowTexts(rules, name);
+void CardUIController::SetLook(CardLook look) {
+    if (CardModel) CardModel->SetLook(look);
 }
 
 void CardUIController::SetHandIndex(int index) {

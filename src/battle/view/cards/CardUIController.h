@@ -35,7 +35,7 @@ public:
     void HideCardBuffDesc();
     /// Only a lifted card prints its rules; in the fan or in flight it is too small. Following a finger at half size,
     /// it is a picture alone.
-    void ShowTexts(bool rules, bool name = true);
+    void SetLook(CardLook look);
 
     int HandIndex() const { return mHandIndex; }
     void SetHandIndex(int index);

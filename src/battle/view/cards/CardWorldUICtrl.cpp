@@ -18,6 +18,7 @@ Vec2 CardWorldUICtrl::DiscardSpot() { return Ref(FindWindow<BattleUICtrl>())->My
 
 void CardWorldUICtrl::Bind(Binder& bind) {
     bind(HandRegion, "HandRegion");
+    bind(HandReach, "HandReach");
     bind(mDrawRegion, "DrawingRegion");
     bind(mDiscardPileRegion, "DiscardPileRegion");
     bind(mBaseCard, "Card");

@@ -41,6 +41,8 @@ public:
 
     /// The top of the hand's arc.
     Ref<Node> HandRegion;
+    /// As wide as the hand may reach: between the energy and End Turn.
+    Ref<Node> HandReach;
 
 private:
     void Bind(Binder& bind) override;

@@ -27,6 +27,8 @@ constexpr Flight kNewToDiscard{true, 0.8f, -140, 0.3f, 0.4f};
 constexpr Flight kNewToPile{false, 0.8f, 500, 0.5f, 0.4f};
 
 /// The pause after a draw, by the size of the hand.
+/// World height of a lifted card's middle: above the screen's, so that its foot clears the fan, costs and names.
+constexpr float kLiftHeight = 1.0f;
 constexpr float kDrawPauses[] = {0.30f, 0.30f, 0.28f, 0.28f, 0.26f, 0.26f, 0.24f, 0.24f, 0.22f, 0.22f};
 
 CardWorldUICtrl& Hand() { return CardWorldUICtrl::Current(); }
@@ -104,7 +106,7 @@ Routine DefaultHighLevelCardMovement::MoveCardFromCardPileToHand(VisualCardWrapp
 
 Routine DefaultHighLevelCardMovement::HighlightCardInHand(VisualCardWrapper card) {
     card.detached->SetDetached(true);
-    card.detached->DetachedPosition = {card.node->Position().x, 0};
+    card.detached->DetachedPosition = {card.node->Position().x, kLiftHeight};
     card.detached->DetachedScale = 1.8f;
     co_await NextFrame();
 }

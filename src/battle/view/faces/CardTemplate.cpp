@@ -26,6 +26,9 @@ constexpr int kTipsDefend = 2;
 constexpr int kTipsTarot = 4;
 constexpr float kFadeSeconds = 0.5f;
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0};
+/// The name up the left edge in the fan: its length and breadth, and its turn.
+constexpr Vec2 kSpine{262, 50};
+constexpr float kSpineDegrees = 90;
 /// By card level.
 constexpr std::array kNameColors{Color{}, Color::Rgb(0x1A0000), Color::Rgb(0x8CC838)};
 
@@ -45,12 +48,16 @@ void CardTemplate::Bind(Binder& bind) {
     bind(mObjUpgraded, "ObjUpgraded");
     bind(mImgCardPicture, "CardPicture");
     bind(mImgCardBg, "CardBg");
+    bind(mImgCardPanel, "CardPanel");
     bind(mImgCardRibbon, "CardRibbon");
+    bind(mImgSpineRibbon, "SpineRibbon");
+    bind(mImgCost, "Cost");
     bind(mImgCardType, "ImgCardType");
     bind(mImgRarity, "ImgRarity");
     bind(mImgCardBack, "ImgCardBack");
     bind(mGlowImg, "glow");
     bind(mTxtCardName, "TxtCardName");
+    bind(mTxtSpineName, "TxtSpineName");
     bind(mTxtCardType, "TxtCardType");
     bind(mTxtEnergy, "TxtEnergy");
     bind(mTxtCardDesc, "TxtCardDesc");
@@ -103,6 +110,18 @@ void CardTemplate::ShowTexts(bool rules, bool name) {
 
 void CardTemplate::ShowType(bool shown) { mTxtCardType->SetActive(shown); }
 
+void CardTemplate::SetLook(CardLook look) {
+    const auto show = [](bool shown, std::initializer_list<Ref<Node>> parts) {
+        for (const Ref<Node>& part : parts) part->SetActive(shown);
+    };
+    show(look == CardLook::Whole,
+         {mImgCardPanel->GetNode(), mTxtCardDesc->GetNode(), mImgCardRibbon->GetNode(), mTxtCardName->GetNode()});
+    show(look == CardLook::Fan, {mImgSpineRibbon->GetNode(), mTxtSpineName->GetNode()});
+    // The type's seal, or a curse's brambles, still marks a card in the fan; its tag sits below the screen's edge.
+    show(look != CardLook::Bare,
+         {mImgCost->GetNode(), mTxtEnergy->GetNode(), mImgCardType->GetNode(), mTxtCardType->GetNode()});
+}
+
 void CardTemplate::FillView() {
     if (!mCardData) return;
     const Line* line = Table<CardInfoTable>().Find(CardID());
@@ -121,21 +140,35 @@ void CardTemplate::FillView() {
 }
 
 void CardTemplate::FillCard(const Line& line) {
-    mTxtCardName->SetText(UtilExtension::ChangeFontSdf(Localize(line.name), line.CardLevel));
+    const std::string name = UtilExtension::ChangeFontSdf(Localize(line.name), line.CardLevel);
+    mTxtCardName->SetText(name);
+    mTxtSpineName->SetText(name);
     if (line.CardLevel >= 0 && line.CardLevel < std::ssize(kNameColors)) {
-        mTxtCardName->color = kNameColors[line.CardLevel];
+        mTxtCardName->color = mTxtSpineName->color = kNameColors[line.CardLevel];
     } else {
         Log::Error("[CardTemplate] not used CardLevel({})", line.CardLevel);
     }
+    LayOutSpine();
     UtilExtension::SetSprite(mImgCardType, fmt::format("card_tag_{}", line.cardType));
     UtilExtension::SetRawImage(mImgCardPicture, line.imageRes);
     UtilExtension::SetSprite(mImgCardBg, fmt::format("card_bg_{}", line.TipsType));
-    UtilExtension::SetSprite(mImgCardRibbon,
-                             fmt::format("card_ribbon_{}", line.TipsType == kTipsDefend ? 0 : line.rarity));
+    UtilExtension::SetSprite(mImgCardPanel, fmt::format("card_panel_{}", line.TipsType));
+    const std::string ribbon = fmt::format("card_ribbon_{}", line.TipsType == kTipsDefend ? 0 : line.rarity);
+    UtilExtension::SetSprite(mImgCardRibbon, ribbon);
+    UtilExtension::SetSprite(mImgSpineRibbon, ribbon);
     UtilExtension::SetSprite(mImgRarity, fmt::format("card_rarity_{}", line.rarity));
     FillCost();
     mTxtCardDesc->SetText(Description(line));
     mTxtCardType->SetText(Localize(line.cardTypeText));
+}
+
+// Chinese stands upright, a character to a line; other languages run up the edge, as on a book's spine.
+void CardTemplate::LayOutSpine() {
+    const Ref<Node> spine = mTxtSpineName->GetNode();
+    const bool upright = UtilExtension::IsChinese();
+    spine->SetRotation(upright ? 0 : kSpineDegrees);
+    spine->SetSizeDelta(upright ? Vec2(kSpine.y, kSpine.x) : kSpine);
+    mTxtSpineName->SetWrap(upright);
 }
 
 void CardTemplate::FillTarot(const Line& line) {

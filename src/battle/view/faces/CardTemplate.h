@@ -24,6 +24,17 @@ public:
     virtual int CostSp() const = 0;
 };
 
+/// How much of itself a face in battle shows. Each look draws a plate only with the text it holds.
+enum class CardLook {
+    /// Every part, as in a list.
+    Whole,
+    /// In the fan, where the next card lies over all but the left edge: the cost, the type, and the name up that
+    /// edge; no rules, since they would be too small to read and mostly covered.
+    Fan,
+    /// Too small to print anything, as while it is dragged: the picture in its frame.
+    Bare,
+};
+
 /// The one card face, 300 x 400. It takes no taps: its host does.
 class CardTemplate : public ViewBehaviour {
 public:
@@ -50,6 +61,7 @@ public:
     void ShowTexts(bool rules, bool name);
     /// The type alone: its tag is small, and only a large card can print it.
     void ShowType(bool shown);
+    void SetLook(CardLook look);
 
     /// With a source the face prints live numbers, and without one the card's own texts.
     Ref<ICardFormatArg> FormatArgs;
@@ -62,14 +74,16 @@ private:
     void FillCard(const Line& line);
     void FillTarot(const Line& line);
     void FillCost();
+    void LayOutSpine();
     std::string Description(const Line& line) const;
     void FadeGlow(Image& glow, int rarity) const;
 
     Ref<Node> mFront;
     Ref<Node> mCardContent, mObjUpgraded;
     Ref<RawImage> mImgCardPicture;
-    Ref<Image> mImgCardBg, mImgCardRibbon, mImgCardType, mImgRarity, mImgCardBack, mGlowImg;
-    Ref<Text> mTxtCardName, mTxtCardType, mTxtEnergy, mTxtCardDesc;
+    Ref<Image> mImgCardBg, mImgCardPanel, mImgCardRibbon, mImgSpineRibbon, mImgCost, mImgCardType, mImgRarity,
+        mImgCardBack, mGlowImg;
+    Ref<Text> mTxtCardName, mTxtSpineName, mTxtCardType, mTxtEnergy, mTxtCardDesc;
     Ref<Node> mTarotContent, mObjTarotUnlock;
     Ref<RawImage> mImgTarotPic;
     Ref<Image> mTarotGlow;

@@ -23,6 +23,12 @@ using Side = PlayerData::PlayerType;
 /// The intents float this far above the monster's head, but stay below the top of the screen. World units.
 constexpr float kIntentLift = 1.25f;
 constexpr float kIntentCeiling = 4.65f;
+/// From a pressed intent to the top right corner of its tip, which so hangs left of the intents, level with them and
+/// so above the monster's head; but below the round's plaque, and, where the head reaches that high, left of it.
+/// World units.
+constexpr Vec2 kIntentTipsCorner{-0.75f, 0.62f};
+constexpr float kIntentTipsCeiling = 4.6f;
+constexpr float kIntentTipsBesideHead = 0.3f;
 
 void PopNumber(const Ref<Text>& text, int value) {
     // Pops add up, and a reshuffle changes a count many times in one frame.
@@ -223,7 +229,10 @@ void BattleUICtrl::RefreshIntent(const CardCollection& collect) {
 
 void BattleUICtrl::ShowMonsterIntentTips(int type, const std::string& value, Vec2 position) {
     mTxtMonsterIntentTips->SetText(Localize(fmt::format("tipstext_{}", type), value));
-    mCGMonsterIntentTips->GetNode()->SetPosition(position + Vec2(-0.5f, -1));
+    const Vec2 head = BattleStage::Current()->GetPlayerPosition(Side::Enemy, CardEffectsSetter::EffectAnchor::Head);
+    const Vec2 corner = position + kIntentTipsCorner;
+    mCGMonsterIntentTips->GetNode()->SetPosition(
+        {std::min(corner.x, head.x - kIntentTipsBesideHead), std::min(corner.y, kIntentTipsCeiling)});
     KillTweens(mCGMonsterIntentTips);
     mCGMonsterIntentTips->alpha = 0;
     mCGMonsterIntentTips->FadeTo(1, 0.5f).SetEase(Ease::OutCubic);

@@ -13,7 +13,7 @@ constexpr Color kColorAttrWin = Color::Rgb(0xD63C08);
 constexpr float kEnglishNameScale = 1.6f;
 
 void ShowAttribute(Text& text, Node& prize, std::string_view nameKey, int value, bool wins) {
-    text.SetText(fmt::format("{}：{}", Localize(nameKey), value));
+    text.SetText(UtilExtension::LabelAndValue(Localize(nameKey), std::to_string(value)));
     text.color = wins ? kColorAttrWin : Color();
     prize.SetActive(wins);
 }

@@ -40,6 +40,7 @@ void DeckServiceWindow::Bind(Binder& bind) {
     bind(mCostGoldText, "CostGoldText");
     bind(mFreeCount, "FreeCountText");
     bind(mGoldImage, "GlodImg");
+    bind(mPriceLine, "PriceLine");
     bind(mEmptyTip, "EmptyTip");
 }
 
@@ -77,12 +78,16 @@ int DeckServiceWindow::Price() const {
 }
 
 void DeckServiceWindow::ShowCost() {
+    const Ref<CardItem> focused = FocusedItem();
+    const bool isUsable = !focused || focused->CardID() == 0 || IsUsable(focused->CardID());
+    mPriceLine->SetActive(isUsable || !mTerms.paid);
     mGoldFrontText->SetActive(mTerms.paid);
     mGoldImage->SetActive(mTerms.paid);
     mCostGoldText->SetActive(mTerms.paid);
     mCostGoldText->SetText(std::to_string(Price()));
     mFreeCount->SetActive(!mTerms.paid);
-    mFreeCount->SetText(fmt::format("{}：{}", Localize("free_times"), mTerms.limit.value_or(1) - mCurIndex));
+    mFreeCount->SetText(
+        UtilExtension::LabelAndValue(Localize("free_times"), std::to_string(mTerms.limit.value_or(1) - mCurIndex)));
 }
 
 bool DeckServiceWindow::IsOpenForUse() const { return !mBusy && !(mTerms.limit && mCurIndex >= *mTerms.limit); }

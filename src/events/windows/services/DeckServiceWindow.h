@@ -52,6 +52,7 @@ protected:
 
     /// For `Active`.
     void Offer(Terms terms);
+    /// The price of the next use, unless the focused card cannot take it; or the free uses left.
     void ShowCost();
     /// Whether a press may start a use now.
     bool IsOpenForUse() const;
@@ -81,7 +82,7 @@ private:
     bool mBusy = false;
     Ref<BannerRect> mBannerView;
     Ref<Text> mCostGoldText, mFreeCount;
-    Ref<Node> mGoldImage, mEmptyTip;
+    Ref<Node> mGoldImage, mPriceLine, mEmptyTip;
 };
 
 }  // namespace dusk

@@ -4,6 +4,7 @@
 #include "events/windows/services/CardPreview.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/core/Localize.h"
+#include "framework/widgets/ControlLook.h"
 #include "framework/widgets/Pictures.h"
 #include "player/state/GamePlayer.h"
 #include "tables/MapLayoutTables.h"
@@ -31,6 +32,7 @@ void ForgeUICtrl::Bind(Binder& bind) {
     bind(mForgePanel, "ForgePanel");
     bind(mBackdrop, "forgemachinebg");
     bind(mLimitTip, "LimitTip");
+    bind(mForgeBtn, "ForgeBtn");
     bind.Add(mLeftTip, "CardTipUI_Left");
     bind.Add(mRightTip, "CardTipUI_Right");
     bind.Click("ForgeBtn", {this, &ForgeUICtrl::ForgeBtnCallBack});
@@ -55,6 +57,9 @@ void ForgeUICtrl::ShowMes(int cardID) {
     mRightTip->SetActive(upgrade != nullptr);
     mLimitTip->SetActive(upgrade == nullptr);
     mForgePanel->SetActive(true);
+    // A card at its top level is neither priced nor offered; a tap on the button still says why.
+    ShowReady(*mForgeBtn, upgrade != nullptr);
+    ShowCost();
 }
 
 void ForgeUICtrl::ForgeBtnCallBack() {

@@ -33,7 +33,7 @@ private:
     void OnForgeSuccess(int entry);
 
     std::shared_ptr<ForgeConfig> mConfig;
-    Ref<Node> mForgePanel, mLimitTip;
+    Ref<Node> mForgePanel, mLimitTip, mForgeBtn;
     Ref<CardPreview> mLeftTip, mRightTip;
     Ref<Image> mBackdrop;
 };

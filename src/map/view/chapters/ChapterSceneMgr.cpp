@@ -9,6 +9,7 @@
 #include "map/model/MapLayout.h"
 #include "map/view/PointLook.h"
 #include "player/state/GamePlayer.h"
+#include "tables/LineSearch.h"
 
 namespace dusk {
 
@@ -17,9 +18,10 @@ void ChapterSceneMgr::Awake() {
     UIMsgMgr::Instance().AttachListener(MsgDef::RESET_MAP_POINT, {this, &ChapterSceneMgr::ResetMap});
 
     const Binder bind(GetNode(), typeid(*this));
-    Ref<Node> pointRoot;
-    bind(pointRoot, "PointRoot");
-    bind(mSlots, "Point", pointRoot->ChildCount());
+    bind(mPointRoot, "PointRoot");
+    std::vector<Ref<Node>> slots;
+    bind(slots, "Point", mPointRoot->ChildCount());
+    for (std::size_t i = 0; i < slots.size(); ++i) mSlots[static_cast<int>(i) + 1] = slots[i];
     bind(mClonePoint, "MapPoint");
     bind(mCloneLine, "SptLine");
     MapController::Instance().mapSceneMgr = {this, *this};
@@ -57,14 +59,11 @@ void ChapterSceneMgr::LayOut() {
 void ChapterSceneMgr::InitMapRelationPoint(const Lines<MapRelationLine>& mapList) {
     const std::map<int, Ref<MapPointView>> before = std::exchange(mDictMapPoint, {});
     for (const MapRelationLine* line : mapList) {
-        // A point without a slot or a record is left out, and so are the lines to it.
-        const bool hasSlot = line->PointID >= 1 && line->PointID <= std::ssize(mSlots);
-        if (!hasSlot) Log::Error("The scene has no slot for map point {}", line->PointID);
-        MapPointPtr record = hasSlot ? MapController::Instance().GetMapPointDataByPointID(line->PointID) : nullptr;
-        if (!record) continue;
-        Ref<MapPointView> view = Slot(line->PointID)->GetComponentInChildren<MapPointView>();
-        if (!view) view = ClonePointInSlot(line->PointID);
-        view->RefreshPoint(std::move(record));
+        // The deal gives every point of the layout its record.
+        const Ref<Node>& slot = SlotOf(*line, mapList);
+        Ref<MapPointView> view = slot->GetComponentInChildren<MapPointView>();
+        if (!view) view = ClonePointInSlot(slot);
+        view->RefreshPoint(MapController::Instance().GetMapPointDataByPointID(line->PointID));
         mDictMapPoint[line->PointID] = view;
     }
     // The last chapter has a new layout every day, which may lack some of yesterday's points.
@@ -73,8 +72,35 @@ void ChapterSceneMgr::InitMapRelationPoint(const Lines<MapRelationLine>& mapList
     }
 }
 
-Ref<MapPointView> ChapterSceneMgr::ClonePointInSlot(int index) {
-    const Ref<Node> point = ComUtil::CloneTransform(mClonePoint, Slot(index));
+const Ref<Node>& ChapterSceneMgr::SlotOf(const MapRelationLine& point, const Lines<MapRelationLine>& mapList) {
+    if (const auto found = mSlots.find(point.PointID); found != mSlots.end()) return found->second;
+
+    // It stands between the points that it joins, so that its lines run along the road.
+    std::vector<int> joined = MapLayout::Rears(point);
+    for (const MapRelationLine* line : mapList) {
+        const std::vector<int> rears = MapLayout::Rears(*line);
+        if (std::ranges::find(rears, point.PointID) != rears.end()) joined.push_back(line->PointID);
+    }
+    Vec2 sum(0);
+    int count = 0;
+    for (const int id : joined) {
+        if (const auto slot = mSlots.find(id); slot != mSlots.end()) {
+            sum += slot->second->LocalPosition();
+            ++count;
+        }
+    }
+    const Ref<Node> slot = Node::Create(fmt::format("Point{}", point.PointID), mPointRoot);
+    slot->SetLocalPosition(count > 0 ? sum / static_cast<float>(count) : Vec2(0));
+    // Once a launch, though each scene start makes the slot again.
+    if (Service<MissedIds>().missed.emplace(typeid(*this), point.PointID).second) {
+        Log::Error("The scene has no slot for map point {}; one is made between the points that it joins",
+                   point.PointID);
+    }
+    return mSlots[point.PointID] = slot;
+}
+
+Ref<MapPointView> ChapterSceneMgr::ClonePointInSlot(const Ref<Node>& slot) {
+    const Ref<Node> point = ComUtil::CloneTransform(mClonePoint, slot);
     point->SetActive(true);
     return AddView(*point);
 }
@@ -99,8 +125,8 @@ void ChapterSceneMgr::OnRefreshMapUIPoint(int, const Any& first, const Any&) {
 }
 
 Vec2 ChapterSceneMgr::GetMapPointPosition(int pointID) const {
-    const auto found = mDictMapPoint.find(pointID);
-    return found == mDictMapPoint.end() ? Vec2(0) : found->second->GetNode()->Position();
+    const Ref<MapPointView> view = FindView(pointID);
+    return view ? view->GetNode()->Position() : Vec2(0);
 }
 
 int ChapterSceneMgr::PlayerPointID() {
@@ -122,17 +148,13 @@ bool ChapterSceneMgr::IsAheadHidden() {
 
 Ref<MapPointView> ChapterSceneMgr::FindView(int pointID) const {
     const auto found = mDictMapPoint.find(pointID);
-    if (found != mDictMapPoint.end()) return found->second;
-    Log::Error("The map shows no point {}", pointID);
-    return {};
+    return found == mDictMapPoint.end() ? Ref<MapPointView>() : found->second;
 }
 
 ChapterSceneMgr::LinkLine ChapterSceneMgr::TakeLine(LineTable& lines, int parentPoint, int rearPoint) {
-    const Ref<MapPointView> parent = FindView(parentPoint);
-    if (!parent || !FindView(rearPoint)) return {};
     LinkLine& line = lines[{parentPoint, rearPoint}];
     if (!line) {
-        const Ref<Node> copy = ComUtil::CloneTransform(mCloneLine, parent->GetLineParent());
+        const Ref<Node> copy = ComUtil::CloneTransform(mCloneLine, ViewOf(parentPoint)->GetLineParent());
         copy->SetName(fmt::format("{}_{}", parentPoint, rearPoint));
         line = copy->GetComponent<SpriteRenderer>();
     }
@@ -140,9 +162,7 @@ ChapterSceneMgr::LinkLine ChapterSceneMgr::TakeLine(LineTable& lines, int parent
 }
 
 void ChapterSceneMgr::AttachTwoPoint(int selfIndex, int rearIndex, const LinkLine& line) {
-    const Ref<MapPointView> rear = FindView(rearIndex);
-    if (!line || !rear || !FindView(selfIndex)) return;
-    const MapPointType kind = rear->GetMapPointData()->GetPointType();
+    const MapPointType kind = ViewOf(rearIndex)->GetMapPointData()->GetPointType();
     const bool isSideWay = kind == MapPointType::Branch || kind == MapPointType::InnerDuplicate;
     UtilExtension::SetSprite(line, isSideWay ? "map_link_line2" : "map_link_line1");
     PointLook::LayAlong(*line->GetNode(), Slot(rearIndex)->Position() - Slot(selfIndex)->Position());
@@ -155,15 +175,7 @@ ChapterSceneMgr::LinkLine ChapterSceneMgr::ShowLink(int selfIndex, int rearIndex
     return line;
 }
 
-void ChapterSceneMgr::HideLink(int selfIndex, int rearIndex) {
-    if (const LinkLine line = GetMapPointLine(selfIndex, rearIndex)) line->SetActive(false);
-}
-
 Tween ChapterSceneMgr::LinkLineTween(const LinkLine& line, Delegate<> onTweenFinished) {
-    if (!line) {
-        onTweenFinished();
-        return {};
-    }
     const Ref<Node> node = line->GetNode();
     const float length = node->Size().x;
     node->SetWidth(0);

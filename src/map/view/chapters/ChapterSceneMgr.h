@@ -46,18 +46,20 @@ protected:
     /// Whether the points ahead are hidden, whatever else holds.
     static bool IsAheadHidden();
 
-    /// The view of a point; empty, and logged, when the layout shown has none.
+    /// The view of a point of the layout shown. Every point of it has one, since the tables' load has dropped the
+    /// links to points that a layout lacks and the scene makes a slot where it has none.
+    const Ref<MapPointView>& ViewOf(int pointID) const { return mDictMapPoint.at(pointID); }
+    /// For the ids that callers outside the scene give: empty for a point that this map does not show.
     Ref<MapPointView> FindView(int pointID) const;
 
-    // A line needs a view at each end: without them these give an empty line and do nothing else.
     LinkLine GetMapPointLine(int parentPoint, int rearPoint) { return TakeLine(mDictMapLine, parentPoint, rearPoint); }
     LinkLine TakeLine(LineTable& lines, int parentPoint, int rearPoint);
     /// Gives the line the sprite for its far end, lays it between the two slots and shows it.
     void AttachTwoPoint(int selfIndex, int rearIndex, const LinkLine& line);
     /// `AttachTwoPoint` with the link between the two.
     LinkLine ShowLink(int selfIndex, int rearIndex);
-    void HideLink(int selfIndex, int rearIndex);
-    /// Grows a line that has been laid, from nothing. Without a line, it calls back at once.
+    void HideLink(int selfIndex, int rearIndex) { GetMapPointLine(selfIndex, rearIndex)->SetActive(false); }
+    /// Grows a line that has been laid, from nothing.
     Tween LinkLineTween(const LinkLine& line, Delegate<> onTweenFinished);
 
     /// The views of the layout now shown, by point id.
@@ -67,13 +69,16 @@ private:
     void LayOut();
     void InitMapRelationPoint(const Lines<MapRelationLine>& mapList);
     void InitMapPointLinkLine(const Lines<MapRelationLine>& mapList);
-    Ref<MapPointView> ClonePointInSlot(int index);
+    /// The slot of a point, made, and logged, the first time a layout has a point that the scene has no slot for.
+    const Ref<Node>& SlotOf(const MapRelationLine& point, const Lines<MapRelationLine>& mapList);
+    Ref<MapPointView> ClonePointInSlot(const Ref<Node>& slot);
     void OnRefreshMapUIPoint(int id, const Any& first, const Any& second);
-    const Ref<Node>& Slot(int pointID) const { return mSlots.at(pointID - 1); }
+    const Ref<Node>& Slot(int pointID) const { return mSlots.at(pointID); }
 
     float mLineSeconds;
-    Ref<Node> mClonePoint, mCloneLine;
-    std::vector<Ref<Node>> mSlots;
+    Ref<Node> mPointRoot, mClonePoint, mCloneLine;
+    /// By point id.
+    std::map<int, Ref<Node>> mSlots;
     LineTable mDictMapLine;
 };
 

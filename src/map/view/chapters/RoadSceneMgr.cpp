@@ -27,21 +27,26 @@ int TheNordicSceneMgr::PointToFrame(const MapRelationLine& current) const {
 void TheNordicSceneMgr::OnTransferRestored() { Log::Debug("33333"); }
 
 void RoadSceneMgr::InitCameraScreen() {
+    // Without a layout there is nothing to frame; the scene has said so.
     const MapRelationLine* current =
         MapLayout::Point(PlayerPointID() > 0 ? PlayerPointID() : MapLayout::StartPointID());
     if (!current) return;
-    const MapRelationLine* fork = current->TransferID > 0 ? MapLayout::ParentOf(*current) : nullptr;
-    Map().StartAdapterScreen(fork ? Map().GetScreenFocusPosition(fork->PointID, current->TransferID)
-                                  : Map().GetScreenFocusPosition(PointToFrame(*current)));
+    Map().StartAdapterScreen(current->TransferID > 0 ? Map().GetScreenFocusPosition(
+                                                           MapLayout::ParentOf(*current).PointID, current->TransferID)
+                                                     : Map().GetScreenFocusPosition(PointToFrame(*current)));
 }
 
 void RoadSceneMgr::ShowMapPointFocus(int pointID, Delegate<> onShowFinished) {
-    if (const Ref<MapPoint> view = View(pointID)) return view->ShowSwordShowEffect(onShowFinished);
+    if (const Ref<MapPointView> view = FindView(pointID)) {
+        return view.As<MapPoint>()->ShowSwordShowEffect(onShowFinished);
+    }
     onShowFinished();
 }
 
 void RoadSceneMgr::ShowMapPointUnFocus(int pointID, Delegate<> onShowFinished) {
-    if (const Ref<MapPoint> view = View(pointID)) return view->ShowSwordHideEffect(std::move(onShowFinished));
+    if (const Ref<MapPointView> view = FindView(pointID)) {
+        return view.As<MapPoint>()->ShowSwordHideEffect(std::move(onShowFinished));
+    }
     onShowFinished();
 }
 
@@ -56,10 +61,9 @@ std::vector<int> RoadSceneMgr::WaysOut(const MapRelationLine& point) const {
 void RoadSceneMgr::InitStartPoint() {
     const int start = MapLayout::StartPointID();
     for (const auto& [id, view] : mDictMapPoint) view->SetActive(id == start);
-    if (const Ref<MapPoint> view = View(start)) {
-        view->GetLineParent()->SetActive(false);
-        view->ShowWaitEffect(true);
-    }
+    const Ref<MapPoint> view = View(start);
+    view->GetLineParent()->SetActive(false);
+    view->ShowWaitEffect(true);
 }
 
 void RoadSceneMgr::RefreshMapPoint(const MapRelationLine& current) {
@@ -67,95 +71,85 @@ void RoadSceneMgr::RefreshMapPoint(const MapRelationLine& current) {
 
     for (const MapRelationLine* line : MapLayout::All()) {
         const int id = line->PointID;
-        if (!View(id)) continue;
+        MapPoint& view = *View(id);
         if (line->BelongPointID < current.BelongPointID) {
-            ShowBehind(id);
+            ShowBehind(view, *line);
         } else if (line->BelongPointID == current.BelongPointID) {
-            ShowCurrent(id);
+            ShowCurrent(view);
         } else if (id == Map().TranslateID() || Contains(WaysOut(current), id)) {
-            ShowNext(id, current);
+            ShowNext(view, id, current);
         } else {
-            View(id)->SetActive(false);
+            view.SetActive(false);
         }
-        if (View(id)->GetMapPointData()->GetPointType() == MapPointType::JumpPoint) {
-            View(id)->GetLineParent()->SetActive(false);
-        }
+        if (view.GetMapPointData()->GetPointType() == MapPointType::JumpPoint) view.GetLineParent()->SetActive(false);
     }
     if (current.IsBranch && current.TransferID >= 0) AnotherPointHide(current, current.TransferID > 0);
 }
 
-void RoadSceneMgr::ShowBehind(int pointID) {
-    const Ref<MapPoint> view = View(pointID);
-    view->GrayPoint(true);
-    const int key = MapLayout::BranchKey(view->GetBelongPointID());
-    if (!view->IsBranch() || Contains(Map().GetBranchChallengedPointList(), key)) return;
+void RoadSceneMgr::ShowBehind(MapPoint& view, const MapRelationLine& line) {
+    view.GrayPoint(true);
+    if (!line.IsBranch || Contains(Map().GetBranchChallengedPointList(), MapLayout::BranchKey(line.BelongPointID))) {
+        return;
+    }
 
-    view->SetActive(false);
-    const MapRelationLine* line = MapLayout::Point(pointID);
-    const MapRelationLine* fork = line ? MapLayout::ParentOf(*line) : nullptr;
-    if (!fork) return;
-    for (int way : WaysOut(*fork)) {
-        if (const Ref<MapPoint> side = View(way); side && side->IsBranch()) HideLink(fork->PointID, way);
+    view.SetActive(false);
+    const MapRelationLine& fork = MapLayout::ParentOf(line);
+    for (int way : WaysOut(fork)) {
+        if (View(way)->IsBranch()) HideLink(fork.PointID, way);
     }
 }
 
-void RoadSceneMgr::ShowCurrent(int pointID) {
-    const Ref<MapPoint> view = View(pointID);
+void RoadSceneMgr::ShowCurrent(MapPoint& view) {
     const bool isInPlay = IsPointStillInPlay();
-    view->GrayPoint(!isInPlay);
-    view->GetLineParent()->SetActive(!isInPlay);
-    view->ShowWaitEffect(isInPlay);
+    view.GrayPoint(!isInPlay);
+    view.GetLineParent()->SetActive(!isInPlay);
+    view.ShowWaitEffect(isInPlay);
 }
 
-void RoadSceneMgr::ShowNext(int pointID, const MapRelationLine& current) {
-    const Ref<MapPoint> view = View(pointID);
+void RoadSceneMgr::ShowNext(MapPoint& view, int pointID, const MapRelationLine& current) {
     if (IsAheadHidden()) {
-        view->SetActive(false);
-        if (const Ref<MapPoint> from = View(current.PointID)) from->GetLineParent()->SetActive(false);
+        view.SetActive(false);
+        View(current.PointID)->GetLineParent()->SetActive(false);
         return;
     }
 
     // Once the player has set out for one point, the others are closed.
     const int inUse = Map().GetUsingPointID();
     const bool isOpen = inUse == pointID || inUse == current.PointID;
-    view->SetActive(isOpen && !IsPointStillInPlay());
+    view.SetActive(isOpen && !IsPointStillInPlay());
     if (isOpen) {
-        view->GetLineParent()->SetActive(false);
-        view->GrayPoint(false);
-        view->ShowWaitEffect(true);
+        view.GetLineParent()->SetActive(false);
+        view.GrayPoint(false);
+        view.ShowWaitEffect(true);
     } else {
         HideLink(current.PointID, pointID);
     }
 
     if (Map().TranslateID() > 0) {
         OnTransferRestored();
-        const MapRelationLine* fork = MapLayout::ParentOf(current);
-        if (!fork) return;
-        LinkSelectPoint(*fork, pointID);
-        Map().FocusBetween(fork->PointID, Map().TranslateID());
+        const MapRelationLine& fork = MapLayout::ParentOf(current);
+        LinkSelectPoint(fork, pointID);
+        Map().FocusBetween(fork.PointID, Map().TranslateID());
     }
 }
 
 void RoadSceneMgr::LinkSelectPoint(const MapRelationLine& fork, int needPoint) {
-    if (const LinkLine line = ShowLink(fork.PointID, needPoint)) line->color = PointLook::Shade(false);
+    ShowLink(fork.PointID, needPoint)->color = PointLook::Shade(false);
     if (const int other = OtherWay(fork, needPoint); other > 0) {
-        if (const LinkLine line = ShowLink(fork.PointID, other)) line->color = PointLook::Shade(true);
+        ShowLink(fork.PointID, other)->color = PointLook::Shade(true);
     }
 }
 
 /// The main road is hidden while the player is on a branch, until its end leads back there.
 void RoadSceneMgr::AnotherPointHide(const MapRelationLine& branch, bool isShowAnother) {
-    const MapRelationLine* found = MapLayout::ParentOf(branch);
-    const Ref<MapPoint> firstWay = found ? View(found->RearID1) : Ref<MapPoint>();
-    if (!firstWay) return;
-    const MapRelationLine& fork = *found;
-    const int branchSide = firstWay->IsBranch() ? fork.RearID1 : fork.RearID2;
+    const MapRelationLine& fork = MapLayout::ParentOf(branch);
+    const int branchSide = View(fork.RearID1)->IsBranch() ? fork.RearID1 : fork.RearID2;
     const int mainSide = OtherWay(fork, branchSide);
     ShowLink(fork.PointID, branchSide);
-    if (const Ref<MapPoint> main = View(mainSide)) main->SetActive(isShowAnother);
+    View(mainSide)->SetActive(isShowAnother);
     if (isShowAnother) {
-        if (const Ref<MapPoint> from = View(fork.PointID)) from->GrayLine(true);
-        if (const LinkLine line = ShowLink(fork.PointID, mainSide)) line->color = PointLook::Shade(false);
+        View(fork.PointID)->GrayLine(true);
+        ShowLink(fork.PointID, mainSide)->color = PointLook::Shade(false);
     } else {
         HideLink(fork.PointID, mainSide);
     }
@@ -164,13 +158,9 @@ void RoadSceneMgr::AnotherPointHide(const MapRelationLine& branch, bool isShowAn
 // ---- Moving on
 
 void RoadSceneMgr::RefreshPreMapPoint() {
+    // The current point is the one just played, a point of this layout.
     const MapPointPtr point = Map().GetCurPointData();
-    const MapRelationLine* line = point ? point->GetMapRelationInfo() : nullptr;
-    if (!line) {
-        Log::Error("The map cannot open the way on from point {}", Map().GetCurPointID());
-        return;
-    }
-    const MapRelationLine& current = *line;
+    const MapRelationLine& current = *point->GetMapRelationInfo();
     if (current.IsBranch) Map().AddIntoChallengedBranchPoint(current.BelongPointID);
     CloseWaysNotTaken(current.PointID);
 
@@ -190,10 +180,9 @@ void RoadSceneMgr::CloseWaysNotTaken(int pointID) {
 
 void RoadSceneMgr::LeaveDungeon(const MapPointData& dungeon, int exitID) {
     OpenWay(dungeon, exitID);
-    const MapRelationLine* line = dungeon.GetMapRelationInfo();
-    if (const int other = line ? OtherWay(*line, exitID) : 0; other > 0) {
+    if (const int other = OtherWay(*dungeon.GetMapRelationInfo(), exitID); other > 0) {
         HideLink(dungeon.PointID, other);
-        if (const Ref<MapPoint> view = View(other)) view->SetActive(false);
+        View(other)->SetActive(false);
     }
 }
 
@@ -201,18 +190,15 @@ void RoadSceneMgr::OpenWay(const MapPointData& from, int nextPoint) {
     const int curPoint = from.PointID;
     if (from.GetPointType() == MapPointType::JumpPoint) return SetNextPointStatus(curPoint, nextPoint, true);
 
-    if (const Ref<MapPoint> view = View(curPoint)) view->GetLineParent()->SetActive(true);
+    View(curPoint)->GetLineParent()->SetActive(true);
     LinkLineTween(ShowLink(curPoint, nextPoint), {this, [=, this] { SetNextPointStatus(curPoint, nextPoint); }});
 }
 
 void RoadSceneMgr::Transfer(const MapRelationLine& branchEnd, int target) {
     const int curPoint = branchEnd.PointID;
-    const MapRelationLine* parent = MapLayout::ParentOf(branchEnd);
-    const Ref<MapPoint> view = View(target);
-    if (!parent || !view) return;
-    const int fork = parent->PointID;
+    const int fork = MapLayout::ParentOf(branchEnd).PointID;
     // A scene that starts at a branch's end shows the target, which must wait for its line like any other.
-    view->SetActive(false);
+    View(target)->SetActive(false);
     HideLink(fork, target);
     const auto growLine = [=, this] {
         LinkLineTween(ShowLink(fork, target), {this, [=, this] { SetNextPointStatus(curPoint, target); }});
@@ -222,7 +208,6 @@ void RoadSceneMgr::Transfer(const MapRelationLine& branchEnd, int target) {
 
 void RoadSceneMgr::SetNextPointStatus(int curPoint, int nextPoint, const Any& param) {
     const Ref<MapPoint> next = View(nextPoint);
-    if (!next) return Retire(curPoint);
     next->ShowUnlockEffect(true);
     next->GetLineParent()->SetActive(false);
     next->GrayPoint(false);
@@ -236,7 +221,6 @@ void RoadSceneMgr::SetNextPointStatus(int curPoint, int nextPoint, const Any& pa
 
 void RoadSceneMgr::Retire(int pointID) {
     const Ref<MapPoint> view = View(pointID);
-    if (!view) return;
     view->GrayPoint(true);
     view->ShowWaitEffect(false);
 }

@@ -29,10 +29,10 @@ private:
     void RefreshPreMapPoint() override;
     void LeaveDungeon(const MapPointData& dungeon, int exitID) override;
 
-    Ref<MapPoint> View(int pointID) const { return FindView(pointID).As<MapPoint>(); }
-    void ShowBehind(int pointID);
-    void ShowCurrent(int pointID);
-    void ShowNext(int pointID, const MapRelationLine& current);
+    Ref<MapPoint> View(int pointID) const { return ViewOf(pointID).As<MapPoint>(); }
+    void ShowBehind(MapPoint& view, const MapRelationLine& line);
+    void ShowCurrent(MapPoint& view);
+    void ShowNext(MapPoint& view, int pointID, const MapRelationLine& current);
     void LinkSelectPoint(const MapRelationLine& fork, int needPoint);
     void AnotherPointHide(const MapRelationLine& branch, bool isShowAnother);
     void CloseWaysNotTaken(int pointID);

@@ -1,6 +1,5 @@
 #include "map/view/chapters/TheLastJudgmentSceneMgr.h"
 
-#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -73,12 +72,16 @@ std::vector<int> TheLastJudgmentSceneMgr::WaysOut(const MapRelationLine& point) 
 }
 
 void TheLastJudgmentSceneMgr::ShowMapPointFocus(int pointID, Delegate<> onShowFinished) {
-    if (const Ref<JudgmentMapPoint> view = View(pointID)) return view->ShowFocus(true, std::move(onShowFinished));
+    if (const Ref<MapPointView> view = FindView(pointID)) {
+        return view.As<JudgmentMapPoint>()->ShowFocus(true, std::move(onShowFinished));
+    }
     onShowFinished();
 }
 
 void TheLastJudgmentSceneMgr::ShowMapPointUnFocus(int pointID, Delegate<> onShowFinished) {
-    if (const Ref<JudgmentMapPoint> view = View(pointID)) return view->ShowUnFocus(std::move(onShowFinished));
+    if (const Ref<MapPointView> view = FindView(pointID)) {
+        return view.As<JudgmentMapPoint>()->ShowUnFocus(std::move(onShowFinished));
+    }
     onShowFinished();
 }
 
@@ -86,10 +89,8 @@ void TheLastJudgmentSceneMgr::LinkHighlightTween(const MapPointData& pointData, 
                                                  Delegate<> onTweenFinished) {
     const LinkLine line = TakeLine(mDictMapHighlightLine, pointData.PointID, linkPointID);
     AttachTwoPoint(pointData.PointID, linkPointID, line);
-    if (line) {
-        line->color = PointLook::Shade(false);
-        line->GetNode()->SetAsLastSibling();
-    }
+    line->color = PointLook::Shade(false);
+    line->GetNode()->SetAsLastSibling();
     mHighlight = LinkLineTween(line, std::move(onTweenFinished));
 }
 
@@ -106,48 +107,44 @@ void TheLastJudgmentSceneMgr::InitStartPoint() {
         view->SetActive(true);
         view->GetLineParent()->SetActive(true);
         view->ShowUnlockEffect(false);
-        if (id != start) ShowOutOfReach(id);
+        if (id != start) ShowOutOfReach(*view.As<JudgmentMapPoint>());
     }
-    if (const Ref<JudgmentMapPoint> view = View(start)) {
-        view->GrayLine(true);
-        view->FocusStatus();
-    }
+    const Ref<JudgmentMapPoint> view = View(start);
+    view->GrayLine(true);
+    view->FocusStatus();
 }
 
 void TheLastJudgmentSceneMgr::RefreshMapPoint(const MapRelationLine& current) {
     const std::vector<int> exits = WaysOut(current);
     for (const MapRelationLine* line : MapLayout::All()) {
         const int id = line->PointID;
-        if (!View(id)) continue;
+        JudgmentMapPoint& view = *View(id);
         if (line->BelongPointID == current.BelongPointID) {
             const bool isInPlay = IsPointStillInPlay();
-            View(id)->GrayPoint(!isInPlay);
-            View(id)->GetLineParent()->SetActive(!isInPlay);
-            View(id)->ShowFocus(isInPlay);
+            view.GrayPoint(!isInPlay);
+            view.GetLineParent()->SetActive(!isInPlay);
+            view.ShowFocus(isInPlay);
         } else if (line->BelongPointID > current.BelongPointID && std::ranges::find(exits, id) != exits.end()) {
-            ShowNext(id, current.PointID);
+            ShowNext(view, id, current.PointID);
         } else {
-            ShowOutOfReach(id);
+            ShowOutOfReach(view);
         }
     }
 }
 
-void TheLastJudgmentSceneMgr::ShowOutOfReach(int pointID) {
-    const Ref<JudgmentMapPoint> view = View(pointID);
-    if (!view) return;
-    view->GrayPoint(true);
-    view->UnFocusStatus();
+void TheLastJudgmentSceneMgr::ShowOutOfReach(JudgmentMapPoint& view) {
+    view.GrayPoint(true);
+    view.UnFocusStatus();
 }
 
-void TheLastJudgmentSceneMgr::ShowNext(int pointID, int curPoint) {
-    const Ref<JudgmentMapPoint> view = View(pointID);
-    view->SetActive(!IsAheadHidden() && !IsPointStillInPlay());
+void TheLastJudgmentSceneMgr::ShowNext(JudgmentMapPoint& view, int pointID, int curPoint) {
+    view.SetActive(!IsAheadHidden() && !IsPointStillInPlay());
     const int inUse = Map().GetUsingPointID();
     if (IsAheadHidden()) {
-        if (const Ref<JudgmentMapPoint> from = View(curPoint)) from->GetLineParent()->SetActive(false);
+        View(curPoint)->GetLineParent()->SetActive(false);
     } else if (inUse == pointID || inUse == curPoint) {
-        view->GetLineParent()->SetActive(false);
-        view->ShowFocus(true);
+        view.GetLineParent()->SetActive(false);
+        view.ShowFocus(true);
     } else {
         HideLink(curPoint, pointID);
     }
@@ -156,43 +153,34 @@ void TheLastJudgmentSceneMgr::ShowNext(int pointID, int curPoint) {
 // ---- Moving on
 
 void TheLastJudgmentSceneMgr::RefreshPreMapPoint() {
+    // The point just played, which is now the current one.
     const int played = Map().GetPreMapPointID();
-    const MapPointPtr current = Map().GetCurPointData();
-    const MapRelationLine* line = current ? current->GetMapRelationInfo() : nullptr;
     const Ref<JudgmentMapPoint> view = View(played);
-    if (!view || !line) {
-        Log::Error("The map cannot open the way on from point {}", played);
-        return;
-    }
     view->UnFocusStatus();
     Retire(played);
     // After a battle the lines were hidden along with the exits.
     view->GetLineParent()->SetActive(true);
-    for (int exit : WaysOut(*line)) Unlock(exit);
+    for (int exit : WaysOut(*Map().GetCurPointData()->GetMapRelationInfo())) Unlock(exit);
 }
 
 void TheLastJudgmentSceneMgr::LeaveDungeon(const MapPointData& dungeon, int exitID) {
     const int dungeonID = dungeon.PointID;
-    const MapRelationLine* line = dungeon.GetMapRelationInfo();
-    const Ref<JudgmentMapPoint> view = View(dungeonID);
-    if (!view || !line) return;
-    view->GetLineParent()->SetActive(true);
+    View(dungeonID)->GetLineParent()->SetActive(true);
     const auto arrive = [=, this] {
         Unlock(exitID);
         Retire(dungeonID);
     };
     LinkLineTween(ShowLink(dungeonID, exitID), {this, arrive});
 
-    for (int other : WaysOut(*line)) {
+    for (int other : WaysOut(*dungeon.GetMapRelationInfo())) {
         if (other == exitID) continue;
         HideLink(dungeonID, other);
-        if (const Ref<JudgmentMapPoint> away = View(other)) away->SetActive(false);
+        View(other)->SetActive(false);
     }
 }
 
 void TheLastJudgmentSceneMgr::Unlock(int pointID) {
     const Ref<JudgmentMapPoint> view = View(pointID);
-    if (!view) return;
     view->ShowUnlockEffect(true);
     view->GetLineParent()->SetActive(false);
     view->GrayPoint(false);
@@ -206,7 +194,6 @@ void TheLastJudgmentSceneMgr::Unlock(int pointID) {
 
 void TheLastJudgmentSceneMgr::Retire(int pointID) {
     const Ref<JudgmentMapPoint> view = View(pointID);
-    if (!view) return;
     view->GrayPoint(true);
     view->ShowFocus(false);
 }

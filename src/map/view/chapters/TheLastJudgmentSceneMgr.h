@@ -31,9 +31,9 @@ private:
     void RefreshPreMapPoint() override;
     void LeaveDungeon(const MapPointData& dungeon, int exitID) override;
 
-    Ref<JudgmentMapPoint> View(int pointID) const { return FindView(pointID).As<JudgmentMapPoint>(); }
-    void ShowOutOfReach(int pointID);
-    void ShowNext(int pointID, int curPoint);
+    Ref<JudgmentMapPoint> View(int pointID) const { return ViewOf(pointID).As<JudgmentMapPoint>(); }
+    void ShowOutOfReach(JudgmentMapPoint& view);
+    void ShowNext(JudgmentMapPoint& view, int pointID, int curPoint);
     void Unlock(int pointID);
     void Retire(int pointID);
 

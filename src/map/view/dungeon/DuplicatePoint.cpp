@@ -1,6 +1,5 @@
 #include "map/view/dungeon/DuplicatePoint.h"
 
-#include "engine/core/Log.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/core/Localize.h"
 #include "framework/core/UIMsgMgr.h"
@@ -88,8 +87,8 @@ bool DuplicatePoint::RefreshPoint(MapPointPtr mapPointData) {
     if (!mButton) Bind();
     mMapPointData = std::move(mapPointData);
     mEndPointInfo = nullptr;
+    // The controller has logged the miss.
     if (!mMapPointData) {
-        Log::Error("The dungeon slot {} has no point to show", GetNode()->Name());
         GetNode()->SetActive(false);
         return false;
     }

@@ -16,7 +16,7 @@ public:
     void OnPointerUp(const PointerEvent&) override { EndPress(); }
     void OnPointerExit(const PointerEvent&) override { EndPress(); }
 
-    /// Draws the point by its kind. Without one, it logs, hides the view and gives false.
+    /// Draws the point by its kind. Without one, it hides the view and gives false.
     bool RefreshPoint(MapPointPtr mapPointData);
     const MapPointPtr& GetMapPointData() const { return mMapPointData; }
     /// Makes it an exit that leads into a branch, showing what waits at the branch's end.

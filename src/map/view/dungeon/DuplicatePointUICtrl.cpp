@@ -1,6 +1,5 @@
 #include "map/view/dungeon/DuplicatePointUICtrl.h"
 
-#include "engine/core/Log.h"
 #include "framework/core/Localize.h"
 #include "framework/widgets/Pictures.h"
 #include "framework/windows/NodeUtil.h"
@@ -148,7 +147,6 @@ bool DuplicatePointUICtrl::ShowDuplicate() {
 }
 
 Ref<DuplicatePoint> DuplicatePointUICtrl::ShowPoint(int slot) {
-    if (!HasSlot(slot)) return nullptr;
     Ref<DuplicatePoint>& view = mDictDuplicatePoint[slot];
     if (!view) {
         view = ComUtil::CloneTransform(mClonePoint, mDictDuplicatePointSlot.at(slot))->AddComponent<DuplicatePoint>();
@@ -166,25 +164,25 @@ Ref<DuplicatePoint> DuplicatePointUICtrl::ShowPoint(int slot) {
 
 void DuplicatePointUICtrl::ShowExit(int slot, Vec2 position) {
     const Ref<DuplicatePoint> view = ShowPoint(slot);
-    const MapRelationLine* target = view ? MapLayout::Point(view->GetMapPointData()->PointID) : nullptr;
-    if (!target) return;
+    if (!view) return;
+    // An exit leads to a point of the layout, as the table's load has made sure.
+    const MapRelationLine& target = *MapLayout::Point(view->GetMapPointData()->PointID);
     const bool isBranch = view->GetMapPointData()->GetPointType() == MapPointType::Branch;
     view->SetPintScale(isBranch ? 1.7f : 1.3f);
     mDictDuplicatePointSlot.at(slot)->SetLocalPosition(position + Vec2(isBranch ? kBranchExitShift : 0, 0));
 
-    if (!target->IsBranch) return view->SetOtherEndPoint();
+    if (!target.IsBranch) return view->SetOtherEndPoint();
     const GamePlayer& player = GamePlayer::Instance();
     view->SetDuplicateEndPointUI(Table<MapRelationTable>().GetBranchEndPointID(
-        player.GameLevel(), static_cast<int>(target->BelongPointID), player.MapRandomIndex()));
+        player.GameLevel(), static_cast<int>(target.BelongPointID), player.MapRandomIndex()));
 }
 
 void DuplicatePointUICtrl::InitDuplicatePointLinkLine(const Lines<DuplicateRelationTable::Line>& nodes) {
     for (const auto& [ends, link] : mDictDuplicateLine) link->SetActive(false);
+    // The table's load has left only points and links that the window has slots for.
     for (const auto* node : nodes) {
-        if (!HasSlot(node->PointID)) continue;
         const Vec2 from = mDictDuplicatePointSlot.at(node->PointID)->LocalPosition();
         for (int rear : MapLayout::Rears(*node)) {
-            if (!HasSlot(rear)) continue;
             Ref<Slider>& link = mDictDuplicateLine[{node->PointID, rear}];
             if (!link) {
                 link = ComUtil::CloneTransform(mCloneLine, mTrsfLineParent)->GetComponent<Slider>();
@@ -211,12 +209,6 @@ int DuplicatePointUICtrl::RefreshDuplicatePoint() {
         previous = slot;
     }
     return previous;
-}
-
-bool DuplicatePointUICtrl::HasSlot(int slot) const {
-    if (mDictDuplicatePointSlot.contains(slot)) return true;
-    Log::Error("The dungeon window has no slot {}", slot);
-    return false;
 }
 
 bool DuplicatePointUICtrl::IsShown(int slot) const {

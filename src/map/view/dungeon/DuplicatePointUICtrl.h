@@ -37,8 +37,6 @@ private:
     void InitDuplicatePointLinkLine(const Lines<DuplicateRelationTable::Line>& nodes);
     int RefreshDuplicatePoint();
     /// Whether the slot has a view in this build.
-    /// Logs a slot that the window lacks.
-    bool HasSlot(int slot) const;
     bool IsShown(int slot) const;
     /// The slots that one leads to.
     std::vector<int> NextSlots(int slot) const;

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "framework/audio/BGMMgr.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/core/Localize.h"
 #include "framework/core/WindowDef.h"
 #include "framework/windows/NetWindowsMgr.h"
 #include "map/model/MapController.h"
@@ -14,6 +15,7 @@
 #include "player/windows/home/SoundSwitch.h"
 #include "player/windows/run/GuideUICtrl.h"
 #include "player/windows/run/HourglassPrice.h"
+#include "player/windows/services/CommonCheckUICtrl.h"
 
 namespace dusk {
 
@@ -84,7 +86,16 @@ void ExitUICtrl::OnBtnTmpExitClick() {
     Close();
 }
 
+// One stray tap must not lose a whole run, so the player is asked first.
 void ExitUICtrl::OnBtnGiveupGameClick() {
+    ShowPage<CommonCheckUICtrl>(
+        CommonCheckUICtrl::Question{Localize("run_give_up_title"), Localize("run_give_up_warning"),
+                                    Localize("run_give_up_confirm"), Localize("run_carry_on")},
+        {this, &ExitUICtrl::OnGiveUpAnswered});
+}
+
+void ExitUICtrl::OnGiveUpAnswered(const bool& confirmed) {
+    if (!confirmed) return;
     Close();
     LeaveFor<SettlementActivity>();
 }

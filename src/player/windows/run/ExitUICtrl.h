@@ -19,6 +19,7 @@ private:
     void OnBtnReBattleClick();
     void OnBtnTmpExitClick();
     void OnBtnGiveupGameClick();
+    void OnGiveUpAnswered(const bool& confirmed);
     void OnBtnSoundClick();
 
     Ref<Node> mBtnReBattle;

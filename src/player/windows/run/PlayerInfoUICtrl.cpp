@@ -52,6 +52,8 @@ Routine PlayerInfoUICtrl::Active(Any data) {
     OnCardPileCountChange(player.CardPileCount);
     OnJudgmentDayChange(player.GameDay());
     ShowTheLastJudementInfo(true);
+    // A level earned while no bar was up, in a battle or before a relaunch, is still there to be taken.
+    mObjLevelUpBtn->SetActive(player.HasEarnedLevel());
     const SceneConfigTable::Line* scene = Table<SceneConfigTable>().GetLine(player.GameLevel());
     mTxtMapName->SetText(scene ? Localize(scene->SceneName) : "");
     ExecutePureEvents::RegisterEvent(this);

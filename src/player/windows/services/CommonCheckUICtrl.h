@@ -6,11 +6,18 @@ namespace dusk {
 
 class Text;
 
-/// The update gate. It never closes: the player downloads a new client, or quits.
+/// A message with two answers. Opened with a text, it is the update gate, which never closes: the player downloads a
+/// new client, or quits. Opened with a `Question`, it closes on either answer.
 class CommonCheckUICtrl : public BaseUI {
 public:
-    /// The message.
-    using Param = std::string;
+    /// Localised texts.
+    struct Question {
+        std::string title, message, confirm, cancel;
+    };
+    /// The update gate's message, or a `Question`.
+    using Param = Any;
+    /// Whether the question was confirmed.
+    using Result = bool;
 
     CommonCheckUICtrl();
 
@@ -18,8 +25,10 @@ private:
     void Bind(Binder& bind) override;
     Routine Active(Any data) override;
     void OnBtnConfirmClick();
+    void OnBtnCancleClick();
 
-    Ref<Text> mTxtTitle;
+    Ref<Text> mTxtHeading, mTxtTitle, mTxtConfirm, mTxtCancle;
+    bool mIsQuestion = false;
 };
 
 }  // namespace dusk

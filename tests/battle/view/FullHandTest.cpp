@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "battle/rules/GameController.h"
+#include "battle/view/cards/CardUIController.h"
+#include "battle/view/cards/CardWorldUICtrl.h"
+#include "engine/input/HitTest.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
+#include "engine/text/Text.h"
+#include "player/state/GamePlayer.h"
+#include "playtest/Battle.h"
+#include "playtest/Inspect.h"
+
+namespace dusk {
+namespace {
+
+/// Less than this, in screen pixels, is the rim of rounding.
+constexpr float kSlack = 1.5f;
+
+Rect Empty() { return {Vec2(INFINITY), Vec2(-INFINITY)}; }
+
+Rect OnScreen(const Node& node, const Rect& local) {
+    const Ref<Camera> camera = CameraOf(node);
+    const Affine world = node.World();
+    Rect box = Empty();
+    for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec2 point = Camera::WorldToScreen(camera.Get(), world.Point(corner));
+        box = box.Union({point, point});
+    }
+    return box;
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return both.Width() > kSlack && both.Height() > kSlack;
+}
+
+/// The boxes of what a card draws, but its glow, which is a soft halo meant to spill over.
+std::vector<Rect> Drawn(const Node& card) {
+    std::vector<Rect> boxes;
+    for (const Ref<Graphic>& graphic : card.GetComponentsInChildren<Graphic>()) {
+        const Node& node = *graphic->GetNode();
+        const std::string& name = node.Name();
+        if (!node.IsActiveInHierarchy() || graphic->color.a < 0.02f || name == "glow" || name == "TarotGlow") continue;
+        Rect mesh = Empty();
+        for (const Vertex& vertex : graphic->GetMesh().vertices) mesh = mesh.Union({vertex.position, vertex.position});
+        if (!mesh.IsEmpty()) boxes.push_back(OnScreen(node, mesh));
+    }
+    return boxes;
+}
+
+Rect Union(const std::vector<Rect>& boxes) {
+    Rect all = Empty();
+    for (const Rect& box : boxes) all = all.Union(box);
+    return all;
+}
+
+/// What the hand must leave clear, on the screen.
+std::vector<std::pair<std::string, Rect>> Controls() {
+    std::vector<std::pair<std::string, Rect>> controls;
+    for (const char* name : {"BtnEndOfRound", "BtnMyPile", "BtnMyDiscardPile", "Energy/Orb", "myNowEnergy"}) {
+        const Ref<Node> node = FindNode(name);
+        controls.emplace_back(name, OnScreen(*node, node->LocalRect()));
+    }
+    return controls;
+}
+
+struct Screen {
+    int width;
+    const char* language;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.language << " " << screen.width; }
+
+class FullHandTest : public testing::TestWithParam<Screen> {};
+
+// Ten cards of the longest names, at each shape of screen: no card lies over a control, no card over the name of the
+// one before it, and the tips of a lifted card keep clear of End Turn.
+TEST_P(FullHandTest, TenCardsLeaveTheControlsAndEachOthersNamesClear) {
+    Driver driver({.language = GetParam().language, .width = GetParam().width});
+    driver.Start();
+    EnterBattle(driver, 101, [] {
+        GamePlayer& player = GamePlayer::Instance();
+        player.mListCardPile() = {1003, 2410, 2314, 2108, 2112, 2519, 2406, 2213, 2218, 2116};
+        player.PlayerData().draw_card = PlayerData::HandLimit;
+    });
+    UntilHeroTurn(driver);
+    driver.Wait(2.5f);
+    const auto& hand = CardWorldUICtrl::Current().HandCardList();
+    ASSERT_EQ(hand.size(), 10u);
+
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        const Node& card = *hand[i]->GetNode();
+        const Rect face = Union(Drawn(card)).Union(OnScreen(card, card.LocalRect()));
+        for (const auto& [name, box] : Controls()) EXPECT_FALSE(Meet(face, box)) << "card " << i << " over " << name;
+
+        const Ref<Node> name = card.Find("TxtSpineName");
+        ASSERT_TRUE(name->IsActiveInHierarchy());
+        const Ref<Text> text = name->GetComponent<Text>();
+        ASSERT_FALSE(text->Letters().empty());
+        for (std::size_t later = i + 1; later < hand.size(); ++later) {
+            for (const Rect& cover : Drawn(*hand[later]->GetNode())) {
+                for (const Text::Letter& letter : text->Letters()) {
+                    EXPECT_FALSE(Meet(OnScreen(*name, letter.ink), cover))
+                        << text->GetText() << " under card " << later;
+                }
+            }
+        }
+    }
+
+    const Rect endTurn = Controls().front().second;
+    for (const auto& card : std::vector(hand.begin(), hand.end())) {
+        driver.Press(driver.Reach(card->GetNode()));
+        driver.Wait(1);
+        for (const Ref<Node>& box : FindNodes("DescParent/DescItem")) {
+            if (box->IsActiveInHierarchy()) EXPECT_FALSE(Meet(Union(Drawn(*box)), endTurn)) << card->data()->ID;
+        }
+        driver.Release();
+        driver.Wait(0.5f);
+    }
+    EXPECT_EQ(driver.Faults(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FullHandTest,
+                         testing::Values(Screen{1920, "English"}, Screen{2400, "English"}, Screen{2520, "English"},
+                                         Screen{1920, "Chinese"}, Screen{2520, "Chinese"}),
+                         [](const auto& info) { return fmt::format("{}{}", info.param.language, info.param.width); });
+
+}  // namespace
+}  // namespace dusk
