@@ -1,5 +1,7 @@
 #include "playtest/Map.h"
 
+#include <array>
+
 #include "framework/windows/TransitionPlayer.h"
 #include "map/model/MapController.h"
 #include "map/view/chapters/MapPointView.h"
@@ -23,6 +25,14 @@ std::vector<ShownPoint> OpenPoints() {
         if (data && FindTapPoint(node)) points.push_back({node, data});
     }
     return points;
+}
+
+void DealLongRules() {
+    // Each can be upgraded, removed and copied, so that every carousel lists it.
+    constexpr std::array kLongest{1515, 1320, 1207, 1404};
+    for (std::size_t i = 0; i < kLongest.size(); ++i) {
+        GamePlayer::Instance().InsertCard(static_cast<int>(2 * i + 1), kLongest[i]);
+    }
 }
 
 void JumpToChapter(Driver& driver, int level, const std::function<void()>& place) {

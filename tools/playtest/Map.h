@@ -18,6 +18,10 @@ std::vector<ShownPoint> OpenPoints();
 /// and tutorials count as read. `place` may move the run on first.
 void JumpToChapter(Driver& driver, int level, const std::function<void()>& place = {});
 
+/// Puts cards with some of the longest rules at the odd places of the deck, so that a carousel of five shows them at
+/// its ends, where its faces are the smallest.
+void DealLongRules();
+
 /// Makes a world point the current one, as if the way there had been walked. For `JumpToChapter`'s `place`.
 void StandAt(int pointID);
 

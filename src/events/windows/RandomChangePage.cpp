@@ -19,6 +19,11 @@ using Kind = RandomChangePage::RandomChangeType;
 /// (index in the deck, card id)
 using DeckCard = std::pair<int, int>;
 
+/// Pixels between the middles of the cards: three stand well apart, and more close up.
+float Pitch(int count) { return count <= 3 ? 600 : 450; }
+/// The row shrinks to this width, where five cards still print their rules at body size.
+constexpr float kWidestRow = 1840;
+
 /// In the order drawn.
 std::vector<DeckCard> SelectedCards(std::vector<DeckCard> pool, int number) {
     if (number >= std::ssize(pool)) return pool;
@@ -60,7 +65,7 @@ public:
     void Enter(int index, int count) {
         Node& node = *GetNode();
         node.SetLocalPosition({0, count == 1 ? -50 : 0});
-        node.LocalMoveTo(count == 1 ? Vec2(0, 50) : Vec2((index - (count - 1) * 0.5f) * 600, 0), 0.5f);
+        node.LocalMoveTo(count == 1 ? Vec2(0, 50) : Vec2((index - (count - 1) * 0.5f) * Pitch(count), 0), 0.5f);
         GetComponent<CanvasGroup>()->FadeTo(1, 0.5f);
         SetActive(true);
     }
@@ -109,7 +114,7 @@ std::vector<RandomChangePage::Change> RandomChangePage::ChangeDeck(Param config)
 
 Routine RandomChangePage::ShowChanges(RandomChangeType type, std::vector<Change> changes) {
     const int count = static_cast<int>(changes.size());
-    mGroupNode->SetScale(std::min(1.f, 3.f / std::max(count, 1)));
+    mGroupNode->SetScale(std::min(1.f, kWidestRow / (Pitch(count) * static_cast<float>(count))));
     std::vector<Ref<RandomChangeItem>> views;
     for (int i = 0; i < count; ++i) {
         views.push_back(ComUtil::CloneTransform(mOriginObj, mGroupNode)->AddComponent<RandomChangeItem>());

@@ -100,7 +100,7 @@ TEST_F(EventServicesTest, ACoastingCarouselDoesNotChangeWhichCardGoes) {
     const Vec2 button = Reach("RecycleBtn");
     const Vec2 from = Reach("BannerView");
     Press(from);
-    for (int i = 1; i <= 4; ++i) MoveTo(from - Vec2(130 * i, 0));
+    for (int i = 1; i <= 4; ++i) MoveTo(from - Vec2(260 * i, 0));
     Release();
     Press(button);
     const int pressed = FocusedCard();

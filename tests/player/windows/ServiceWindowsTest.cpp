@@ -4,6 +4,7 @@
 #include "player/backend/NetManager.h"
 #include "player/windows/services/AnnouncementDetailUICtrl.h"
 #include "player/windows/services/AnnouncementUICtrl.h"
+#include "player/windows/services/CDKEYUICtrl.h"
 #include "player/windows/services/RechargeShopUICtrl.h"
 #include "support/driver/HomeTest.h"
 #include "support/models/LoopbackBackEnd.h"
@@ -224,6 +225,7 @@ TEST_F(ServiceWindowsTest, AToastKeepsOffTheTitleOfItsWindow) {
              BaseUI::ShowPage<RechargeShopUICtrl>();
          },
          "BtnAddHourglass"},
+        {"CDKEYUI", [] { BaseUI::ShowPage<CDKEYUICtrl>(); }, "OKBtn_Award"},
     };
     for (const auto& [window, open, button] : windows) {
         SCOPED_TRACE(window);

@@ -54,6 +54,7 @@ DUSK_TOUR_STOP(EventArtifactShop) {
 
 DUSK_TOUR_STOP(EventForge) {
     VisitEvent(tour, EventEnum::Forging, 7002);
+    DealLongRules();
     tour.Tap("Option2");
     TurnCarousel(tour, 2);
     tour.Visit("ForgeUI");
@@ -74,6 +75,7 @@ DUSK_TOUR_STOP(EventFreeForge) {
 
 DUSK_TOUR_STOP(EventRecycle) {
     VisitEvent(tour, EventEnum::Recycle, 6001);
+    DealLongRules();
     tour.Tap("Option2");
     tour.Reach("RecycleBtn");
     tour.Visit("RecycleUI");

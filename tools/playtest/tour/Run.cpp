@@ -31,7 +31,8 @@ void ShowCards(Tour& tour, const std::string& name, std::vector<int> cards) {
 DUSK_TOUR_STOP(RewardCards) {
     JumpToChapter(tour, 1);
     ShowCards(tour, "AwardCardPage", {1102, 1305, 2113});
-    ShowCards(tour, "AwardCardPageKinds", {1004, 2210, 3006, 1216, 1310});
+    // Each kind of card, some with the longest rules.
+    ShowCards(tour, "AwardCardPageKinds", {1207, 2210, 3006, 1515, 1320});
     BaseUI::ShowPage<AwardTarotPage>({{4023, 4024, 4014}, true, true, Localize("PLEASE_SELECT_A_CARD")});
     tour.Visit("AwardTarotPage", 2);
 }
@@ -72,6 +73,7 @@ DUSK_TOUR_STOP(RewardOutcomes) {
 
 DUSK_TOUR_STOP(RunWindows) {
     JumpToChapter(tour, 3);
+    DealLongRules();
     GamePlayer& player = GamePlayer::Instance();
     player.AddArtifactRange({1, 5, 14, 22, 31, 40, 101});
     player.AddItem(1, 2);

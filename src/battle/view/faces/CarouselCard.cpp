@@ -20,8 +20,6 @@ void CarouselCard::RefreshCard(int cardID, int index) {
 void CarouselCard::SetFocus(bool focused) {
     mFocused = focused;
     Face().SetGlow(focused);
-    Face().ShowTexts(focused, true);
-    Face().ShowType(focused);
     OnFocus(focused);
 }
 

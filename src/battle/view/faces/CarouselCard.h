@@ -7,8 +7,8 @@ namespace dusk {
 
 class CardTemplate;
 
-/// A card on a carousel, with its face under the child "Root". The focused card glows and prints its rules and type;
-/// the others stand too small to read them, and show cost, picture and name, as a resting hand does.
+/// A card on a carousel, with its face under the child "Root". The focused card glows; every card prints its whole
+/// face, so a carousel stands its outer cards large enough to read.
 class CarouselCard : public ViewBehaviour, public IBannerItem {
 public:
     /// Card id 0 hides the face.

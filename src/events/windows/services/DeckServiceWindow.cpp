@@ -29,7 +29,7 @@ void DeckServiceWindow::CardItem::SetCtrl(DeckServiceWindow& ctrl) {
 
 void DeckServiceWindow::CardItem::OnFocus(bool focused) {
     if (mRecyleObj) {
-        DimFace(mRoot, focused);
+        DimFace(mRoot->Find("CardPicture"), focused);
         mRecyleObj->SetActive(focused && CardID() != 0);
     }
     if (focused && CardID() != 0 && mCtrl) mCtrl->ShowCard(CardID());

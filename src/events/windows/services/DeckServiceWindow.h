@@ -10,7 +10,8 @@ class Text;
 /// What the forge and the recycler share: the deck on a carousel, and a service that is paid or free a number of times.
 class DeckServiceWindow : public ServiceWindow, public IBannerData {
 public:
-    /// One slot of the carousel. If its template has a "RecycleImg", the focused card is dimmed under that mark.
+    /// One slot of the carousel. If its template has a "RecycleImg", the focused card's picture is dimmed under that
+    /// mark, and its name and rules stay lit.
     class CardItem : public CarouselCard {
     public:
         void SetCtrl(DeckServiceWindow& ctrl);
