@@ -15,14 +15,15 @@ public:
     void Hide();
     /// The node that is shown and placed as a whole.
     const Ref<Node>& Popup() const { return mTrsfDesc; }
-    /// Opens over the face's own picture instead of beside it, for a row whose neighbours stand too close: beside the
-    /// face it would cover the next one's name. It begins under the signs along the face's top.
-    void OpenOverFace() { mOverFace = true; }
+    /// Opens away from the middle of the screen where it fits there, narrowed if need be, for a row of faces: towards
+    /// the middle it would lie over the next face.
+    void OpenOutward() { mOutward = true; }
 
 private:
     void Bind(Binder& bind) override;
     void OnDisable() override { Hide(); }
     void Open(const std::string& text);
+    void Place();
     void FillBox(std::size_t index, const std::string& line, bool isLast);
 
     Ref<Node> mTrsfDesc;
@@ -30,7 +31,8 @@ private:
     Ref<Node> mCloneDescItem;
     std::vector<Ref<Node>> mDescItemList;
     TimeDelay mDelayShowDesc;
-    bool mOverFace = false;
+    bool mOutward = false;
+    float mFullWidth = 0;
 };
 
 }  // namespace dusk

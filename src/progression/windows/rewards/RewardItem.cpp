@@ -45,7 +45,7 @@ void RewardItem::OnToggled(bool on) {
 void AwardCardCommonItem::ShowFace() {
     mCard = CardTemplate::Create(Item("Face"));
     mCard->SetCardID(cardID());
-    mCard->GetNode()->GetComponentInChildren<FaceTips>()->OpenOverFace();
+    mCard->GetNode()->GetComponentInChildren<FaceTips>()->OpenOutward();
 }
 
 void AwardCardCommonItem::Glow(bool on) { mCard->SetGlow(on); }
