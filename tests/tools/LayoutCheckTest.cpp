@@ -7,7 +7,8 @@
 namespace dusk {
 namespace {
 
-// A window that is laid out well, and a pop-up drawn in front of it. Each case below plants one fault in them.
+// A window that is laid out well, with a card whose glow may lie over its name, and a pop-up drawn in front of it.
+// Each case below plants one fault in them.
 constexpr const char* kStage = R"(
 <Node name="Stage">
   <Camera name="Camera" overlay="true"/>
@@ -16,6 +17,12 @@ constexpr const char* kStage = R"(
     <Text name="Body" pos="0,200" size="800,200" text="Each line of this reads at the body size."/>
     <Text name="Count" pos="600,200" size="60,40" fontSize="20" caption="a count on a badge" text="12"/>
     <Image name="Ok" pos="0,-300" size="240,100"><Button/><Text name="Label" size="200,60" text="Go on"/></Image>
+    <Node name="Card" pos="-500,0" size="300,400">
+      <Image name="Ribbon" pos="0,-18" size="330,60"/>
+      <Text name="Name" pos="0,-15" size="268,48" text="Lantern Swing"/>
+      <Image name="Glow" size="400,500" color="#FFFFFF80" decoration="a ring of light around the card"/>
+    </Node>
+    <Node name="Bar"><Image name="Back" pos="300,-300" size="240,100"><Button/></Image></Node>
   </Canvas>
   <Canvas name="Popup" camera="Camera" mode="Camera" order="10">
     <Image name="Panel" pos="-700,-300" size="300,200"/>
@@ -76,6 +83,12 @@ TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
              stage.Find("Panel")->GetComponent<Graphic>()->SetAlpha(0.5f);
          },
          "Stage/Window/Count", "covered by Stage/Popup/Panel (50% strong) over"},
+        {"a glow of a window in front over a text, which says why only for its own",
+         [](Node& stage) {
+             stage.Find("Panel")->SetLocalPosition({-250, 200});
+             stage.Find("Panel")->GetComponent<Graphic>()->decoration = "a glow around the pop-up";
+         },
+         "Stage/Window/Body", "covered by Stage/Popup/Panel (100% strong) over"},
         {"two texts on one another", [](Node& stage) { stage.Find("Title")->SetLocalPosition({0, 200}); },
          "Stage/Window/Title", "letters lie on those of Stage/Window/Body \"Each line"},
         {"small body text", [&](Node& stage) { text(stage, "Body")->SetFontSize(20); }, "Stage/Window/Body",
@@ -84,12 +97,22 @@ TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
          "tap area 240×60 px, under 88 by 28"},
         {"a language key", [&](Node& stage) { text(stage, "Label")->SetText("BTN_GO_ON"); }, "Stage/Window/Ok/Label",
          "shows a language key: BTN_GO_ON"},
-        {"a bound text left empty",
-         [&](Node& stage) {
-             text(stage, "Label")->bound = true;
-             text(stage, "Label")->SetText("");
-         },
-         "Stage/Window/Ok/Label", "empty on its plate, where a text is bound"},
+        {"a button's label left empty", [&](Node& stage) { text(stage, "Label")->SetText(""); },
+         "Stage/Window/Ok/Label", "an empty plate: Stage/Window/Ok shows, and its text is empty"},
+        {"a ribbon without its name", [](Node& stage) { stage.Find("Name")->SetActive(false); },
+         "Stage/Window/Card/Name", "an empty plate: Stage/Window/Card/Ribbon shows, and its text is inactive"},
+        {"a later part of the same window over a text",
+         [](Node& stage) { stage.Find("Back")->SetLocalPosition({-700, -40}); }, "Stage/Window/Card/Name",
+         "covered by Stage/Window/Bar/Back (100% strong) over"},
+        {"a later part of the same window wholly over a text",
+         [](Node& stage) { stage.Find("Back")->SetLocalPosition({-500, -20}); }, "Stage/Window/Card/Name",
+         "covered by Stage/Window/Bar/Back (100% strong) over"},
+        {"a glow that does not say why it lies over text",
+         [](Node& stage) { stage.Find("Glow")->GetComponent<Graphic>()->decoration.clear(); }, "Stage/Window/Card/Name",
+         "covered by Stage/Window/Card/Glow (50% strong) over"},
+        {"a target partly under one drawn after it",
+         [](Node& stage) { stage.Find("Back")->SetLocalPosition({200, -300}); }, "Stage/Window/Ok",
+         "tap area covered by Stage/Window/Bar/Back over 40 px by 100 px"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.fault);
@@ -97,7 +120,8 @@ TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
         mStage = Template::Parse({"stage", kStage})->Instantiate();
         each.plant(*mStage);
         const std::vector<std::string> problems = Problems();
-        ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
+        EXPECT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
+        if (problems.size() != 1) continue;
         EXPECT_THAT(problems.front(), testing::AllOf(testing::StartsWith(each.path), testing::HasSubstr(each.what)));
     }
 }

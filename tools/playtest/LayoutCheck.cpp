@@ -1,11 +1,14 @@
 #include "playtest/LayoutCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <ranges>
 #include <tuple>
 
+#include "engine/anim/Tint.h"
 #include "engine/core/Services.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/HitTest.h"
@@ -54,6 +57,39 @@ bool Meet(const Rect& a, const Rect& b) {
     return both.Width() > kSlack && both.Height() > kSlack;
 }
 
+/// A rectangle as it lands on the screen, turned with its node: its corners in order around it.
+using Quad = std::array<Vec2, 4>;
+
+Quad QuadOf(const Rect& box) { return {box.min, Vec2(box.max.x, box.min.y), box.max, Vec2(box.min.x, box.max.y)}; }
+
+Rect BoundsOf(const Quad& quad) {
+    Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2 corner : quad) box = box.Union({corner, corner});
+    return box;
+}
+
+/// How deep two quads lie in one another: the least overlap of their shadows on the sides of either. 0 if they are
+/// apart.
+float Depth(const Quad& a, const Quad& b) {
+    float depth = INFINITY;
+    for (const Quad* shape : {&a, &b}) {
+        for (int side = 0; side < 2; ++side) {
+            const Vec2 edge = (*shape)[side + 1] - (*shape)[side];
+            if (glm::length(edge) <= 0) continue;
+            const Vec2 axis = glm::normalize(Vec2(-edge.y, edge.x));
+            const auto shadow = [&](const Quad& quad) {
+                auto [least, most] =
+                    std::ranges::minmax(quad | std::views::transform([&](Vec2 p) { return glm::dot(p, axis); }));
+                return std::pair(least, most);
+            };
+            const auto [aMin, aMax] = shadow(a);
+            const auto [bMin, bMax] = shadow(b);
+            depth = std::min(depth, std::min(aMax, bMax) - std::max(aMin, bMin));
+        }
+    }
+    return std::max(depth, 0.f);
+}
+
 /// Where a node's own space lands on the screen.
 struct Placement {
     Ref<Camera> camera;
@@ -66,28 +102,32 @@ struct Placement {
             world = world * Affine::From(Vec2(0), 0, Vec2(1 / kPixelsPerUnit));
     }
     Vec2 Point(Vec2 local) const { return Camera::WorldToScreen(camera.Get(), world.Point(local)); }
-    Rect Bounds(const Rect& local) const {
-        Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
-        for (const Vec2 corner :
-             {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
-            const Vec2 point = Point(corner);
-            box = box.Union({point, point});
-        }
-        return box;
+    Quad Corners(const Rect& local) const {
+        return {Point(local.min), Point(Vec2(local.max.x, local.min.y)), Point(local.max),
+                Point(Vec2(local.min.x, local.max.y))};
     }
+    Rect Bounds(const Rect& local) const { return BoundsOf(Corners(local)); }
     float Scale() const { return glm::length(Point(Vec2(0, 1)) - Point(Vec2(0))); }
 };
+
+/// Where a node comes in drawing order: by camera, then by sorting order, then later nodes last.
+using DrawnAt = std::tuple<int, int, int>;
 
 /// A drawn thing, as the check sees it.
 struct Seen {
     Ref<Node> node;
     /// The place of its window in drawing order; -1 outside any canvas, so below them all.
     int window = -1;
+    DrawnAt drawn{-1, 0, 0};
     float alpha = 1;
     /// On the screen; the box of a graphic's mesh, clipped by its masks.
     Rect box;
+    /// The mesh's box turned as it is drawn, unclipped.
+    Quad quad;
     /// What its masks and the screen leave showing.
     Rect clip;
+    /// A graphic that may lie over the texts of its own window, and hides nothing.
+    bool decoration = false;
 };
 
 struct ShownLetters {
@@ -98,10 +138,13 @@ struct ShownLetters {
     float smallest = INFINITY;
 };
 
+/// With the groups and the tints around it, which fade whole trees.
 float AlphaOf(const Graphic& graphic) {
     float alpha = graphic.color.a * graphic.tint.a;
     for (Ref<Node> node = graphic.GetNode(); node; node = node->Parent()) {
         if (const Ref<CanvasGroup> group = node->GetComponent<CanvasGroup>()) alpha *= group->alpha;
+        const Ref<Tint> tint = node->GetComponent<Tint>();
+        if (tint && tint->IsEnabled()) alpha *= Clamp01(tint->color.a);
     }
     return alpha;
 }
@@ -124,34 +167,51 @@ Rect ClipOf(const Node& node) {
     return clip;
 }
 
-/// The outermost canvases, in drawing order: by camera, then by order, then later nodes last.
+/// The outermost canvases, and every node in them, in drawing order. The world comes first, then the windows.
 class Windows {
 public:
     Windows() {
         const std::vector<Ref<Camera>> cameras = Camera::All();
-        std::map<std::tuple<int, int, int>, const Node*> order;
+        std::map<DrawnAt, const Node*> windows;
         int index = 0;
-        const auto visit = [&](const auto& self, const Node& node) -> void {
+        const auto visit = [&](const auto& self, const Node& node, const Node* window, int camera, int order) -> void {
             if (!node.IsActiveSelf() || node.IsDoomed()) return;
             if (const Ref<Canvas> canvas = node.GetComponent<Canvas>()) {
-                const auto camera = std::ranges::find(cameras, Ref<Camera>(canvas->GetCamera()));
-                order.emplace(std::tuple(int(camera - cameras.begin()), canvas->sortingOrder, index++), &node);
-                return;
+                if (!window) {
+                    window = &node;
+                    camera = int(std::ranges::find(cameras, Ref<Camera>(canvas->GetCamera())) - cameras.begin());
+                    order = canvas->sortingOrder;
+                    windows.emplace(DrawnAt(camera, order, index), &node);
+                } else if (canvas->overrideSorting) {
+                    order = canvas->sortingOrder;
+                }
             }
-            for (const auto& child : node.ChildList()) self(self, *child);
+            mPlaces.emplace(&node, Place{window, window ? DrawnAt(camera, order, index) : DrawnAt(-1, 0, index)});
+            ++index;
+            for (const auto& child : node.ChildList()) self(self, *child, window, camera, order);
         };
-        for (const auto& scene : Service<Scenes>().All()) visit(visit, *scene);
-        for (const auto& [key, node] : order) mRank.emplace(node, int(mRank.size()));
+        // The kept scene comes first in the list, but what it holds is drawn over the scenes that come and go.
+        const auto& scenes = Service<Scenes>().All();
+        for (std::size_t i = 1; i <= scenes.size(); ++i) visit(visit, *scenes[i % scenes.size()], nullptr, -1, 0);
+        for (const auto& [key, node] : windows) mRank.emplace(node, int(mRank.size()));
     }
 
     int RankOf(const Node& node) const {
-        const Ref<Canvas> canvas = node.GetComponentInParent<Canvas>();
-        if (!canvas) return -1;
-        const auto found = mRank.find(canvas->Root().GetNode());
-        return found == mRank.end() ? -1 : found->second;
+        const auto found = mPlaces.find(&node);
+        return found == mPlaces.end() || !found->second.window ? -1 : mRank.at(found->second.window);
+    }
+
+    DrawnAt DrawnAtOf(const Node& node) const {
+        const auto found = mPlaces.find(&node);
+        return found == mPlaces.end() ? DrawnAt(-1, 0, -1) : found->second.drawn;
     }
 
 private:
+    struct Place {
+        const Node* window;
+        DrawnAt drawn;
+    };
+    std::map<const Node*, Place> mPlaces;
     std::map<const Node*, int> mRank;
 };
 
@@ -164,8 +224,8 @@ void EachActive(const Node& parent, const Visit& visit) {
     }
 }
 
-/// The graphics other than texts that show, which may cover the texts of windows behind.
-std::vector<Seen> Covers(const Windows& windows) {
+/// The graphics other than texts that show in a window, which may cover the texts drawn before them.
+std::vector<Seen> Graphics(const Windows& windows) {
     std::vector<Seen> covers;
     for (const auto& scene : Service<Scenes>().All()) {
         EachActive(*scene, [&](Node& node) {
@@ -179,8 +239,11 @@ std::vector<Seen> Covers(const Windows& windows) {
                 mesh = mesh.Union({vertex.position, vertex.position});
             if (mesh.IsEmpty()) return;
             const Rect clip = ClipOf(node);
-            const Rect box = Placement(node).Bounds(mesh).Intersection(clip);
-            if (!box.IsEmpty()) covers.push_back({&node, window, alpha, box, clip});
+            const Placement place(node);
+            const Rect box = place.Bounds(mesh).Intersection(clip);
+            if (!box.IsEmpty())
+                covers.push_back({&node, window, windows.DrawnAtOf(node), alpha, box, place.Corners(mesh), clip,
+                                  !graphic->decoration.empty()});
         });
     }
     return covers;
@@ -193,8 +256,9 @@ std::vector<ShownLetters> Letters(const Windows& windows) {
         const Ref<Text> text = node.GetComponent<Text>();
         if (!IsDrawn(node) || AlphaOf(*text) < kUnseen) continue;
         const Placement place(node);
-        ShownLetters letters{
-            {each.node, windows.RankOf(node), AlphaOf(*text), place.Bounds(node.LocalRect()), ClipOf(node)}, text};
+        ShownLetters letters{{each.node, windows.RankOf(node), windows.DrawnAtOf(node), AlphaOf(*text),
+                              place.Bounds(node.LocalRect()), place.Corners(node.LocalRect()), ClipOf(node)},
+                             text};
         const float scale = place.Scale() * ToDesign();
         for (const Text::Letter& letter : text->Letters()) {
             const Rect box = place.Bounds(letter.ink);
@@ -209,13 +273,18 @@ std::vector<ShownLetters> Letters(const Windows& windows) {
     return shown;
 }
 
+/// Whether a cover drawn later lies wholly over `shown`, and is opaque or a dimmer that fills the screen.
+bool Hides(const Seen& cover, const Seen& seen, const Rect& shown) {
+    const bool hides = !cover.decoration && (cover.alpha >= kOpaque || Contains(cover.box, Screen()));
+    return cover.drawn > seen.drawn && hides && Contains(cover.box, shown);
+}
+
+/// Only another window hides a text. In its own, a mark that lies wholly over a name is as wrong as one over a part.
 bool IsHidden(const ShownLetters& text, const std::vector<Seen>& covers) {
     // What the screen and the masks cut off is reported as cut, and cannot be hidden as well.
     const Rect shown = text.ink.Intersection(text.seen.clip);
-    return std::ranges::any_of(covers, [&](const Seen& cover) {
-        const bool hides = cover.alpha >= kOpaque || Contains(cover.box, Screen());
-        return cover.window > text.seen.window && hides && Contains(cover.box, shown);
-    });
+    return std::ranges::any_of(
+        covers, [&](const Seen& cover) { return cover.window != text.seen.window && Hides(cover, text.seen, shown); });
 }
 
 std::string Px(float screenPixels) { return fmt::format("{:.0f} px", screenPixels * ToDesign()); }
@@ -259,12 +328,19 @@ void CheckText(const ShownLetters& text, const std::vector<Seen>& covers, std::v
         report("cut by a mask around it by " + Px(pastClip));
     }
 
-    // One line for each window in front: the part of it that covers the most.
+    // One line for each window that draws over it, its own too: the part of it that covers the most. What a mask cuts
+    // off cannot be covered.
+    const Rect ink = text.ink.Intersection(text.seen.clip);
     std::map<int, std::pair<const Seen*, Rect>> worst;
     for (const Seen& cover : covers) {
-        if (cover.window <= text.seen.window || !Meet(cover.box, text.ink)) continue;
-        if (std::ranges::none_of(text.letters, [&](const Rect& each) { return Meet(each, cover.box); })) continue;
-        const Rect both = cover.box.Intersection(text.ink);
+        if (cover.drawn <= text.seen.drawn || !Meet(cover.box, ink)) continue;
+        if (cover.decoration && cover.window == text.seen.window) continue;
+        const auto under = [&](const Rect& each) {
+            const Rect shown = each.Intersection(text.seen.clip);
+            return Meet(shown, cover.box) && Depth(QuadOf(shown), cover.quad) > kSlack;
+        };
+        if (std::ranges::none_of(text.letters, under)) continue;
+        const Rect both = cover.box.Intersection(ink);
         auto [place, added] = worst.try_emplace(cover.window, &cover, both);
         if (!added && Area(both) > Area(place->second.second)) place->second = {&cover, both};
     }
@@ -302,65 +378,164 @@ void CheckOverlaps(const std::vector<const ShownLetters*>& texts, std::vector<La
     }
 }
 
-/// Whether the text's parent is a plate shown for it alone, which without its words looks broken: a graphic at most
-/// this many times its size either way.
+/// A plate is shown for its text alone, and without its words looks broken: a solid graphic at most this many times
+/// the text's size either way.
 constexpr float kPlateToText = 2;
 
-bool HasOwnPlate(const Node& node) {
-    const Ref<Node> parent = node.Parent();
-    const Ref<Graphic> plate = parent ? parent->GetComponent<Graphic>() : nullptr;
-    if (!plate || !plate->IsEnabled() || AlphaOf(*plate) < kUnseen) return false;
-    const Vec2 size = node.Size() * kPlateToText;
-    return parent->Size().x <= size.x && parent->Size().y <= size.y;
+bool CanBePlate(const Seen& plate, const Node& text) {
+    const Vec2 most = text.Size() * kPlateToText;
+    return plate.alpha >= kOpaque && plate.node->Size().x <= most.x && plate.node->Size().y <= most.y;
 }
 
-/// Texts that a language key or a window fills in, left empty on a plate of their own.
-void CheckBoundTexts(std::vector<LayoutProblem>& problems) {
+/// Whether a text shows any letter.
+bool Shows(const Node& node) {
+    const Ref<Text> text = node.GetComponent<Text>();
+    return node.IsActiveInHierarchy() && text->IsEnabled() && AlphaOf(*text) >= kUnseen && !text->Letters().empty();
+}
+
+/// The texts of each plate that shows. A text's plate is the graphic that it lies on in its template, where that is
+/// solid and no more than `kPlateToText` times its size: the nearest sibling drawn before it under its middle, if that
+/// holds its whole box; or else its parent, unless a picture or a gauge in the parent lies where the text would. A
+/// graphic beside a text may also name it in `plateFor`.
+std::map<const Seen*, std::vector<const Node*>> Plates(const std::vector<Seen>& graphics) {
+    std::map<const Node*, const Seen*> seen;
+    for (const Seen& each : graphics) seen.emplace(each.node.Get(), &each);
+    const auto seenAs = [&](const Node& node) {
+        const auto found = seen.find(&node);
+        return found == seen.end() ? nullptr : found->second;
+    };
+    std::map<const Seen*, std::vector<const Node*>> plates;
     for (const auto& scene : Service<Scenes>().All()) {
-        EachActive(*scene, [&](Node& node) {
-            const Ref<Text> text = node.GetComponent<Text>();
-            const bool bound = text && (text->bound || node.Name().starts_with(kLocalizePrefix));
-            if (!bound || !text->IsEnabled() || !IsDrawn(node) || AlphaOf(*text) < kUnseen) return;
-            if (text->Characters().empty() && HasOwnPlate(node)) {
-                problems.push_back({node.Path(), "empty on its plate, where a text is bound"});
+        EachActive(*scene, [&](const Node& parent) {
+            // The graphics before it, shown or not: a plate that is not shown leaves its text none.
+            std::vector<const Node*> below;
+            for (const auto& child : parent.ChildList()) {
+                const Node& node = *child;
+                if (node.IsDoomed()) continue;
+                if (!node.GetComponent<Text>()) {
+                    if (node.GetComponent<Graphic>()) below.push_back(&node);
+                    continue;
+                }
+                const Rect box = Placement(node).Bounds(node.LocalRect());
+                const auto boxOf = [](const Node& each) { return Placement(each).Bounds(each.LocalRect()); };
+                const auto under = std::ranges::find_if(below.rbegin(), below.rend(), [&](const Node* plate) {
+                    return boxOf(*plate).Contains(box.Center());
+                });
+                const Seen* plate = nullptr;
+                if (under != below.rend()) {
+                    plate = Contains(boxOf(**under), box) ? seenAs(**under) : nullptr;
+                    if (plate && !CanBePlate(*plate, node)) plate = nullptr;
+                } else if (const Seen* own = seenAs(parent); own && CanBePlate(*own, node)) {
+                    const bool standsIn = std::ranges::any_of(graphics, [&](const Seen& other) {
+                        return other.node.Get() != &parent && other.node->IsInside(parent) &&
+                               !other.node->IsInside(node) && other.box.Contains(box.Center());
+                    });
+                    if (!standsIn) plate = own;
+                }
+                for (const Node* each : below) {
+                    if (each->GetComponent<Graphic>()->plateFor == node.Name()) plate = seenAs(*each);
+                }
+                if (plate) plates[plate].push_back(&node);
             }
         });
     }
+    return plates;
 }
 
-/// The box that takes a node's taps: its collider, its rectangle, or else those of the parts that take them for it.
-Rect TapArea(const Node& node) {
-    const auto own = [](const Node& part) -> Rect {
-        if (const Ref<BoxCollider2D> collider = part.GetComponent<BoxCollider2D>()) {
-            return Placement(part).Bounds(collider->LocalBox());
-        }
-        return Placement(part).Bounds(part.LocalRect());
-    };
-    if (!node.LocalRect().IsEmpty() || node.GetComponent<BoxCollider2D>()) return own(node);
+/// Plates that show with none of their texts: each text of them is inactive, empty or faded out.
+void CheckPlates(const std::vector<Seen>& graphics, std::vector<LayoutProblem>& problems) {
+    for (const auto& [plate, texts] : Plates(graphics)) {
+        if (std::ranges::any_of(texts, [](const Node* text) { return Shows(*text); })) continue;
+        // A plate lying wholly under another part of its own template is a layer of it, and shows.
+        const auto hides = [&](const Seen& cover) {
+            return !cover.node->IsInside(*plate->node->Parent()) && Hides(cover, *plate, plate->box);
+        };
+        if (std::ranges::any_of(graphics, hides)) continue;
+        const Node& text = *texts.front();
+        const char* why = !text.IsActiveInHierarchy()                       ? "inactive"
+                          : text.GetComponent<Text>()->Characters().empty() ? "empty"
+                                                                            : "faded out";
+        problems.push_back(
+            {text.Path(), fmt::format("an empty plate: {} shows, and its text is {}", plate->node->Path(), why)});
+    }
+}
+
+/// The part of a node's own space that takes its taps: its collider's box, or its rectangle.
+Rect OwnTapBox(const Node& node) {
+    const Ref<BoxCollider2D> collider = node.GetComponent<BoxCollider2D>();
+    return collider ? collider->LocalBox() : node.LocalRect();
+}
+
+/// Where a node takes taps: its own box, turned as it is drawn, or else the box of the parts that take them for it.
+Quad TapArea(const Node& node) {
+    if (!node.LocalRect().IsEmpty() || node.GetComponent<BoxCollider2D>())
+        return Placement(node).Corners(OwnTapBox(node));
     Rect area{Vec2(INFINITY), Vec2(-INFINITY)};
     EachActive(node, [&](const Node& part) {
         const Ref<Graphic> graphic = part.GetComponent<Graphic>();
-        if ((graphic && graphic->raycastTarget) || part.GetComponent<BoxCollider2D>()) area = area.Union(own(part));
+        if ((graphic && graphic->raycastTarget) || part.GetComponent<BoxCollider2D>())
+            area = area.Union(Placement(part).Bounds(OwnTapBox(part)));
     });
-    return area;
+    return QuadOf(area);
 }
 
-void CheckTapTargets(std::vector<LayoutProblem>& problems) {
-    for (const Ref<Node>& node : TappableNodes()) {
-        const Rect area = TapArea(*node).Intersection(ClipOf(*node));
-        const Vec2 size = area.Size() * ToDesign();
+struct Target {
+    Ref<Node> node;
+    /// On the screen, clipped by its masks.
+    Rect area;
+    Quad quad;
+    DrawnAt drawn;
+};
+
+void CheckTapSizes(const std::vector<Target>& targets, std::vector<LayoutProblem>& problems) {
+    for (const Target& target : targets) {
+        const Vec2 size = target.area.Size() * ToDesign();
         if (size.x >= kLeastTapSide - 0.5f && size.y >= kLeastTapSide - 0.5f) continue;
         problems.push_back(
-            {node->Path(), fmt::format("tap area {:.0f}×{:.0f} px, under {:.0f} by {:.0f}", size.x, size.y,
-                                       kLeastTapSide, kLeastTapSide - std::min(size.x, size.y))});
+            {target.node->Path(), fmt::format("tap area {:.0f}×{:.0f} px, under {:.0f} by {:.0f}", size.x, size.y,
+                                              kLeastTapSide, kLeastTapSide - std::min(size.x, size.y))});
     }
+}
+
+/// Whether one target lies in part over another drawn before it. A control wholly on a larger one, such as a button
+/// on a row, is a part of it; and siblings, such as the cards of a fan, are laid over one another by design.
+bool CoversInPart(const Target& front, const Target& back) {
+    if (front.drawn <= back.drawn || !Meet(front.area, back.area) || Contains(back.area, front.area)) return false;
+    if (Depth(front.quad, back.quad) <= kSlack) return false;
+    const Node &a = *front.node, &b = *back.node;
+    return !a.IsInside(b) && !b.IsInside(a) && a.Parent() != b.Parent();
+}
+
+/// One line for each target covered in part: the one in front that covers the most of it.
+void CheckTapCovers(const std::vector<Target>& targets, std::vector<LayoutProblem>& problems) {
+    for (const Target& back : targets) {
+        const Target* worst = nullptr;
+        Rect worstPart{};
+        for (const Target& front : targets) {
+            const Rect both = front.area.Intersection(back.area);
+            if (CoversInPart(front, back) && Area(both) > Area(worstPart)) worst = &front, worstPart = both;
+        }
+        if (!worst) continue;
+        problems.push_back({back.node->Path(), fmt::format("tap area covered by {} over {} by {}", worst->node->Path(),
+                                                           Px(worstPart.Width()), Px(worstPart.Height()))});
+    }
+}
+
+void CheckTapTargets(const Windows& windows, std::vector<LayoutProblem>& problems) {
+    std::vector<Target> targets;
+    for (const Ref<Node>& node : TappableNodes()) {
+        const Quad quad = TapArea(*node);
+        targets.push_back({node, BoundsOf(quad).Intersection(ClipOf(*node)), quad, windows.DrawnAtOf(*node)});
+    }
+    CheckTapSizes(targets, problems);
+    CheckTapCovers(targets, problems);
 }
 
 }  // namespace
 
 std::vector<LayoutProblem> CheckLayout() {
     const Windows windows;
-    const std::vector<Seen> covers = Covers(windows);
+    const std::vector<Seen> covers = Graphics(windows);
     const std::vector<ShownLetters> texts = Letters(windows);
     std::vector<LayoutProblem> problems;
     std::vector<const ShownLetters*> unhidden;
@@ -370,8 +545,8 @@ std::vector<LayoutProblem> CheckLayout() {
         CheckText(text, covers, problems);
     }
     CheckOverlaps(unhidden, problems);
-    CheckBoundTexts(problems);
-    CheckTapTargets(problems);
+    CheckPlates(covers, problems);
+    CheckTapTargets(windows, problems);
     return problems;
 }
 

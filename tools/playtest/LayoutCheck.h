@@ -21,14 +21,18 @@ struct LayoutProblem {
     std::string what;
 };
 
-/// Checks every text that shows and is not hidden under another window, and every tap target:
+/// Checks every text that shows and is not hidden under another window, every plate and every tap target:
 /// - letters past the text's own box, a mask around it or the screen's edge;
-/// - a text covered in part, or wholly by something see-through, by a graphic of a window drawn in front;
+/// - a text covered in part, or wholly by something see-through, by a graphic drawn after it, in its own window too,
+///   unless that graphic says in `decoration` why it may lie over the text of its own window;
 /// - letters of two texts on one another;
 /// - letters under the body size, unless the text is marked as a caption;
-/// - a language key, or an empty text on a plate of its own that is named for a key or filled in by a window;
-/// - a tap target under the least side either way.
-/// A text wholly under something opaque, or under a dimmer that fills the screen, is hidden, and not checked.
+/// - a language key where a text should be;
+/// - a plate that shows while each text on it is inactive, empty or faded out: the solid graphic that a text lies on in
+///   its template, at most twice its size, or one that names it in `plateFor`;
+/// - a tap target under the least side either way, or covered in part by another drawn after it.
+/// A text wholly under something opaque of a window in front, or under a dimmer that fills the screen, is hidden, and
+/// not checked.
 std::vector<LayoutProblem> CheckLayout();
 
 /// Writes a line "  <where>: <path>: <what>" for each problem, and returns how many there were.

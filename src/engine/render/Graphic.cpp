@@ -9,6 +9,8 @@ void Graphic::Load(Attributes& attributes) {
     attributes("color", color);
     attributes("raycast", raycastTarget);
     attributes("shader", material);
+    attributes("decoration", decoration);
+    attributes("plateFor", plateFor);
 }
 
 void Graphic::CopyState(const Component& original) {
@@ -17,6 +19,8 @@ void Graphic::CopyState(const Component& original) {
     tint = other.tint;
     raycastTarget = other.raycastTarget;
     material = other.material;
+    decoration = other.decoration;
+    plateFor = other.plateFor;
 }
 
 void Graphic::Draw(DrawList& list) {

@@ -12,7 +12,8 @@ struct GraphicListener {
 };
 
 /// The base of the widgets that show something in their node's rectangle: images and texts.
-/// Attributes: `color`, `raycast`, `shader`.
+/// Attributes: `color`, `raycast`, `shader`, `decoration` (why it may lie over text, as a glow does), `plateFor` (the
+/// name of a text beside it that it is the plate of, where its box cannot tell: a layer as large as a whole face).
 class Graphic : public Drawable {
 public:
     void Load(Attributes& attributes) override;
@@ -44,6 +45,11 @@ public:
     bool raycastTarget = true;
     /// Null draws plainly.
     MaterialPtr material;
+    /// Empty for what must leave text clear. Otherwise the reason that it may lie over the text of its own window, such
+    /// as a halo.
+    std::string decoration;
+    /// Empty, or the name of the sibling text that it is a plate for.
+    std::string plateFor;
 
 protected:
     /// Fills an empty mesh for the node's rectangle. Leave the vertices white: `color` is applied when drawing.

@@ -88,7 +88,6 @@ void Text::CopyState(const Component& original) {
     mSettings = other.mSettings;
     mLook = other.mLook;
     caption = other.caption;
-    bound = other.bound;
     Invalidate();
 }
 

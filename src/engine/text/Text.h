@@ -69,8 +69,6 @@ public:
 
     /// Empty for body text. Otherwise the reason that it may be smaller, such as a count on a badge.
     std::string caption;
-    /// Set on a text that code fills in, for which showing nothing is a slip.
-    bool bound = false;
 
 protected:
     void BuildMesh(Mesh& mesh, const Rect& rect) override;

@@ -1,7 +1,6 @@
 #include "framework/windows/Binder.h"
 
 #include "engine/core/Log.h"
-#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 
 namespace dusk {
@@ -39,10 +38,6 @@ Ref<Node> Binder::Require(std::string_view name) const {
     Ref<Node> child = mChildren.Item(name);
     if (!child) Log::Fault("{}:{} not found", TypeName(mOwner), name);
     return child;
-}
-
-void Binder::MarkBound(const Ref<Text>& text) {
-    if (text) text->bound = true;
 }
 
 void Binder::ReportMissing(std::string_view name, const std::type_info& component) const {

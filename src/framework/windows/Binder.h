@@ -7,8 +7,6 @@
 
 namespace dusk {
 
-class Text;
-
 /// The descendants of a node by name. Where a name repeats, the shallowest wins.
 class ChildMap {
 public:
@@ -37,7 +35,6 @@ public:
         const Ref<Node> child = Require(name);
         field = From<T>(child);
         if (child && !field) ReportMissing(name, typeid(T));
-        if constexpr (std::is_same_v<T, Text>) MarkBound(field);
     }
     /// Binds numbered children: `bind(mStars, "Star", 3)` takes "Star1" to "Star3".
     template <class T>
@@ -71,7 +68,6 @@ private:
         }
     }
     Ref<Node> Require(std::string_view name) const;
-    static void MarkBound(const Ref<Text>& text);
     void ReportMissing(std::string_view name, const std::type_info& component) const;
 
     ChildMap mChildren;
