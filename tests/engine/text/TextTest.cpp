@@ -118,9 +118,9 @@ TEST_F(TextTest, FittedLettersStayInTheirBox) {
         Vec2 box;
         float minSize;
     };
-    for (const auto& [source, box, minSize] : {Case{"Jumpy gypsy", {200, 21}, 0}, Case{"Jumpy gypsy", {200, 20}, 14},
-                                                Case{"Gain Block, deal damage, apply Weak", {140, 40}, 12},
-                                                Case{"获得格挡，抽一张牌", {90, 40}, 12}}) {
+    for (const auto& [source, box, minSize] :
+         {Case{"Jumpy gypsy", {200, 21}, 0}, Case{"Jumpy gypsy", {200, 20}, 14},
+          Case{"Gain Block, deal damage, apply Weak", {140, 40}, 12}, Case{"获得格挡，抽一张牌", {90, 40}, 12}}) {
         SCOPED_TRACE(source);
         const Ref<Text> text = MakeText(source, box);
         text->SetMinSize(minSize);
