@@ -1,3 +1,5 @@
+#include "engine/input/HitTest.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/AvgEventFuncDef.h"
 #include "framework/core/Localize.h"
@@ -171,6 +173,25 @@ TEST_F(RewardPagesTest, APileShowsOneFaceForEachDistinctCardAndACopyCanFly) {
     Wait(0.7f);
     EXPECT_LT(glm::length(FindNode("GetRward/0")->LocalPosition()), 1);
     EXPECT_EQ(FindNode("GetRward/0/Root")->GetComponent<CanvasGroup>()->alpha, 0);
+}
+
+TEST_F(RewardPagesTest, AHeldCardsKeywordsStandBesideItAndOnTheScreen) {
+    Open<AwardCardPage>({{1102, 1305, 2113}, true, true});
+    Wait(1.5f);
+    const Rect screen = Camera::WorldRect(nullptr);
+    for (const char* card : {"Grids/0", "Grids/1", "Grids/2"}) {
+        SCOPED_TRACE(card);
+        Press(ScreenCenterOf(*FindNode(card)));
+        Wait(0.3f);
+        const Rect face = FindNode(std::string(card) + "/Root/Face/CardTemplate")->WorldBounds();
+        const Ref<Node> tips = FindNode(std::string(card) + "/Root/Face/CardTemplate/FaceTips/TrsfDesc/DescParent");
+        ASSERT_TRUE(tips);
+        const Rect shown = tips->WorldBounds();
+        EXPECT_FALSE(shown.Overlaps(face));
+        EXPECT_GE(shown.min.x, screen.min.x);
+        EXPECT_LE(shown.max.x, screen.max.x);
+        Release();
+    }
 }
 
 }  // namespace
