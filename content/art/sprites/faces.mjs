@@ -48,10 +48,10 @@ const background = tone => sheet([
 /** The rules' panel is a sprite of its own, so that a card in the hand, which prints no rules, can go without it. */
 const panel = tone => svg(276, 176, place({ x: -12, y: -212 }, textPanel(tone)), { density: 1 });
 
-/** A type's marks: its seal in the corner and the tag under the text. */
+/** A type's marks: its seal in the corner and the tag under the text, wide enough for its word at body size. */
 const tag = (tone, seal, extra = '') => sheet([
     extra,
-    plate('M92 385l13-14h90l13 14-13 14h-90Z', { fill: linear([ramp(tone)[1], ramp(tone)[2]]), line: 2 }),
+    plate('M84 383l15-16h102l15 16-15 16h-102Z', { fill: linear([ramp(tone)[1], ramp(tone)[2]]), line: 2 }),
     group({ filter: shadow({ dy: 2, radius: 2 }) }, medallion({ size: 54, x: 274, y: 27, icon: seal, tone })),
 ]);
 

@@ -7,13 +7,25 @@ namespace {
 
 /// Each try at fitting is this much smaller than the last.
 constexpr float kShrinkStep = 0.95f;
-/// In ems. A line's box has this much air above and below its letters, which may hang out of the rectangle.
+/// In ems. A line's box has this much air above and below its letters, which may hang out of the rectangle; the
+/// letters themselves stay inside.
 constexpr float kAir = 0.25f;
 
 bool Fits(const TextLayout& layout, Vec2 box) {
     const TextLayout::Line& last = layout.lines.back();
     const float air = (last.bottom - last.top) / TextLayout::kLineHeight * kAir;
-    return layout.size.x <= box.x + 0.5f && layout.size.y - air <= box.y + 0.5f;
+    return layout.size.x <= box.x + 0.5f && layout.size.y - air <= box.y + 0.5f &&
+           layout.inkBottom - layout.inkTop <= box.y + 0.5f;
+}
+
+/// How far below the box's top the text's top stands: where its alignment puts it, moved as little as keeps its
+/// letters in a box that can hold them. The air under a descender is thinner than the air over a capital.
+float Drop(const TextLayout& layout, float height, float down) {
+    const float drop = (height - layout.size.y) * down;
+    const float ink = layout.inkBottom - layout.inkTop;
+    if (ink <= 0 || ink > height + 0.5f) return drop;
+    const float highest = -layout.inkTop;
+    return std::clamp(drop, highest, std::max(highest, height - layout.inkBottom));
 }
 
 /// A point for each line that ends with a clause, less one for each that parts a number from what it counts.
@@ -29,13 +41,14 @@ int Phrasing(const TextLayout& layout) {
     return points;
 }
 
-/// Of the narrower layouts with no more lines, the best phrased, and then the most even.
-TextLayout Balanced(TextLayout best, const auto& arrange) {
+/// Of the narrower layouts with no more lines that fit as well, the best phrased, and then the most even.
+TextLayout Balanced(TextLayout best, Vec2 box, const auto& arrange) {
+    const bool fits = Fits(best, box);
     for (float width = best.size.x - 1; width > 0;) {
         TextLayout narrower = arrange(width);
         if (narrower.brokeWord || narrower.lines.size() > best.lines.size() || narrower.size.x > width + 0.5f) break;
         width = narrower.size.x - 1;
-        if (Phrasing(narrower) >= Phrasing(best)) best = std::move(narrower);
+        if (Phrasing(narrower) >= Phrasing(best) && (!fits || Fits(narrower, box))) best = std::move(narrower);
     }
     return best;
 }
@@ -153,7 +166,7 @@ const TextLayout& Text::Arranged() {
         mLayout = Arrange(box.x, shrink);
     }
     if (mLook.wrap && mLook.align == TextAlign::Center && mLayout->lines.size() > 1) {
-        mLayout = Balanced(std::move(*mLayout), [&](float width) { return Arrange(width, shrink); });
+        mLayout = Balanced(std::move(*mLayout), box, [&](float width) { return Arrange(width, shrink); });
     }
     return *mLayout;
 }
@@ -181,7 +194,7 @@ Vec2 Text::LineOrigin(const TextLayout::Line& line) const {
     const float across = 0.5f * static_cast<float>(mLook.align);
     const float down = 0.5f * static_cast<float>(mLook.verticalAlign);
     return {rect.min.x + (rect.Width() - line.width) * across,
-            rect.max.y - (rect.Height() - mLayout->size.y) * down - line.baseline};
+            rect.max.y - Drop(*mLayout, rect.Height(), down) - line.baseline};
 }
 
 Rect Text::BoxOf(const TextLayout::Line& line, float x, float width) const {

@@ -104,7 +104,31 @@ void AddLine(TextLayout& layout, std::size_t begin, std::size_t end, const TextL
     layout.lines.push_back(line);
 }
 
+/// The ink of all the lines, which may reach past their boxes or leave air in them.
+void FindInk(TextLayout& layout) {
+    bool inked = false;
+    for (const TextLayout::Line& line : layout.lines) {
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const Rect ink = layout.characters[i].Ink();
+            if (ink.IsEmpty()) continue;
+            const float top = line.baseline - ink.max.y;
+            const float bottom = line.baseline - ink.min.y;
+            layout.inkTop = inked ? std::min(layout.inkTop, top) : top;
+            layout.inkBottom = inked ? std::max(layout.inkBottom, bottom) : bottom;
+            inked = true;
+        }
+    }
+}
+
 }  // namespace
+
+Rect TextLayout::Character::Ink() const {
+    // The field reaches past the ink on every side.
+    if (!glyph || glyph->width <= 2 * Glyph::kReach || glyph->height <= 2 * Glyph::kReach) return {};
+    const float scale = size / Glyph::kEm;
+    return {Vec2(glyph->left + Glyph::kReach, glyph->top - glyph->height + Glyph::kReach) * scale,
+            Vec2(glyph->left + glyph->width - Glyph::kReach, glyph->top - Glyph::kReach) * scale};
+}
 
 TextLayout TextLayout::Make(const RichText& text, Font& font, const Settings& settings) {
     TextLayout layout;
@@ -118,6 +142,7 @@ TextLayout TextLayout::Make(const RichText& text, Font& font, const Settings& se
         AddLine(layout, begin, end, settings);
         begin = end;
     } while (begin < layout.characters.size());
+    FindInk(layout);
     return layout;
 }
 

@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/text/Font.h"
 #include "engine/text/RichText.h"
 
@@ -30,6 +31,9 @@ struct TextLayout {
         float x = 0;
         float advance = 0;
         float size = 0;
+
+        /// Its ink about the pen on the baseline, y up; empty when it shows none.
+        Rect Ink() const;
     };
 
     struct Line {
@@ -54,6 +58,9 @@ struct TextLayout {
     /// At least one.
     std::vector<Line> lines;
     Vec2 size{};
+    /// Distances down from the top of the text to its highest and its lowest ink; both 0 when none shows.
+    float inkTop = 0;
+    float inkBottom = 0;
     /// A word was wider than a line, and had to be cut.
     bool brokeWord = false;
 };

@@ -101,17 +101,10 @@ std::vector<Text::Letter> Text::Letters() {
         const Vec2 origin = LineOrigin(line);
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const TextLayout::Character& character = layout.characters[i];
-            const Glyph* glyph = character.glyph;
-            // The field reaches past the ink on every side.
-            if (!glyph || glyph->width <= 2 * Glyph::kReach || glyph->height <= 2 * Glyph::kReach || !IsVisible(i)) {
-                continue;
-            }
-            const float scale = character.size / Glyph::kEm;
+            const Rect ink = character.Ink();
+            if (ink.IsEmpty() || !IsVisible(i)) continue;
             const Vec2 pen = origin + Vec2(character.x, 0);
-            const Vec2 min =
-                pen + Vec2(glyph->left + Glyph::kReach, glyph->top - glyph->height + Glyph::kReach) * scale;
-            const Vec2 max = pen + Vec2(glyph->left + glyph->width - Glyph::kReach, glyph->top - Glyph::kReach) * scale;
-            letters.push_back({{min, max}, character.size});
+            letters.push_back({{pen + ink.min, pen + ink.max}, character.size});
         }
     }
     return letters;

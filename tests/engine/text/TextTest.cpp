@@ -110,6 +110,31 @@ TEST_F(TextTest, ShrinksToFitButNoFurtherThanAllowed) {
     EXPECT_EQ(text->LineCount(), 1);
 }
 
+// The air of a line may hang out of a tight box, but its letters may not: a descender has less air under it than a
+// capital has over it, so the text moves up rather than shrinking.
+TEST_F(TextTest, FittedLettersStayInTheirBox) {
+    struct Case {
+        std::string_view source;
+        Vec2 box;
+        float minSize;
+    };
+    for (const auto& [source, box, minSize] :
+         {Case{"Jumpy gypsy", {200, 21}, 0}, Case{"Jumpy gypsy", {200, 20}, 14},
+          Case{"Gain Block, deal damage, apply Weak", {140, 40}, 12}, Case{"获得格挡，抽一张牌", {90, 40}, 12}}) {
+        SCOPED_TRACE(source);
+        const Ref<Text> text = MakeText(source, box);
+        text->SetMinSize(minSize);
+        const Rect rect = text->GetNode()->LocalRect();
+        const std::vector<Text::Letter> letters = text->Letters();
+        ASSERT_FALSE(letters.empty());
+        for (const Text::Letter& letter : letters) {
+            EXPECT_GE(letter.ink.min.y, rect.min.y - 0.5f);
+            EXPECT_LE(letter.ink.max.y, rect.max.y + 0.5f);
+        }
+    }
+    EXPECT_FLOAT_EQ(MakeText("Jumpy gypsy", {200, 21})->Letters().front().size, 20);
+}
+
 TEST_F(TextTest, CentredLinesAreEvenAndFollowTheClauses) {
     const auto startsALine = [](std::string_view source, int character) {
         const Ref<Text> text = MakeText(source, {145, 60});

@@ -33,6 +33,10 @@ DUSK_TOUR_STOP(RewardCards) {
     ShowCards(tour, "AwardCardPage", {1102, 1305, 2113});
     // Each kind of card, some with the longest rules.
     ShowCards(tour, "AwardCardPageKinds", {1207, 2210, 3006, 1515, 1320});
+    // Rules whose last line hangs low, in letters that reach below the line.
+    ShowCards(tour, "AwardCardPageLow", {1212, 1303, 1504, 1512});
+    ShowCards(tour, "AwardCardPageLower", {2212, 1107, 1117, 2303});
+    ShowCards(tour, "AwardCardPageLowest", {2504, 2512, 2107, 2117});
     BaseUI::ShowPage<AwardTarotPage>({{4023, 4024, 4014}, true, true, Localize("PLEASE_SELECT_A_CARD")});
     tour.Visit("AwardTarotPage", 2);
 }
