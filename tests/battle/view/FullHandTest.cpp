@@ -35,13 +35,14 @@ bool Meet(const Rect& a, const Rect& b) {
     return both.Width() > kSlack && both.Height() > kSlack;
 }
 
-/// The boxes of what a card draws, but its glow, which is a soft halo meant to spill over.
-std::vector<Rect> Drawn(const Node& card) {
+/// The boxes of what a card draws; but for `withGlow`, not its glow, a soft halo meant to spill over its neighbours.
+std::vector<Rect> Drawn(const Node& card, bool withGlow = false) {
     std::vector<Rect> boxes;
     for (const Ref<Graphic>& graphic : card.GetComponentsInChildren<Graphic>()) {
         const Node& node = *graphic->GetNode();
         const std::string& name = node.Name();
-        if (!node.IsActiveInHierarchy() || graphic->color.a < 0.02f || name == "glow" || name == "TarotGlow") continue;
+        const bool glow = name == "glow" || name == "TarotGlow";
+        if (!node.IsActiveInHierarchy() || graphic->color.a < 0.02f || (glow && !withGlow)) continue;
         Rect mesh = Empty();
         for (const Vertex& vertex : graphic->GetMesh().vertices) mesh = mesh.Union({vertex.position, vertex.position});
         if (!mesh.IsEmpty()) boxes.push_back(OnScreen(node, mesh));
@@ -63,6 +64,31 @@ std::vector<std::pair<std::string, Rect>> Controls() {
         controls.emplace_back(name, OnScreen(*node, node->LocalRect()));
     }
     return controls;
+}
+
+/// Where the letters of a text stand, on the screen.
+Rect Ink(const Node& node) {
+    Rect ink = Empty();
+    for (const Text::Letter& letter : node.GetComponent<Text>()->Letters()) ink = ink.Union(OnScreen(node, letter.ink));
+    return ink;
+}
+
+/// What a fighter shows of itself that the hand must leave clear: the HP numbers, and the icons and counts of its
+/// buffers.
+std::vector<std::pair<std::string, Rect>> Fighters() {
+    std::vector<std::pair<std::string, Rect>> shown;
+    for (const char* name :
+         {"myNowHp", "HeroGauge/Slash", "myMaxHp", "enemyNowHp", "MonsterGauge/Slash", "enemyMaxHp"}) {
+        const Ref<Node> node = FindNode(name);
+        shown.emplace_back(name, Ink(*node));
+    }
+    for (const char* bar : {"MyBuffBar", "EnemyBuffBar"}) {
+        for (const Ref<Node>& icon : FindNodes(fmt::format("{}/BuffIcon", bar))) {
+            const Rect box = OnScreen(*icon, icon->LocalRect()).Union(Ink(*icon->Find("TxtBuffNum")));
+            shown.emplace_back(fmt::format("{} icon", bar), box);
+        }
+    }
+    return shown;
 }
 
 struct Screen {
@@ -119,6 +145,51 @@ TEST_P(FullHandTest, TenCardsLeaveTheControlsAndEachOthersNamesClear) {
         driver.Wait(0.5f);
     }
     EXPECT_EQ(driver.Faults(), std::vector<std::string>{});
+}
+
+// Both fighters with a full row of buffers of two-digit counts: the resting hand of any size, glow and all, lies below
+// them and the HP numbers, and so does a lifted card beside them, with its glow and its keyword boxes.
+TEST_P(FullHandTest, TheHandLeavesTheFightersHpAndBuffersClear) {
+    for (const int cards : {1, 2, 5, 8, 10}) {
+        SCOPED_TRACE(fmt::format("{} cards", cards));
+        Driver driver({.language = GetParam().language, .width = GetParam().width});
+        driver.Start();
+        EnterBattle(driver, 101, [cards] {
+            GamePlayer& player = GamePlayer::Instance();
+            player.mListCardPile() = {1003, 2410, 2314, 2108, 2112, 2519, 2406, 2213, 2218, 2116};
+            player.PlayerData().draw_card = cards;
+        });
+        UntilHeroTurn(driver);
+        const auto battle = CurrentBattle();
+        for (PlayerData* fighter : {&battle->Hero(), &battle->Monster()}) {
+            for (const int buffer : {100004, 100005, 100007, 100008, 100011}) fighter->AddBuffer(buffer, 88);
+        }
+        driver.Wait(2.5f);
+        const auto& hand = CardWorldUICtrl::Current().HandCardList();
+        ASSERT_EQ(hand.size(), static_cast<std::size_t>(cards));
+        const auto fighters = Fighters();
+        ASSERT_EQ(fighters.size(), 6u + 10u);
+
+        for (std::size_t i = 0; i < hand.size(); ++i) {
+            for (const Rect& box : Drawn(*hand[i]->GetNode(), true)) {
+                for (const auto& [name, shown] : fighters)
+                    EXPECT_FALSE(Meet(box, shown)) << "card " << i << " over " << name;
+            }
+        }
+        for (const auto& card : std::vector(hand.begin(), hand.end())) {
+            driver.Press(driver.Reach(card->GetNode()));
+            driver.Wait(1);
+            std::vector<Rect> lifted = Drawn(*card->GetNode(), true);
+            for (const Ref<Node>& box : FindNodes("DescParent/DescItem")) lifted.push_back(Union(Drawn(*box)));
+            for (const Rect& box : lifted) {
+                for (const auto& [name, shown] : fighters)
+                    EXPECT_FALSE(Meet(box, shown)) << card->data()->ID << " over " << name;
+            }
+            driver.Release();
+            driver.Wait(0.5f);
+        }
+        EXPECT_EQ(driver.Faults(), std::vector<std::string>{});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FullHandTest,

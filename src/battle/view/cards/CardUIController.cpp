@@ -16,10 +16,10 @@ namespace dusk {
 
 static ILowLevelCardMovement& Motions() { return *VisualManager::Instance().LowLevelCardMovement; }
 
-/// The keyword boxes of a lifted card hang from beside its upper half: low enough to leave the monster's intent clear,
-/// and high enough that even three of them end above the fighters' bars, the names of the fan and End Turn. At this
-/// scale their text is as large as the card's.
-constexpr Vec2 kTipsTop{0, 70};
+/// The keyword boxes of a lifted card hang from beside its upper half, on the hero's side: high enough that even three
+/// of them end above the fighters' buffers and bars, the names of the fan and End Turn. At this scale their text is as
+/// large as the card's.
+constexpr Vec2 kTipsTop{0, 140};
 constexpr float kTipsScale = 0.75f;
 
 void CardUIController::Awake() {

@@ -26,9 +26,13 @@ constexpr Flight kDroppedToDiscard{true, 0.8f, -455, 0.3f, 0.4f, false};
 constexpr Flight kNewToDiscard{true, 0.8f, -140, 0.3f, 0.4f};
 constexpr Flight kNewToPile{false, 0.8f, 500, 0.5f, 0.4f};
 
-/// The pause after a draw, by the size of the hand.
 /// World height of a lifted card's middle: above the screen's, so that its foot clears the fan, costs and names.
 constexpr float kLiftHeight = 1.0f;
+/// World distance right of the hand's middle where a lifted card rises, wherever its slot is. Only near the middle do
+/// the card and its glow keep clear of both fighters' HP and buffers, which stand beside it as high as it reaches;
+/// right of the middle its keyword boxes open to the left, where no intent stands above them.
+constexpr float kLiftRight = 0.3f;
+/// The pause after a draw, by the size of the hand.
 constexpr float kDrawPauses[] = {0.30f, 0.30f, 0.28f, 0.28f, 0.26f, 0.26f, 0.24f, 0.24f, 0.22f, 0.22f};
 
 CardWorldUICtrl& Hand() { return CardWorldUICtrl::Current(); }
@@ -106,7 +110,7 @@ Routine DefaultHighLevelCardMovement::MoveCardFromCardPileToHand(VisualCardWrapp
 
 Routine DefaultHighLevelCardMovement::HighlightCardInHand(VisualCardWrapper card) {
     card.detached->SetDetached(true);
-    card.detached->DetachedPosition = {card.node->Position().x, kLiftHeight};
+    card.detached->DetachedPosition = {Hand().HandRegion->Position().x + kLiftRight, kLiftHeight};
     card.detached->DetachedScale = 1.8f;
     co_await NextFrame();
 }
