@@ -120,7 +120,6 @@ void DuplicateRelationTable::OnRowsRead() {
         const std::array links{&node.RearID1, &node.RearID2, &node.RearID3};
         const bool ledOn = MapLinkCheck::LeadsOn(links);
         MapLinkCheck::DropLinksToNowhere({m_assetName, node.LinkID, node.PointID}, links, isPoint);
-        MapLinkCheck::CloseUp(links);
         if (ledOn && !MapLinkCheck::LeadsOn(links)) unsound[node.EndPointCount].insert(node.LinkID);
     }
     for (auto& [exits, shapes] : tableDict) shapes = MapLinkCheck::KeepSound(m_assetName, shapes, unsound[exits]);

@@ -20,15 +20,6 @@ void DropLinksToNowhere(const Place& from, std::span<int* const> links, const st
     }
 }
 
-void CloseUp(std::span<int* const> links) {
-    std::vector<int> left;
-    for (const int* link : links) {
-        if (*link > 0) left.push_back(*link);
-    }
-    left.resize(links.size(), 0);
-    for (std::size_t i = 0; i < links.size(); ++i) *links[i] = left[i];
-}
-
 void TellStandIn(std::string_view table, int layout, int standIn) {
     Log::Error("table[TableData+{}] layout {} no longer leads from its start to its end; layout {} stands in for it",
                table, layout, standIn);

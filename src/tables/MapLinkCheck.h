@@ -21,10 +21,9 @@ struct Place {
 
 /// Whether any of the links leads somewhere.
 bool LeadsOn(std::span<int* const> links);
-/// Drops each link that leads to a point which `isPoint` does not know.
+/// Drops each link that leads to a point which `isPoint` does not know. A dropped link becomes 0 in its own column:
+/// the others keep theirs, since readers tell the first two ways from the third.
 void DropLinksToNowhere(const Place& from, std::span<int* const> links, const std::function<bool(int)>& isPoint);
-/// Moves the links that are left to the front, so that the first is a way on whenever there is one.
-void CloseUp(std::span<int* const> links);
 /// Logs a layout that cannot be walked, and what stands in for it.
 void TellStandIn(std::string_view table, int layout, int standIn);
 

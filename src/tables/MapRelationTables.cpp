@@ -25,11 +25,9 @@ void MapGraphTable::OnRowsRead() {
     for (Line& line : table) {
         const Lines<Line>& layout = tableDict[line.LinkID];
         const MapLinkCheck::Place place{m_assetName, line.LinkID, line.PointID};
-        const std::array rears{&line.RearID1, &line.RearID2, &line.RearID3};
         const std::array links{&line.RearID1, &line.RearID2, &line.RearID3, &line.TransferID};
         const bool ledOn = MapLinkCheck::LeadsOn(links);
         MapLinkCheck::DropLinksToNowhere(place, links, [&](int id) { return FirstLine(layout, &Line::PointID, id); });
-        MapLinkCheck::CloseUp(rears);
 
         // A branch is drawn from its fork.
         const int fork = static_cast<int>(line.BelongPointID);
@@ -40,7 +38,9 @@ void MapGraphTable::OnRowsRead() {
                 m_assetName, line.LinkID, line.PointID, fork);
             line.IsBranch = false;
         }
-        if (ledOn && !MapLinkCheck::LeadsOn(links)) unsound.insert(line.LinkID);
+        // A dungeon is left by its first exit, the one that every shape leads to.
+        const bool isDungeonShut = line.IsDungeon && line.RearID1 <= 0;
+        if (ledOn && (isDungeonShut || !MapLinkCheck::LeadsOn(links))) unsound.insert(line.LinkID);
     }
     tableDict = MapLinkCheck::KeepSound(m_assetName, tableDict, unsound);
 }
