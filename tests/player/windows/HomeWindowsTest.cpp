@@ -64,6 +64,7 @@ TEST_F(HomeTest, NameSoundAndLanguageEachSurviveARestart) {
 
     reopenSettings();
     UntilText("声音 > 开");
+    UntilText("名字：");
     EXPECT_TRUE(FindNode("BtnStartAdventure/Chinese"));
 }
 

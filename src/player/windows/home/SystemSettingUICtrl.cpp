@@ -40,7 +40,7 @@ void SystemSettingUICtrl::Bind(Binder& bind) {
 
 void SystemSettingUICtrl::OnUIInit() {
     BaseUI::OnUIInit();
-    mNameLabel->SetText(Localize("Localization_13") + ":");
+    mNameLabel->SetText(UtilExtension::LabelAndValue(Localize("Localization_13"), ""));
     const std::string id = NetManager::IsNetConnectting() ? NetManager::Instance().UKey() : Localize("Localization_28");
     mIDText->SetText(id);
     Item("ID")->SetActive(!id.empty());
