@@ -269,6 +269,20 @@ TEST_F(MapControllerTest, AnExitToAPointWithoutARecordLeavesTheRunInTheDungeon) 
     }
 }
 
+// The camera frames a point with its first two ways, a 0 between them counted as the point at the origin, and never a
+// third.
+TEST_F(MapControllerTest, TheCameraFramesAPointWithItsFirstTwoWays) {
+    const std::string ways = R"("BelongPointID": 2, "RearID1": 3)";
+    for (const auto& [rears, x] :
+         {std::pair(R"("RearID1": 3, "RearID3": 4)", 2.5f), std::pair(R"("RearID2": 4, "RearID3": 6)", 3.f)}) {
+        std::string road = kRoad;
+        road.replace(road.find(ways), ways.size(), std::string(R"("BelongPointID": 2, )") + rears);
+        SetTable("MapRelationMain1Table", road);
+        const Vec2 focus = Map().GetScreenFocusPosition(2);
+        EXPECT_FLOAT_EQ(focus.x, x) << rears;
+    }
+}
+
 TEST_F(MapControllerTest, ABossLeadsToTheNextLevelWithNothingLeftOver) {
     Play(World(7));
     Map().DuplicatePointID = 11;

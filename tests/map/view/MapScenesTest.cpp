@@ -195,6 +195,31 @@ TEST_F(MapScenesTest, ABrokenLayoutIsToldOnceAndStillLeadsToTheBoss) {
     EXPECT_EQ(told, (std::map<std::string, int>{{"no slot for map point 40", 1}, {"point 2 leads to point 77", 1}}));
 }
 
+// The first road of the North with a third way from its start, and its second point's first way dropped: the scene
+// opens only the first two ways of a point, a 0 between them included, and the road still leads to the boss.
+TEST_F(MapScenesTest, EachWayKeepsItsColumnAndOnlyTheFirstTwoAreOpened) {
+    using Json = nlohmann::ordered_json;
+    Json rows = Json::parse(
+        std::ifstream(std::filesystem::path(DUSK_SOURCE_DIR) / "content/tables/MapRelationMain1Table/north.json"));
+    for (Json& row : rows) {
+        if (row["LinkID"] == 1 && row["PointID"] == 1) row["RearID3"] = 5;
+        if (row["LinkID"] == 1 && row["PointID"] == 2) row["RearID2"] = std::exchange(row["RearID1"], 77);
+    }
+    Enter(1, [&] {
+        SetTable("MapRelationMain1Table", rows.dump());
+        UseLayout(1);
+    });
+    EXPECT_EQ(MapLayout::Point(2)->RearID1, 0);
+    for (const auto& [played, next] : {std::pair(1, 2), std::pair(2, 3)}) {
+        EXPECT_EQ(TapOnward()->PointID, played);
+        mScreens->Close();
+        Step(3);
+        EXPECT_EQ(Open(), Ids{next}) << played;
+    }
+    EXPECT_FALSE(FindNode("1_5")) << "the third way is not drawn";
+    EXPECT_TRUE(WalkToTheBoss(3).contains(15));
+}
+
 TEST_F(MapScenesTest, EveryDayOfTheJudgmentLeadsToItsNight) {
     Enter(3);
     for (int day = 1; day <= Player().GameTotalDay(); ++day) {

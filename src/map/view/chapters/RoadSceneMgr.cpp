@@ -143,9 +143,11 @@ void RoadSceneMgr::LinkSelectPoint(const MapRelationLine& fork, int needPoint) {
 /// The main road is hidden while the player is on a branch, until its end leads back there.
 void RoadSceneMgr::AnotherPointHide(const MapRelationLine& branch, bool isShowAnother) {
     const MapRelationLine& fork = MapLayout::ParentOf(branch);
-    const int branchSide = View(fork.RearID1)->IsBranch() ? fork.RearID1 : fork.RearID2;
+    // A way that the table's load has dropped is 0, and has no view.
+    const int branchSide = fork.RearID1 > 0 && View(fork.RearID1)->IsBranch() ? fork.RearID1 : fork.RearID2;
     const int mainSide = OtherWay(fork, branchSide);
     ShowLink(fork.PointID, branchSide);
+    if (mainSide <= 0) return;
     View(mainSide)->SetActive(isShowAnother);
     if (isShowAnother) {
         View(fork.PointID)->GrayLine(true);
