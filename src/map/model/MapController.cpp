@@ -5,6 +5,7 @@
 #include "map/model/IMapScreens.h"
 #include "map/model/MapLayout.h"
 #include "player/state/GamePlayer.h"
+#include "tables/LineSearch.h"
 #include "tables/TableData.h"
 
 namespace dusk {
@@ -18,9 +19,15 @@ GamePlayer& Player() { return GamePlayer::Instance(); }
 IMapScreens& Screens() { return Service<IMapScreens>(); }
 void Post(int message, Any first = {}) { UIMsgMgr::Instance().DispatchMessage(message, std::move(first)); }
 
+// The kinds of look-up that can miss. A scene asks on every step, so each id missed is told once a launch.
+struct MissedFocus {};
+struct MissedWorldPoint {};
+struct MissedDungeon {};
+struct MissedDungeonPoint {};
+
 const MapRelationLine* LineToFocus(int pointID) {
     const MapRelationLine* line = MapLayout::Point(pointID);
-    if (!line) Log::Error("clickPointID 为空！clickPointID:{}", pointID);
+    if (!line && FirstMiss<MissedFocus>(pointID)) Log::Error("clickPointID 为空！clickPointID:{}", pointID);
     return line;
 }
 
@@ -94,7 +101,7 @@ int MapController::GetDuplicateStartPointID() const {
 MapPointPtr MapController::GetMapPointDataByPointID(int pointID) const {
     const auto found = mDictMapPointData.find(pointID);
     if (found != mDictMapPointData.end()) return found->second;
-    Log::Error("从地图联通关系字典里找不到相应的数据，pointID：{}", pointID);
+    if (FirstMiss<MissedWorldPoint>(pointID)) Log::Error("从地图联通关系字典里找不到相应的数据，pointID：{}", pointID);
     return nullptr;
 }
 
@@ -105,7 +112,9 @@ MapController::DungeonKey MapController::KeyOfDungeon(int startPointID) const {
 const MapController::PointTable* MapController::GetDuplicatePointData(int startPointID) const {
     const auto found = mDictDuplicatePointData.find(KeyOfDungeon(startPointID));
     if (found != mDictDuplicatePointData.end()) return &found->second;
-    Log::Error("mDictDuplicatePointData 找不到相应父节点数据，startPointID：{}", startPointID);
+    if (FirstMiss<MissedDungeon>(startPointID)) {
+        Log::Error("mDictDuplicatePointData 找不到相应父节点数据，startPointID：{}", startPointID);
+    }
     return nullptr;
 }
 
@@ -115,7 +124,8 @@ MapPointPtr MapController::GetPointDataByID(int pointID, MapType mapType, int st
     if (!dungeon) return nullptr;
     const auto found = dungeon->find(pointID);
     if (found != dungeon->end()) return found->second;
-    Log::Error("mDictDuplicatePointData 找不到相应数据，pointID：{}", pointID);
+    if (FirstMiss<MissedDungeonPoint>(pointID))
+        Log::Error("mDictDuplicatePointData 找不到相应数据，pointID：{}", pointID);
     return nullptr;
 }
 

@@ -283,6 +283,22 @@ TEST_F(MapControllerTest, TheCameraFramesAPointWithItsFirstTwoWays) {
     }
 }
 
+TEST_F(MapControllerTest, ALookUpThatMissesIsToldOnceForEachId) {
+    EnterDungeon();
+    for (int time = 0; time < 3; ++time) {
+        for (const int id : {98, 99}) World(id);
+        Map().GetPointDataByID(66, MapType::Duplicate, 3);
+        Map().GetDuplicatePointData(4);
+        Map().GetScreenFocusPosition(97);
+    }
+    for (const char* told :
+         {"pointID：98", "pointID：99", "找不到相应数据，pointID：66", "startPointID：4", "clickPointID:97"}) {
+        EXPECT_EQ(
+            std::ranges::count_if(mLines, [told](const std::string& line) { return line.find(told) != line.npos; }), 1)
+            << told;
+    }
+}
+
 TEST_F(MapControllerTest, ABossLeadsToTheNextLevelWithNothingLeftOver) {
     Play(World(7));
     Map().DuplicatePointID = 11;

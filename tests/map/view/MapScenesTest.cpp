@@ -8,6 +8,7 @@
 #include "map/model/MapController.h"
 #include "map/model/MapLayout.h"
 #include "map/view/Draggable.h"
+#include "map/view/Known.h"
 #include "map/view/MapSwitchEffectUICtrl.h"
 #include "map/view/dungeon/DuplicatePointUICtrl.h"
 #include "player/activities/GameManager.h"
@@ -218,6 +219,19 @@ TEST_F(MapScenesTest, EachWayKeepsItsColumnAndOnlyTheFirstTwoAreOpened) {
     }
     EXPECT_FALSE(FindNode("1_5")) << "the third way is not drawn";
     EXPECT_TRUE(WalkToTheBoss(3).contains(15));
+}
+
+// A view that the map's views lack breaks what the tables' load promises: the look-up still throws, to the frame
+// loop's net, but the log says which point, once a launch.
+TEST(MapViews, AMissNamesItsPointOnceAndThrows) {
+    struct Missed {};
+    const std::map<int, int> views{{1, 10}};
+    std::vector<std::string> told;
+    const Log::Listener listener([&](Log::Level, std::string_view line) { told.emplace_back(line); });
+    EXPECT_EQ(Known<Missed>(views, 1, "view", 1), 10);
+    for (int time = 0; time < 2; ++time) EXPECT_THROW(Known<Missed>(views, 99, "view", 99), std::out_of_range);
+    EXPECT_EQ(told, std::vector<std::string>{"the map has no view for point 99"});
+    Services::Shutdown();
 }
 
 TEST_F(MapScenesTest, EveryDayOfTheJudgmentLeadsToItsNight) {

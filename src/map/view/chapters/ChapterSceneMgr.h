@@ -2,6 +2,7 @@
 
 #include "engine/core/Any.h"
 #include "map/model/IMapSceneMgr.h"
+#include "map/view/Known.h"
 #include "map/view/chapters/MapPointView.h"
 
 #include <map>
@@ -48,7 +49,9 @@ protected:
 
     /// The view of a point of the layout shown. Every point of it has one, since the tables' load has dropped the
     /// links to points that a layout lacks and the scene makes a slot where it has none.
-    const Ref<MapPointView>& ViewOf(int pointID) const { return mDictMapPoint.at(pointID); }
+    const Ref<MapPointView>& ViewOf(int pointID) const {
+        return Known<MissedView>(mDictMapPoint, pointID, "view", pointID);
+    }
     /// For the ids that callers outside the scene give: empty for a point that this map does not show.
     Ref<MapPointView> FindView(int pointID) const;
 
@@ -66,6 +69,10 @@ protected:
     std::map<int, Ref<MapPointView>> mDictMapPoint;
 
 private:
+    // What the scene's look-ups have missed, each kind told apart in the log.
+    struct MissedView {};
+    struct MissedSlot {};
+
     void LayOut();
     void InitMapRelationPoint(const Lines<MapRelationLine>& mapList);
     void InitMapPointLinkLine(const Lines<MapRelationLine>& mapList);
@@ -73,7 +80,7 @@ private:
     const Ref<Node>& SlotOf(const MapRelationLine& point, const Lines<MapRelationLine>& mapList);
     Ref<MapPointView> ClonePointInSlot(const Ref<Node>& slot);
     void OnRefreshMapUIPoint(int id, const Any& first, const Any& second);
-    const Ref<Node>& Slot(int pointID) const { return mSlots.at(pointID); }
+    const Ref<Node>& Slot(int pointID) const { return Known<MissedSlot>(mSlots, pointID, "slot", pointID); }
 
     float mLineSeconds;
     Ref<Node> mPointRoot, mClonePoint, mCloneLine;

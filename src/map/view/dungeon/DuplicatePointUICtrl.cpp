@@ -5,6 +5,7 @@
 #include "framework/windows/NodeUtil.h"
 #include "map/model/MapController.h"
 #include "map/model/MapLayout.h"
+#include "map/view/Known.h"
 #include "map/view/PointLook.h"
 #include "player/state/GamePlayer.h"
 #include "tables/MapLayoutTables.h"
@@ -108,9 +109,9 @@ void DuplicatePointUICtrl::InitMapByCruPoint(bool prepareNext) {
     const int last = RefreshDuplicatePoint();
     if (!prepareNext) return;
     for (int next : NextSlots(last)) {
-        mDictDuplicateLine.at({last, next})->SetValue(1);
-        mDictDuplicatePoint.at(next)->PreParePoint();
-        mDictDuplicatePoint.at(next)->ShowWaitEffect(true);
+        Link(last, next)->SetValue(1);
+        PointView(next)->PreParePoint();
+        PointView(next)->ShowWaitEffect(true);
     }
 }
 
@@ -149,7 +150,7 @@ bool DuplicatePointUICtrl::ShowDuplicate() {
 Ref<DuplicatePoint> DuplicatePointUICtrl::ShowPoint(int slot) {
     Ref<DuplicatePoint>& view = mDictDuplicatePoint[slot];
     if (!view) {
-        view = ComUtil::CloneTransform(mClonePoint, mDictDuplicatePointSlot.at(slot))->AddComponent<DuplicatePoint>();
+        view = ComUtil::CloneTransform(mClonePoint, SlotNode(slot))->AddComponent<DuplicatePoint>();
         view->onChosen += {this, &DuplicatePointUICtrl::CloseOtherWays};
         view->onShowTips += {this, &DuplicatePointUICtrl::ShowEndPointTips};
         view->onHideTips += {this, &DuplicatePointUICtrl::HideEndPointTips};
@@ -169,7 +170,7 @@ void DuplicatePointUICtrl::ShowExit(int slot, Vec2 position) {
     const MapRelationLine& target = *MapLayout::Point(view->GetMapPointData()->PointID);
     const bool isBranch = view->GetMapPointData()->GetPointType() == MapPointType::Branch;
     view->SetPintScale(isBranch ? 1.7f : 1.3f);
-    mDictDuplicatePointSlot.at(slot)->SetLocalPosition(position + Vec2(isBranch ? kBranchExitShift : 0, 0));
+    SlotNode(slot)->SetLocalPosition(position + Vec2(isBranch ? kBranchExitShift : 0, 0));
 
     if (!target.IsBranch) return view->SetOtherEndPoint();
     const GamePlayer& player = GamePlayer::Instance();
@@ -181,7 +182,7 @@ void DuplicatePointUICtrl::InitDuplicatePointLinkLine(const Lines<DuplicateRelat
     for (const auto& [ends, link] : mDictDuplicateLine) link->SetActive(false);
     // The table's load has left only points and links that the window has slots for.
     for (const auto* node : nodes) {
-        const Vec2 from = mDictDuplicatePointSlot.at(node->PointID)->LocalPosition();
+        const Vec2 from = SlotNode(node->PointID)->LocalPosition();
         for (int rear : MapLayout::Rears(*node)) {
             Ref<Slider>& link = mDictDuplicateLine[{node->PointID, rear}];
             if (!link) {
@@ -191,7 +192,7 @@ void DuplicatePointUICtrl::InitDuplicatePointLinkLine(const Lines<DuplicateRelat
             KillTweens(link);
             link->SetValue(0);
             link->GetNode()->SetLocalPosition(from);
-            PointLook::LayAlong(*link->GetNode(), mDictDuplicatePointSlot.at(rear)->LocalPosition() - from);
+            PointLook::LayAlong(*link->GetNode(), SlotNode(rear)->LocalPosition() - from);
             link->SetActive(true);
         }
     }
@@ -200,12 +201,12 @@ void DuplicatePointUICtrl::InitDuplicatePointLinkLine(const Lines<DuplicateRelat
 /// Marks the way that has been walked, and returns the slot at its end.
 int DuplicatePointUICtrl::RefreshDuplicatePoint() {
     int previous = DungeonSlot::Start;
-    mDictDuplicatePoint.at(previous)->StartPoint();
+    PointView(previous)->StartPoint();
     for (int slot : Map().GetChallengedDuplicatePoint()) {
         const auto link = mDictDuplicateLine.find({previous, slot});
         if (link == mDictDuplicateLine.end() || !IsShown(slot)) continue;
         link->second->SetValue(1);
-        mDictDuplicatePoint.at(slot)->ChallengesPoint(true);
+        PointView(slot)->ChallengesPoint(true);
         previous = slot;
     }
     return previous;
@@ -233,13 +234,13 @@ void DuplicatePointUICtrl::OnRefreshDuplicateUIPoint(int, const Any& first, cons
     Map().AddIntoChallengedDuplicatePoint(played->PointID);
     InitMapByCruPoint(false);
     for (int next : NextSlots(played->PointID)) {
-        mDictDuplicateLine.at({played->PointID, next})->ValueTo(1, 0.8f).OnComplete([this, next] { Unlock(next); });
+        Link(played->PointID, next)->ValueTo(1, 0.8f).OnComplete([this, next] { Unlock(next); });
     }
     GamePlayer::Instance().SaveGameData();
 }
 
 void DuplicatePointUICtrl::Unlock(int slot) {
-    const Ref<DuplicatePoint> view = mDictDuplicatePoint.at(slot);
+    const Ref<DuplicatePoint> view = PointView(slot);
     view->ShowUnlockEffect(true);
     view->PreParePoint();
     TimeDelay::Delay(view, 0.5f, [view] {
@@ -252,6 +253,19 @@ void DuplicatePointUICtrl::CloseOtherWays() {
     for (const auto& [slot, view] : mDictDuplicatePoint) {
         if (view->IsReachable()) view->ChallengesPoint(false);
     }
+}
+
+const Ref<Node>& DuplicatePointUICtrl::SlotNode(int slot) const {
+    return Known<MissedSlot>(mDictDuplicatePointSlot, slot, "dungeon slot", slot);
+}
+
+const Ref<DuplicatePoint>& DuplicatePointUICtrl::PointView(int slot) const {
+    return Known<MissedView>(mDictDuplicatePoint, slot, "dungeon view", slot);
+}
+
+const Ref<Slider>& DuplicatePointUICtrl::Link(int from, int to) const {
+    return Known<MissedLink>(mDictDuplicateLine, std::pair(from, to), fmt::format("dungeon link from slot {}", from),
+                             to);
 }
 
 // ---- The tips of an exit

@@ -42,6 +42,13 @@ private:
     std::vector<int> NextSlots(int slot) const;
     void Unlock(int slot);
     void CloseOtherWays();
+    // What the window has made or bound, looked up where it must be there; the tags tell their misses apart.
+    struct MissedSlot {};
+    struct MissedView {};
+    struct MissedLink {};
+    const Ref<Node>& SlotNode(int slot) const;
+    const Ref<DuplicatePoint>& PointView(int slot) const;
+    const Ref<Slider>& Link(int from, int to) const;
 
     Ref<Node> mDuplicate, mClonePoint, mCloneLine, mImgDuplicateUIBg, mTrsfLineParent;
     Ref<Image> mImgDuplicateClose, mCavern;
