@@ -82,8 +82,12 @@ struct MissedIds {
 /// Whether this is the first time that `id` is missed by the look-ups of `Tag`. A stored run that names a missing id
 /// is asked about on every frame that shows it, and one line for each id says all there is to say.
 template <class Tag>
+bool FirstMiss(int id);
+/// The same, for a kind of look-up that only the running program knows, such as the class of the object that looks.
+inline bool FirstMiss(std::type_index kind, int id) { return Service<MissedIds>().missed.emplace(kind, id).second; }
+template <class Tag>
 bool FirstMiss(int id) {
-    return Service<MissedIds>().missed.emplace(typeid(Tag), id).second;
+    return FirstMiss(typeid(Tag), id);
 }
 
 // The two wordings of a failed lookup, each logged once for a table and an id. Each passes the result through.

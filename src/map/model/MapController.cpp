@@ -124,8 +124,9 @@ MapPointPtr MapController::GetPointDataByID(int pointID, MapType mapType, int st
     if (!dungeon) return nullptr;
     const auto found = dungeon->find(pointID);
     if (found != dungeon->end()) return found->second;
-    if (FirstMiss<MissedDungeonPoint>(pointID))
+    if (FirstMiss<MissedDungeonPoint>(pointID)) {
         Log::Error("mDictDuplicatePointData 找不到相应数据，pointID：{}", pointID);
+    }
     return nullptr;
 }
 

@@ -92,7 +92,7 @@ const Ref<Node>& ChapterSceneMgr::SlotOf(const MapRelationLine& point, const Lin
     const Ref<Node> slot = Node::Create(fmt::format("Point{}", point.PointID), mPointRoot);
     slot->SetLocalPosition(count > 0 ? sum / static_cast<float>(count) : Vec2(0));
     // Once a launch, though each scene start makes the slot again.
-    if (FirstMiss<ChapterSceneMgr>(point.PointID)) {
+    if (FirstMiss(typeid(*this), point.PointID)) {
         Log::Error("The scene has no slot for map point {}; one is made between the points that it joins",
                    point.PointID);
     }
