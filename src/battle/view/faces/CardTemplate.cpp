@@ -26,8 +26,10 @@ constexpr int kTipsDefend = 2;
 constexpr int kTipsTarot = 4;
 constexpr float kFadeSeconds = 0.5f;
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0};
-/// The name up the left edge in the fan: its length and breadth, and its turn.
+/// The name up the left edge in the fan: its length and breadth, and its turn. Upright, a line holds one character,
+/// so that an upgrade's "+" takes a line of its own rather than reaching past the ribbon's side.
 constexpr Vec2 kSpine{262, 50};
+constexpr float kUprightBreadth = 36;
 constexpr float kSpineDegrees = 90;
 /// The rules in the fan: the top of their box, where the picture starts, and how far long rules may climb over the
 /// picture, clear of the type's seal. The panel reaches this far above its text.
@@ -178,7 +180,7 @@ void CardTemplate::LayOutSpine() {
     const Ref<Node> spine = mTxtSpineName->GetNode();
     const bool upright = UtilExtension::IsChinese();
     spine->SetRotation(upright ? 0 : kSpineDegrees);
-    spine->SetSizeDelta(upright ? Vec2(kSpine.y, kSpine.x) : kSpine);
+    spine->SetSizeDelta(upright ? Vec2(kUprightBreadth, kSpine.x) : kSpine);
     mTxtSpineName->SetWrap(upright);
 }
 
