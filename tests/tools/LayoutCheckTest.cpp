@@ -7,7 +7,8 @@
 namespace dusk {
 namespace {
 
-// A window that is laid out well, with a card whose glow may lie over its name, and a pop-up drawn in front of it.
+// A window that is laid out well, with a card whose glow may lie over its name, a fan of two cards where the second
+// lies over the rules of the first, and a pop-up drawn in front of it.
 // Each case below plants one fault in them.
 constexpr const char* kStage = R"(
 <Node name="Stage">
@@ -23,6 +24,17 @@ constexpr const char* kStage = R"(
       <Image name="Glow" size="400,500" color="#FFFFFF80" decoration="a ring of light around the card"/>
     </Node>
     <Node name="Bar"><Image name="Back" pos="300,-300" size="240,100"><Button/></Image></Node>
+    <Node name="Fan" pos="-300,-420">
+      <Image name="Slot" pos="-60,0" size="160,220">
+        <Text name="Name" pos="-50,0" size="60,40" text="Ax"/>
+        <Text name="Rules" tag="UnderNext" pos="25,0" size="110,200" text="Deal 6."/>
+      </Image>
+      <Image name="Slot" pos="60,0" size="160,220">
+        <Text name="Name" pos="-50,0" size="60,40" text="Ax"/>
+        <Text name="Rules" tag="UnderNext" pos="25,0" size="110,200" text="Deal 6."/>
+      </Image>
+    </Node>
+    <Image name="Stamp" pos="-800,-400" size="60,60"/>
   </Canvas>
   <Canvas name="Popup" camera="Camera" mode="Camera" order="10">
     <Image name="Panel" pos="-700,-300" size="300,200"/>
@@ -110,6 +122,12 @@ TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
         {"a glow that does not say why it lies over text",
          [](Node& stage) { stage.Find("Glow")->GetComponent<Graphic>()->decoration.clear(); }, "Stage/Window/Card/Name",
          "covered by Stage/Window/Card/Glow (50% strong) over"},
+        {"the next card of a fan over a name",
+         [](Node& stage) { stage.FindChild("Window/Fan/Slot/Name")->SetLocalPosition({50, 80}); },
+         "Stage/Window/Fan/Slot/Name", "covered by Stage/Window/Fan/Slot (100% strong) over"},
+        {"a mark of the window, not of the fan, over the rules",
+         [](Node& stage) { stage.Find("Stamp")->SetLocalPosition({-345, -410}); }, "Stage/Window/Fan/Slot/Rules",
+         "covered by Stage/Window/Stamp (100% strong) over"},
         {"a target partly under one drawn after it",
          [](Node& stage) { stage.Find("Back")->SetLocalPosition({200, -300}); }, "Stage/Window/Ok",
          "tap area covered by Stage/Window/Bar/Back over 40 px by 100 px"},

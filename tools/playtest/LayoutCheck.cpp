@@ -305,6 +305,24 @@ std::string PathOf(Text& text) {
     return fmt::format("{} \"{}\"", text.GetNode()->Path(), EncodeUtf8(words));
 }
 
+/// The tag of a text that the next copy of its template in a stack may lie over by design, as the next card of a fan
+/// lies over a card's rules. A name or a cost never carries it.
+constexpr std::string_view kUnderNext = "UnderNext";
+
+/// Whether `over`, drawn after the text `under`, lies in a later copy of the stack member that holds it: a sibling of
+/// the same name under their nearest common ancestor.
+bool InTheNextOfItsStack(const Node& under, const Node& over) {
+    if (under.Tag() != kUnderNext) return false;
+    for (Ref<Node> member(const_cast<Node*>(&under)); member && member->Parent(); member = member->Parent()) {
+        if (over.IsInside(*member)) return false;
+        if (!over.IsInside(*member->Parent())) continue;
+        for (Ref<Node> other(const_cast<Node*>(&over)); other; other = other->Parent()) {
+            if (other->Parent() == member->Parent()) return other->Name() == member->Name();
+        }
+    }
+    return false;
+}
+
 void CheckText(const ShownLetters& text, const std::vector<Seen>& covers, std::vector<LayoutProblem>& problems) {
     const std::string path = PathOf(*text.text);
     const auto report = [&](std::string what) { problems.push_back({path, std::move(what)}); };
@@ -335,6 +353,7 @@ void CheckText(const ShownLetters& text, const std::vector<Seen>& covers, std::v
     for (const Seen& cover : covers) {
         if (cover.drawn <= text.seen.drawn || !Meet(cover.box, ink)) continue;
         if (cover.decoration && cover.window == text.seen.window) continue;
+        if (InTheNextOfItsStack(*text.seen.node, *cover.node)) continue;
         const auto under = [&](const Rect& each) {
             const Rect shown = each.Intersection(text.seen.clip);
             return Meet(shown, cover.box) && Depth(QuadOf(shown), cover.quad) > kSlack;
@@ -364,6 +383,8 @@ void CheckOverlaps(const std::vector<const ShownLetters*>& texts, std::vector<La
             const ShownLetters& a = *texts[i];
             const ShownLetters& b = *texts[j];
             if (!Meet(a.ink, b.ink)) continue;
+            const auto& [under, over] = a.seen.drawn < b.seen.drawn ? std::pair(&a, &b) : std::pair(&b, &a);
+            if (InTheNextOfItsStack(*under->seen.node, *over->seen.node)) continue;
             Rect worst{};
             for (const Rect& x : a.letters) {
                 for (const Rect& y : b.letters) {

@@ -54,6 +54,9 @@ function card({ x, y, scale, rotate, picture, kind, rarity = 0, name, lines = []
         lines.map((line, i) => words(line, 150, 305 + (i - (lines.length - 1) / 2) * 36, 27))));
 }
 
+/** A card face down, centred on (x, y). */
+const deck = (x, y, scale, rotate) => place({ x, y, scale, rotate }, place({ x: -160, y: -210 }, faces.card_back));
+
 const shrine = (level, x, y, picture, name) => place({ x: x - 112, y, scale: 0.7 },
     shrines[`Artifact_Level${level}`], place({ x: 72, y: 36 }, artifacts[picture]), (level < 3 ? words : inscription)(name, 160, 236, 32),
     [290, 324, 358].map((row, i) => rect(60 + i * 20, row, 200 - i * 40, 9, { rx: 4, fill: palette.text, opacity: 0.25 })));
@@ -68,9 +71,8 @@ const pages = say => ({
         haze({ x: 120, y: 490, radius: 130, color: palette.goldLight }),
         stop(120, 490, 'crossed-swords', 'attack'), stop(340, 450, 'open-treasure-chest', 'gold'),
         stop(560, 490, 'campfire', 'healing'), stop(712, 320, 'crowned-skull', 'curse'),
-        card({ x: 190, y: 205, scale: 0.56, rotate: -11, picture: 'card_parry', kind: 2, name: say('招架', 'Parry') }),
-        card({ x: 450, y: 205, scale: 0.56, rotate: 11, picture: 'card_hearth', kind: 3, rarity: 2, name: say('炉火', 'Hearth') }),
-        card({ x: 320, y: 185, scale: 0.62, picture: 'card_kindle', kind: 1, rarity: 1, name: say('引火', 'Kindle') }),
+        // The deck face down: at this size a face could not print its name and rules whole.
+        deck(190, 205, 0.56, -11), deck(450, 205, 0.56, 11), deck(320, 185, 0.62, 0),
         note(1, 72, 424), note(2, 576, 100), note(3, 630, 540),
     ]),
     guide_artifact_tips: scene('greece', [

@@ -49,8 +49,13 @@ TEST_F(FacesTest, NoTextOverflowsInEitherLanguage) {
                 Player().tarotManager().AddIntoTarotCards({line.ID});
             }
             card->FormatArgs = {&live, live};
-            card->SetDirty();
-            ExpectFits(card, line.ID);
+            // In battle the rules print at the card's size in the fan too, beside the name up its edge.
+            for (const CardLook look : {CardLook::Whole, CardLook::Fan}) {
+                card->SetLook(look);
+                card->SetDirty();
+                ExpectFits(card, line.ID);
+            }
+            card->SetLook(CardLook::Whole);
         }
         for (const ArtifactTable::Line& line : Table<ArtifactTable>().table) {
             if (line.IsHide) continue;

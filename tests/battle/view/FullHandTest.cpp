@@ -16,6 +16,8 @@ namespace {
 
 /// Less than this, in screen pixels, is the rim of rounding.
 constexpr float kSlack = 1.5f;
+/// The name ribbon's notched ends and its rim, in its own space.
+constexpr Vec2 kRibbonInset{12, 4};
 
 Rect Empty() { return {Vec2(INFINITY), Vec2(-INFINITY)}; }
 
@@ -124,6 +126,17 @@ TEST_P(FullHandTest, TenCardsLeaveTheControlsAndEachOthersNamesClear) {
         ASSERT_TRUE(name->IsActiveInHierarchy());
         const Ref<Text> text = name->GetComponent<Text>();
         ASSERT_FALSE(text->Letters().empty());
+        // Each letter, an upgrade's "+" too, lies on the ribbon: inside its rim and short of the notches at its ends.
+        const Ref<Node> ribbon = card.Find("SpineRibbon");
+        const Rect local = ribbon->LocalRect();
+        const Rect body{local.min + kRibbonInset, local.max - kRibbonInset};
+        for (const Text::Letter& letter : text->Letters()) {
+            for (const Vec2 corner : {letter.ink.min, letter.ink.max}) {
+                const Vec2 onRibbon = ribbon->ToLocal(name->World().Point(corner));
+                EXPECT_TRUE(Rect(body.min - kSlack, body.max + kSlack).Contains(onRibbon))
+                    << text->GetText() << " past its ribbon at " << onRibbon.x << ", " << onRibbon.y;
+            }
+        }
         for (std::size_t later = i + 1; later < hand.size(); ++later) {
             for (const Rect& cover : Drawn(*hand[later]->GetNode())) {
                 for (const Text::Letter& letter : text->Letters()) {

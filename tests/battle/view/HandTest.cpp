@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "battle/rules/GameController.h"
@@ -86,11 +87,9 @@ TEST(HandTest, ARefusedCardSaysWhyAndStaysInTheHand) {
 
 /// Every plate of a face is drawn with the text that it holds, and only then.
 void ExpectNoEmptyPlate(const Ref<Node>& card) {
-    constexpr std::pair<const char*, const char*> kPlates[] = {{"CardPanel", "TxtCardDesc"},
-                                                               {"ImgCardType", "TxtCardType"},
-                                                               {"CardRibbon", "TxtCardName"},
-                                                               {"SpineRibbon", "TxtSpineName"},
-                                                               {"Cost", "TxtEnergy"}};
+    constexpr std::pair<const char*, const char*> kPlates[] = {
+        {"CardPanel", "TxtCardDesc"},  {"HandPanel", "TxtHandDesc"},    {"ImgCardType", "TxtCardType"},
+        {"CardRibbon", "TxtCardName"}, {"SpineRibbon", "TxtSpineName"}, {"Cost", "TxtEnergy"}};
     for (const auto& [plate, text] : kPlates) {
         const Ref<Node> words = card->Find(text);
         const bool printed = words->IsActiveInHierarchy() && !words->GetComponent<Text>()->GetText().empty();
@@ -98,7 +97,7 @@ void ExpectNoEmptyPlate(const Ref<Node>& card) {
     }
 }
 
-TEST(HandTest, OnlyALiftedCardPrintsItsRulesAndNoLookShowsAnEmptyPlate) {
+TEST(HandTest, EveryLookPrintsTheLiveRulesAndNoneShowsAnEmptyPlate) {
     Driver driver;
     driver.Start();
     EnterBattle(driver, 101);
@@ -106,28 +105,39 @@ TEST(HandTest, OnlyALiftedCardPrintsItsRulesAndNoLookShowsAnEmptyPlate) {
     driver.Wait(2);
     const Ref<Node> card = Hero().cardInHand()[0]->AttachedGO;
     const auto shown = [&](const char* text) { return card->Find(text)->IsActiveInHierarchy(); };
-    // In the fan the name runs up the edge that the next card leaves showing.
-    EXPECT_FALSE(shown("TxtCardDesc"));
+    const auto words = [&](const char* text) { return card->Find(text)->GetComponent<Text>(); };
+    // In the fan the name runs up the edge that the next card leaves showing, and the rules print beside it.
     EXPECT_TRUE(shown("TxtSpineName"));
     EXPECT_TRUE(shown("TxtEnergy"));
+    EXPECT_TRUE(shown("TxtHandDesc"));
+    EXPECT_FALSE(shown("TxtCardName"));
+    const std::string rules = words("TxtHandDesc")->GetText();
+    EXPECT_THAT(rules, testing::HasSubstr("<color=#"));
     ExpectNoEmptyPlate(card);
+
     driver.Press(driver.Reach(card));
     driver.Wait(0.3f);
-    EXPECT_TRUE(shown("TxtCardDesc"));
     EXPECT_TRUE(shown("TxtCardName"));
+    EXPECT_FALSE(shown("TxtHandDesc"));
+    EXPECT_EQ(words("TxtCardDesc")->GetText(), rules);
+    EXPECT_EQ(words("TxtCardName")->caption, "");
     ExpectNoEmptyPlate(card);
-    // Following the finger at half size, it is a picture alone.
+
+    // Following the finger at half size, it is whole, and its texts say why they are small.
     driver.MoveTo(driver.Machine().ScreenSize() * Vec2(0.5f, 0.6f));
     driver.Wait(0.3f);
-    EXPECT_FALSE(shown("TxtCardDesc"));
-    EXPECT_FALSE(shown("TxtSpineName"));
-    EXPECT_FALSE(shown("TxtEnergy"));
+    for (const char* text : {"TxtCardName", "TxtEnergy", "TxtCardDesc"}) {
+        EXPECT_TRUE(shown(text)) << text;
+        EXPECT_NE(words(text)->caption, "") << text;
+    }
     ExpectNoEmptyPlate(card);
+
     driver.MoveTo(driver.Reach(card));
     driver.Release();
     driver.Wait(1);
-    EXPECT_FALSE(shown("TxtCardDesc"));
+    EXPECT_TRUE(shown("TxtHandDesc"));
     EXPECT_TRUE(shown("TxtSpineName"));
+    EXPECT_EQ(words("TxtCardName")->caption, "");
     ExpectNoEmptyPlate(card);
     EXPECT_EQ(driver.Faults(), std::vector<std::string>{});
 }

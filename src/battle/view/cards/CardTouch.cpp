@@ -64,7 +64,7 @@ void CanBeDrag::OnDrag(const PointerEvent& event) {
     if (mMoveDistance < kFollowDistance) return;
     card.detached->DetachedPosition = event.WorldPosition();
     card.detached->DetachedScale = 0.5f;
-    card.cardUI->SetLook(CardLook::Bare);
+    card.cardUI->SetLook(CardLook::Dragged);
 }
 
 void CanBeDrag::OnPointerUp(const PointerEvent& event) {

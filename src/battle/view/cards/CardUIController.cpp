@@ -56,7 +56,7 @@ void CardUIController::Start() {
     CardModel->FormatArgs = {this, *this};
     CardModel->SetCardData(mData);
     CardModel->GetNode()->SetAsFirstSibling();
-    // The fan and the flights show a card too small to read; the lifted card shows its rules.
+    // The fan and the flights show a card at the hand's scale, its name up the edge that a neighbour leaves.
     CardModel->SetLook(CardLook::Fan);
     RefreshCardUI();
 }

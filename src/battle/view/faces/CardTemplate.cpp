@@ -26,9 +26,16 @@ constexpr int kTipsDefend = 2;
 constexpr int kTipsTarot = 4;
 constexpr float kFadeSeconds = 0.5f;
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0};
-/// The name up the left edge in the fan: its length and breadth, and its turn.
+/// The name up the left edge in the fan: its length and breadth, and its turn. Upright, a line holds one character,
+/// so that an upgrade's "+" takes a line of its own rather than reaching past the ribbon's side.
 constexpr Vec2 kSpine{262, 50};
+constexpr float kUprightBreadth = 36;
 constexpr float kSpineDegrees = 90;
+/// The rules in the fan: the top of their box, where the picture starts, and how far long rules may climb over the
+/// picture, clear of the type's seal. The panel reaches this far above its text.
+constexpr float kHandRulesTop = -18, kHandRulesHighest = 140, kHandPanelRim = 6;
+/// Why a dragged card's texts may be small.
+constexpr const char* kDraggedCaption = "the dragged card, at half size under the finger; it is read when lifted";
 /// By card level.
 constexpr std::array kNameColors{Color{}, Color::Rgb(0x1A0000), Color::Rgb(0x8CC838)};
 
@@ -49,6 +56,7 @@ void CardTemplate::Bind(Binder& bind) {
     bind(mImgCardPicture, "CardPicture");
     bind(mImgCardBg, "CardBg");
     bind(mImgCardPanel, "CardPanel");
+    bind(mImgHandPanel, "HandPanel");
     bind(mImgCardRibbon, "CardRibbon");
     bind(mImgSpineRibbon, "SpineRibbon");
     bind(mImgCost, "Cost");
@@ -61,6 +69,7 @@ void CardTemplate::Bind(Binder& bind) {
     bind(mTxtCardType, "TxtCardType");
     bind(mTxtEnergy, "TxtEnergy");
     bind(mTxtCardDesc, "TxtCardDesc");
+    bind(mTxtHandDesc, "TxtHandDesc");
     bind(mTarotContent, "TarotContent");
     bind(mObjTarotUnlock, "ObjTarotUnlock");
     bind(mImgTarotPic, "TarotPicture");
@@ -101,25 +110,20 @@ void CardTemplate::ShowBuffDesc() {
     mTips->Show(line ? line->desc2 : "");
 }
 
-void CardTemplate::ShowTexts(bool rules, bool name) {
-    mTxtCardDesc->SetActive(rules);
-    mTxtCardType->SetActive(rules);
-    mTxtCardName->SetActive(name);
-    mTxtEnergy->SetActive(name);
-}
-
-void CardTemplate::ShowType(bool shown) { mTxtCardType->SetActive(shown); }
-
 void CardTemplate::SetLook(CardLook look) {
     const auto show = [](bool shown, std::initializer_list<Ref<Node>> parts) {
         for (const Ref<Node>& part : parts) part->SetActive(shown);
     };
-    show(look == CardLook::Whole,
-         {mImgCardPanel->GetNode(), mTxtCardDesc->GetNode(), mImgCardRibbon->GetNode(), mTxtCardName->GetNode()});
-    show(look == CardLook::Fan, {mImgSpineRibbon->GetNode(), mTxtSpineName->GetNode()});
-    // The type's seal, or a curse's brambles, still marks a card in the fan; its tag sits below the screen's edge.
-    show(look != CardLook::Bare,
-         {mImgCost->GetNode(), mTxtEnergy->GetNode(), mImgCardType->GetNode(), mTxtCardType->GetNode()});
+    mLook = look;
+    const bool fan = look == CardLook::Fan;
+    ShowLaurels();
+    show(!fan, {mImgCardPanel->GetNode(), mTxtCardDesc->GetNode(), mImgCardRibbon->GetNode(), mTxtCardName->GetNode()});
+    show(fan,
+         {mImgHandPanel->GetNode(), mTxtHandDesc->GetNode(), mImgSpineRibbon->GetNode(), mTxtSpineName->GetNode()});
+    // The texts of the whole look have no caption of their own: only a card under the finger may print small.
+    const std::string caption = look == CardLook::Dragged ? kDraggedCaption : "";
+    for (Text* text : {mTxtCardName.Get(), mTxtEnergy.Get(), mTxtCardDesc.Get(), mTxtCardType.Get()})
+        text->caption = caption;
 }
 
 void CardTemplate::FillView() {
@@ -134,9 +138,15 @@ void CardTemplate::FillView() {
     const bool isTarot = line->TipsType == kTipsTarot;
     mCardContent->SetActive(!isTarot);
     mTarotContent->SetActive(isTarot);
-    mObjUpgraded->SetActive(line->CardLevel == 2);
+    ShowLaurels();
     isTarot ? FillTarot(*line) : FillCard(*line);
     FadeGlow(isTarot ? *mTarotGlow : *mGlowImg, line->rarity);
+}
+
+// In the fan the name's ribbon runs up the edge where an upgraded card's laurels grow; its green name says it there.
+void CardTemplate::ShowLaurels() {
+    const Line* line = Table<CardInfoTable>().Find(CardID());
+    mObjUpgraded->SetActive(line && line->CardLevel == 2 && mLook != CardLook::Fan);
 }
 
 void CardTemplate::FillCard(const Line& line) {
@@ -158,7 +168,10 @@ void CardTemplate::FillCard(const Line& line) {
     UtilExtension::SetSprite(mImgSpineRibbon, ribbon);
     UtilExtension::SetSprite(mImgRarity, fmt::format("card_rarity_{}", line.rarity));
     FillCost();
-    mTxtCardDesc->SetText(Description(line));
+    const std::string rules = Description(line);
+    mTxtCardDesc->SetText(rules);
+    mTxtHandDesc->SetText(rules);
+    LayOutHandRules();
     mTxtCardType->SetText(Localize(line.cardTypeText));
 }
 
@@ -167,8 +180,24 @@ void CardTemplate::LayOutSpine() {
     const Ref<Node> spine = mTxtSpineName->GetNode();
     const bool upright = UtilExtension::IsChinese();
     spine->SetRotation(upright ? 0 : kSpineDegrees);
-    spine->SetSizeDelta(upright ? Vec2(kSpine.y, kSpine.x) : kSpine);
+    spine->SetSizeDelta(upright ? Vec2(kUprightBreadth, kSpine.x) : kSpine);
     mTxtSpineName->SetWrap(upright);
+}
+
+// The fan prints the rules at the hand's scale beside the name, where long ones need more lines than the panel holds:
+// their box and the panel then grow up over the picture.
+void CardTemplate::LayOutHandRules() {
+    const Ref<Node> text = mTxtHandDesc->GetNode();
+    const float bottom = text->LocalPosition().y - text->Size().y / 2;
+    const float top = std::clamp(bottom + mTxtHandDesc->PreferredHeight(), kHandRulesTop, kHandRulesHighest);
+    text->SetSize({text->Size().x, top - bottom});
+    text->SetLocalPosition({text->LocalPosition().x, (top + bottom) / 2});
+
+    const Ref<Node> panel = mImgHandPanel->GetNode();
+    const float panelBottom = panel->LocalPosition().y - panel->Size().y / 2;
+    const float panelTop = top + kHandPanelRim;
+    panel->SetSize({panel->Size().x, panelTop - panelBottom});
+    panel->SetLocalPosition({panel->LocalPosition().x, (panelTop + panelBottom) / 2});
 }
 
 void CardTemplate::FillTarot(const Line& line) {

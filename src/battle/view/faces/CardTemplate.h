@@ -24,15 +24,15 @@ public:
     virtual int CostSp() const = 0;
 };
 
-/// How much of itself a face in battle shows. Each look draws a plate only with the text it holds.
+/// How a face in battle lays itself out. Each look draws a plate only with the text it holds.
 enum class CardLook {
     /// Every part, as in a list.
     Whole,
-    /// In the fan, where the next card lies over all but the left edge: the cost, the type, and the name up that
-    /// edge; no rules, since they would be too small to read and mostly covered.
+    /// In the fan, where the next card may lie over all but the left edge: the cost, and the name up that edge, stay
+    /// clear of it; the rules print beside the name, at the hand's scale.
     Fan,
-    /// Too small to print anything, as while it is dragged: the picture in its frame.
-    Bare,
+    /// Every part, as while it follows the finger at half size; its texts are captions there.
+    Dragged,
 };
 
 /// The one card face, 300 x 400. It takes no taps: its host does.
@@ -57,10 +57,6 @@ public:
     void SetBuffDescParentScale(float scale) { mTips->Popup()->SetScale(scale); }
     void SetBuffDescParentRotation(float degrees) { mTips->Popup()->SetRotation(degrees); }
     void SetBuffDescParentPosition(Vec2 position) { mTips->Popup()->SetLocalPosition(position); }
-    /// Shows or hides the rules text and the type, and the name and the cost, for a card too small to print them.
-    void ShowTexts(bool rules, bool name);
-    /// The type alone: its tag is small, and only a large card can print it.
-    void ShowType(bool shown);
     void SetLook(CardLook look);
 
     /// With a source the face prints live numbers, and without one the card's own texts.
@@ -75,15 +71,17 @@ private:
     void FillTarot(const Line& line);
     void FillCost();
     void LayOutSpine();
+    void ShowLaurels();
+    void LayOutHandRules();
     std::string Description(const Line& line) const;
     void FadeGlow(Image& glow, int rarity) const;
 
     Ref<Node> mFront;
     Ref<Node> mCardContent, mObjUpgraded;
     Ref<RawImage> mImgCardPicture;
-    Ref<Image> mImgCardBg, mImgCardPanel, mImgCardRibbon, mImgSpineRibbon, mImgCost, mImgCardType, mImgRarity,
-        mImgCardBack, mGlowImg;
-    Ref<Text> mTxtCardName, mTxtSpineName, mTxtCardType, mTxtEnergy, mTxtCardDesc;
+    Ref<Image> mImgCardBg, mImgCardPanel, mImgHandPanel, mImgCardRibbon, mImgSpineRibbon, mImgCost, mImgCardType,
+        mImgRarity, mImgCardBack, mGlowImg;
+    Ref<Text> mTxtCardName, mTxtSpineName, mTxtCardType, mTxtEnergy, mTxtCardDesc, mTxtHandDesc;
     Ref<Node> mTarotContent, mObjTarotUnlock;
     Ref<RawImage> mImgTarotPic;
     Ref<Image> mTarotGlow;
@@ -92,6 +90,7 @@ private:
 
     CardPtr mCardData;
     bool mGlowing = false;
+    CardLook mLook = CardLook::Whole;
 };
 
 }  // namespace dusk
