@@ -37,7 +37,11 @@ protected:
             {"language_Index": "store_run_kept", "language_des_Chinese": "",
             "language_des_English": "Run in {0} as {1}"},
             {"language_Index": "store_made_again", "language_des_Chinese": "",
-            "language_des_English": "Made again: {0}"}])");
+            "language_des_English": "Made again: {0}"},
+            {"language_Index": "store_profile_replaced", "language_des_Chinese": "",
+            "language_des_English": "New profile; old in {0} as {1}"},
+            {"language_Index": "store_run_unowned", "language_des_Chinese": "",
+            "language_des_English": "Its run in {0} as {1}"}])");
     }
     void Restart() { PlayerTest::Restart(SetTables); }
     /// The stored run with one member replaced.
@@ -231,7 +235,7 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsToldOnceWithWhereItIsKept) {
     Restart();
     const std::vector<std::string> told = Player().TakeStoreNotices();
     ASSERT_EQ(told.size(), 1);
-    EXPECT_THAT(told[0], StartsWith("Profile in " + Store().File().string() + " as Unreadable.GameData."));
+    EXPECT_THAT(told[0], StartsWith("New profile; old in " + Store().File().string() + " as Unreadable.GameData."));
     EXPECT_TRUE(IsKeptAside("{\"Crystal\": 12"));
     EXPECT_THAT(Player().TakeStoreNotices(), testing::IsEmpty());
     Restart();
@@ -279,8 +283,28 @@ TEST_F(StorageTest, AProfileOfAnotherKindIsKeptBeforeItIsReplaced) {
         Restart();
         ASSERT_TRUE(bytes.has_value());
         EXPECT_TRUE(IsKeptAside(*bytes)) << value;
-        EXPECT_THAT(Player().TakeStoreNotices(), ElementsAre(StartsWith("Profile in ")));
+        EXPECT_THAT(Player().TakeStoreNotices(), ElementsAre(StartsWith("New profile; old in ")));
     }
+}
+
+TEST_F(StorageTest, TheRunOfAProfileCutInHalfIsKeptAsideAndToldWithIt) {
+    StartRun();
+    Player().SaveGameData();
+    const std::string key = RunKey();
+    Store().SetString("00:00:01", StoredRunWith("GameStartTime", R"("2000/01/01 00:00:00")"));
+    const std::string run = Store().GetString(key);
+    const std::string profile = Store().GetString("GameData");
+    Store().SetString("GameData", profile.substr(0, profile.size() / 2));
+    Restart();
+
+    EXPECT_THAT(Player().TakeStoreNotices(),
+                ElementsAre(StartsWith("New profile; old in "),
+                            StartsWith("Its run in " + Store().File().string() + " as Unreadable." + key)));
+    EXPECT_TRUE(IsKeptAside(run));
+    EXPECT_FALSE(IsKeptAside(Store().GetString("00:00:01")));
+    EXPECT_FALSE(Player().HasStoredRun());
+    Restart();
+    EXPECT_THAT(Player().TakeStoreNotices(), testing::IsEmpty());
 }
 
 TEST_F(StorageTest, AWonDungeonPointIsRecordedInItsOwnRunOnly) {
