@@ -48,16 +48,22 @@ public:
     ~Process() { Stop(); }
 
     /// The exit code, or -1 after a crash.
-    int Wait() {
-        int status = 0;
-        waitpid(std::exchange(mId, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int Wait() { return Reap(0) ? mExitCode : -1; }
+    /// Whether it has ended, without waiting.
+    bool HasEnded() { return Reap(WNOHANG); }
     int Stop() { return mId != 0 && kill(mId, SIGTERM) == 0 ? Wait() : -1; }
     std::string Output() const { return ReadFile(mOutput).value_or(""); }
 
 private:
+    bool Reap(int options) {
+        int status = 0;
+        if (mId != 0 && waitpid(mId, &status, options) != mId) return false;
+        if (std::exchange(mId, 0) != 0) mExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return true;
+    }
+
     pid_t mId = 0;
+    int mExitCode = -1;
     std::filesystem::path mOutput;
 };
 
@@ -197,17 +203,19 @@ TEST_F(DesktopTest, UnderAFileSizeLimitItPlaysOn) {
 
 TEST_F(DesktopTest, ALogThatNoOneReadsIsDroppedAndTheGamePlaysOn) {
     Process game = Run({"SDL_VIDEODRIVER=offscreen"}, {"--data-dir", mFolder / "data", "--verbose"}, {}, false);
-    ASSERT_TRUE(Eventually([&] { return IsSaved(); }, 60s));
+    ASSERT_TRUE(Eventually([&] { return IsSaved() || game.HasEnded(); }, 60s));
+    EXPECT_TRUE(IsSaved());
     EXPECT_EQ(game.Stop(), 0);
 }
 
 TEST_F(DesktopTest, AWrongSizeIsBlamedInOneLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"16384x16384", "threefold: a window of 16384 × 16384 is larger than the display, of at most 8192 × 8192\n"},
-        {"1920x", "--size: give the width and height in pixels, such as 1920x1080\n"},
+        {"16384x16384", "threefold: a window of 16384 × 16384 is larger than the display, of at most 3840 × 2160\n"},
+        {"1920x", "--size: give the width and height in pixels, from 1 to 16384, such as 1920x1080\n"},
     };
     for (const auto& [size, said] : cases) {
         Process game = Run({"SDL_VIDEODRIVER=offscreen"}, {"--size", size, "--data-dir", mFolder / "data"});
+        ASSERT_TRUE(Eventually([&] { return game.HasEnded(); }, 20s)) << size;
         EXPECT_NE(game.Wait(), 0) << size;
         EXPECT_THAT(game.Output(), testing::StartsWith(said)) << size;
     }

@@ -5,27 +5,28 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace dusk {
 namespace {
 
-/// The offscreen driver shows nothing, and the display it names is a stand-in smaller than the pictures that are
-/// drawn there; it may draw up to this in each direction.
-constexpr int kLargestOffscreenSide = 8192;
+/// The offscreen driver shows nothing, and names a stand-in display smaller than the pictures drawn there; it is
+/// taken for the largest display that is commonly attached, 4K.
+constexpr std::pair<int, int> kOffscreenDisplay{3840, 2160};
 
 /// The largest width and the largest height among the displays, in pixels.
 std::pair<int, int> LargestDisplay() {
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
-        return {kLargestOffscreenSide, kLargestOffscreenSide};
-    }
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") return kOffscreenDisplay;
     std::pair<int, int> largest{0, 0};
     for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
         SDL_DisplayMode mode{};
         if (SDL_GetDesktopDisplayMode(display, &mode) != 0) continue;
         largest = {std::max(largest.first, mode.w), std::max(largest.second, mode.h)};
     }
-    return largest;
+    // A display that tells no size sets no limit.
+    constexpr int kNone = std::numeric_limits<int>::max();
+    return largest.first > 0 && largest.second > 0 ? largest : std::pair{kNone, kNone};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "engine/platform/HeadlessPlatform.h"
 #include "engine/storage/Files.h"
 #include "framework/core/UIMsgMgr.h"
 #include "player/backend/ServerDefine.h"
@@ -41,7 +42,9 @@ protected:
             {"language_Index": "store_profile_replaced", "language_des_Chinese": "",
             "language_des_English": "New profile; old in {0} as {1}"},
             {"language_Index": "store_run_unowned", "language_des_Chinese": "",
-            "language_des_English": "Its run in {0} as {1}"}])");
+            "language_des_English": "Its run in {0} as {1}"},
+            {"language_Index": "store_held_elsewhere", "language_des_Chinese": "",
+            "language_des_English": "Held by another: {0}"}])");
     }
     void Restart() { PlayerTest::Restart(SetTables); }
     /// The stored run with one member replaced.
@@ -110,6 +113,23 @@ TEST_F(StorageTest, AStoreWhoseFolderIsRemovedWhilePlayingIsMadeAgainAndTheHomeS
     Restart();
     EXPECT_EQ(Player().GameData().Crystal, 7);
     EXPECT_EQ(Player().PlayerData().Gold, 123);
+}
+
+TEST_F(StorageTest, AFolderThatAnotherGameMadeAgainIsLeftToItAndTheHomeScreenSaysSoOnce) {
+    struct HeldByAnother : HeadlessPlatform {
+        bool HoldDataFolder() override { return false; }
+    } machine;
+    StartRun();
+    Player().TakeStoreNotices();
+    std::filesystem::remove_all(Store().File().parent_path());
+    Platform::Use(machine);
+    for (const int crystal : {7, 8}) {
+        Player().AddCrystal(crystal);
+        Player().SaveGameData();
+    }
+    EXPECT_THAT(Player().TakeStoreNotices(), testing::ElementsAre("Held by another: " + Store().File().string()));
+    EXPECT_FALSE(std::filesystem::exists(Store().File()));
+    Services::Shutdown();
 }
 
 TEST_F(StorageTest, RecordsComeBackIdentical) {
