@@ -5,6 +5,7 @@
 #include "app/Wiring.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/ScratchFolder.h"
 #include "framework/core/SceneDef.h"
 #include "framework/core/WindowDef.h"
 #include "tables/TableData.h"
@@ -42,6 +43,8 @@ std::string MissingTemplate() {
 }  // namespace
 
 void StartGame() {
+    // Before the store opens, which may make a copy of its own.
+    ScratchFolder::RemoveLeftOvers();
     WirePlayer();
     WireMap();
 

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/Game.h"
+#include "app/SizeOption.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DesktopPlatform.h"
@@ -10,20 +11,17 @@ int main(int argc, char** argv) try {
     using namespace dusk;
     Window::Options window{.title = "Threefold Dusk 三重黄昏"};
     std::filesystem::path dataFolder;
-    std::pair size(window.width, window.height);
     bool verbose = false;
 
     // Named, so that the usage line shows the program's name and not the path it was started from.
     CLI::App command("Threefold Dusk. F11 toggles full screen, and F9 shows the log.", "threefold");
     command.add_option("--data-dir", dataFolder, "Where the player's data is kept")->type_name("DIR");
-    command.add_option("--size", size, "The window's size in pixels, such as 1920x1080")
-        ->delimiter('x')
-        ->check(CLI::Range(1, 16384).description(""))
-        ->type_name("WxH");
+    AddSizeOption(
+        command, [&window](int width, int height) { window.width = width, window.height = height; },
+        "The window's size in pixels, such as 1920x1080", 1, 16384);
     command.add_flag("--fullscreen", window.fullscreen, "Start in full screen");
     command.add_flag("--verbose", verbose, "Print the whole log");
     CLI11_PARSE(command, argc, argv);
-    std::tie(window.width, window.height) = size;
     // Errors are printed too, so that damaged content or a store that cannot be written is seen without asking.
     Log::SetPrintLevel(verbose ? Log::Level::Debug : Log::Level::Error);
 

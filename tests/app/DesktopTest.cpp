@@ -21,7 +21,8 @@ using namespace std::chrono_literals;
 // A 4:3 window, so that the picture has a bar above and below it.
 constexpr int kWidth = 640, kHeight = 360, kBar = 60;
 
-/// A child process whose output goes to a file. It is stopped when this goes.
+/// A child process whose output goes to a file, or with none to a pipe that no one reads. It is stopped when this
+/// goes.
 class Process {
 public:
     Process(std::vector<std::string> command, std::filesystem::path output) : mOutput(std::move(output)) {
@@ -29,10 +30,17 @@ public:
         std::ranges::transform(command, arguments.begin(), [](std::string& word) { return word.data(); });
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, mOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int closed[2] = {-1, -1};
+        if (!mOutput.empty()) {
+            posix_spawn_file_actions_addopen(&actions, 1, mOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        } else if (pipe2(closed, O_CLOEXEC) == 0) {
+            posix_spawn_file_actions_adddup2(&actions, closed[1], 1);
+        }
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         const int error = posix_spawnp(&mId, arguments[0], &actions, nullptr, arguments.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
+        for (const int end : closed)
+            if (end >= 0) close(end);
         if (error != 0) throw std::runtime_error("cannot run " + command[0]);
     }
     Process(const Process&) = delete;
@@ -40,16 +48,22 @@ public:
     ~Process() { Stop(); }
 
     /// The exit code, or -1 after a crash.
-    int Wait() {
-        int status = 0;
-        waitpid(std::exchange(mId, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int Wait() { return Reap(0) ? mExitCode : -1; }
+    /// Whether it has ended, without waiting.
+    bool HasEnded() { return Reap(WNOHANG); }
     int Stop() { return mId != 0 && kill(mId, SIGTERM) == 0 ? Wait() : -1; }
     std::string Output() const { return ReadFile(mOutput).value_or(""); }
 
 private:
+    bool Reap(int options) {
+        int status = 0;
+        if (mId != 0 && waitpid(mId, &status, options) != mId) return false;
+        if (std::exchange(mId, 0) != 0) mExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return true;
+    }
+
     pid_t mId = 0;
+    int mExitCode = -1;
     std::filesystem::path mOutput;
 };
 
@@ -102,8 +116,9 @@ protected:
     }
     /// The game in the test's folder, with `settings` in its environment: "NAME=value" sets one and "NAME" unsets it.
     /// No file it writes can grow beyond `largestFile` bytes, when that is given.
+    /// Unheard, its output goes to a pipe that no one reads.
     Process Run(const std::vector<std::string>& settings, const std::vector<std::string>& arguments,
-                std::optional<int> largestFile = {}) const {
+                std::optional<int> largestFile = {}, bool isHeard = true) const {
         std::vector<std::string> command;
         if (largestFile) command = {"prlimit", fmt::format("--fsize={}", *largestFile)};
         command.insert(command.end(), {"env", "-C", mFolder, "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"});
@@ -112,10 +127,18 @@ protected:
             if (!isSet(setting)) command.insert(command.end(), {"-u", setting});
         command.insert(command.end(), {"LANG=C", "LANGUAGE=en", "XDG_RUNTIME_DIR=" + mFolder.string()});
         std::ranges::copy_if(settings, std::back_inserter(command), isSet);
-        command.insert(command.end(),
-                       {ProgramFolder() / "threefold", "--size", fmt::format("{}x{}", kWidth, kHeight + 2 * kBar)});
+        command.push_back(ProgramFolder() / "threefold");
+        if (std::ranges::find(arguments, "--size") == arguments.end())
+            command.insert(command.end(), {"--size", fmt::format("{}x{}", kWidth, kHeight + 2 * kBar)});
         command.insert(command.end(), arguments.begin(), arguments.end());
-        return {command, mFolder / "game.log"};
+        return {command, isHeard ? mFolder / "game.log" : std::filesystem::path()};
+    }
+
+    /// Whether the game in the test's folder has saved a profile.
+    bool IsSaved() const {
+        const std::filesystem::path store = mFolder / "data/prefs.sqlite3";
+        const std::string bytes = ReadFile(store).value_or("") + ReadFile(store.string() + "-wal").value_or("");
+        return bytes.find("GameData") != std::string::npos;
     }
 
     TemporaryFolder mTemporary;
@@ -173,14 +196,29 @@ TEST_F(DesktopTest, TheDataFolderIsTheUsersOwnOrNamedAndNeverTheCurrentOne) {
 TEST_F(DesktopTest, UnderAFileSizeLimitItPlaysOn) {
     // The sound library's shared memory alone is larger; the store and the log are smaller.
     Process game = Run({"SDL_VIDEODRIVER=offscreen"}, {"--data-dir", mFolder / "data"}, 1 << 20);
-    const auto saved = [&] {
-        const std::filesystem::path store = mFolder / "data/prefs.sqlite3";
-        const std::string bytes = ReadFile(store).value_or("") + ReadFile(store.string() + "-wal").value_or("");
-        return bytes.find("GameData") != std::string::npos;
-    };
-    ASSERT_TRUE(Eventually(saved, 60s)) << game.Output();
+    ASSERT_TRUE(Eventually([&] { return IsSaved(); }, 60s)) << game.Output();
     std::this_thread::sleep_for(2s);
     EXPECT_EQ(game.Stop(), 0) << game.Output();
+}
+
+TEST_F(DesktopTest, ALogThatNoOneReadsIsDroppedAndTheGamePlaysOn) {
+    Process game = Run({"SDL_VIDEODRIVER=offscreen"}, {"--data-dir", mFolder / "data", "--verbose"}, {}, false);
+    ASSERT_TRUE(Eventually([&] { return IsSaved() || game.HasEnded(); }, 60s));
+    EXPECT_TRUE(IsSaved());
+    EXPECT_EQ(game.Stop(), 0);
+}
+
+TEST_F(DesktopTest, AWrongSizeIsBlamedInOneLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"16384x16384", "threefold: a window of 16384 × 16384 is larger than the display, of at most 3840 × 2160\n"},
+        {"1920x", "--size: give the width and height in pixels, from 1 to 16384, such as 1920x1080\n"},
+    };
+    for (const auto& [size, said] : cases) {
+        Process game = Run({"SDL_VIDEODRIVER=offscreen"}, {"--size", size, "--data-dir", mFolder / "data"});
+        ASSERT_TRUE(Eventually([&] { return game.HasEnded(); }, 20s)) << size;
+        EXPECT_NE(game.Wait(), 0) << size;
+        EXPECT_THAT(game.Output(), testing::StartsWith(said)) << size;
+    }
 }
 
 TEST_F(DesktopTest, AGameThatCannotLockItsDataFolderSaysSoInOneLineAndFails) {

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "engine/storage/Files.h"
 #include "playtest/Driver.h"
+#include "support/engine/TemporaryRoot.h"
 #include "support/engine/TestContent.h"
 
 namespace dusk {
@@ -46,6 +47,16 @@ TEST(StartTest, AGameWithoutItsHomeOrItsKitStopsAndNamesThePackage) {
                                              fmt::format("the package \"{}\" cannot be opened (in ", package))))
             << package;
     }
+}
+
+TEST(StartTest, ACopyOfTheStoreThatACrashLeftGoesAtStart) {
+    const TemporaryFolder folder;
+    const TemporaryRoot root(folder.path / "tmp");
+    std::filesystem::create_directory(folder.path / "tmp/threefold-store-left");
+    Driver driver;
+    driver.StartEngine();
+    StartGame();
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "tmp/threefold-store-left"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/SizeOption.h"
 #include "playtest/LayoutCheck.h"
 #include "playtest/Script.h"
 #include "playtest/Show.h"
@@ -18,12 +19,11 @@ struct Playtest {
 };
 
 void AddCommonOptions(CLI::App& app, Driver::Options& options) {
-    const auto setSize = [&options](std::pair<int, int> size) { std::tie(options.width, options.height) = size; };
     app.add_option("--data-dir", options.dataFolder, "Where the player's data is kept; temporary by default");
     app.add_option("--lang", options.language, "The machine's language")->check(CLI::IsMember({"Chinese", "English"}));
-    app.add_option_function<std::pair<int, int>>("--size", setSize, "The screen's size, as WxH")
-        ->delimiter('x')
-        ->check(CLI::Range(16, 8192));
+    AddSizeOption(
+        app, [&options](int width, int height) { options.width = width, options.height = height; },
+        "The screen's size, as WxH", 16, 8192);
     app.add_option("--seed", options.seed, "Seeds the machine's random source");
     app.add_flag_callback("--verbose", [] { Log::SetPrintLevel(Log::Level::Debug); }, "Print the whole log");
 }

@@ -37,7 +37,17 @@ std::string_view Environment(const char* name) {
     return value ? value : "";
 }
 
+/// The system would end the game at a write past a file-size limit (as a shared-memory file of the sound library's
+/// makes at launch) and at a write to a closed pipe (a log read by `head`, say). Ignored, the write fails instead: one
+/// to a file as on a full disk, and one to the log is dropped.
+void IgnoreWriteSignals() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 std::filesystem::path MakeDataFolder(std::filesystem::path folder) {
+    // First of all, since the window, the sound and the store all write files.
+    IgnoreWriteSignals();
     if (folder.empty()) {
         const std::filesystem::path home = UserDataHome(Environment("XDG_DATA_HOME"), Environment("HOME"));
         if (home.empty())
@@ -68,8 +78,6 @@ DesktopPlatform::DesktopPlatform(const Window::Options& window, std::filesystem:
     SDL_StopTextInput();
     MeasureWindow();
 }
-
-bool DesktopPlatform::IgnoreFileSizeSignal() { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }
 
 float DesktopPlatform::BeginFrame() {
     mEvents.clear();

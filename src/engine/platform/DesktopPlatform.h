@@ -28,19 +28,15 @@ public:
     std::optional<std::string> Setting(const std::string& name) const override;
     bool HasSpeakers() const override { return true; }
     std::filesystem::path DataFolder() override { return mDataFolder; }
+    bool HoldDataFolder() override { return mDataLock.HoldAgain(mDataFolder); }
 
 private:
-    /// Under a file-size limit the system would end the game at the first write past it, as a shared-memory file of
-    /// the sound library's makes at launch. Ignored, the write fails instead, as on a full disk.
-    static bool IgnoreFileSizeSignal();
     bool OpenInBrowser(const std::string& url) override;
     void MeasureWindow();
     void Translate(const SDL_Event& event);
     void TranslateKey(const SDL_Event& event);
     Vec2 ToPicture(int windowX, int windowY) const;
 
-    /// First, since the window, the sound and the store all write files.
-    bool mFileSizeSignalIgnored = IgnoreFileSizeSignal();
     std::filesystem::path mDataFolder;
     /// Two games on one folder would overwrite each other's saves.
     FolderLock mDataLock;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,5 +23,23 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
 }
 
 FolderLock::~FolderLock() { close(mDescriptor); }
+
+bool FolderLock::HoldAgain(const std::filesystem::path& folder) {
+    // The open descriptor keeps the held folder's number from being given to a new one while it lives.
+    struct stat held{}, there{};
+    if (fstat(mDescriptor, &held) == 0 && stat(folder.c_str(), &there) == 0 && held.st_dev == there.st_dev &&
+        held.st_ino == there.st_ino) {
+        return true;
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    try {
+        FolderLock made(folder);
+        std::swap(mDescriptor, made.mDescriptor);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
 
 }  // namespace dusk

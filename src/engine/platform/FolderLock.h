@@ -14,6 +14,10 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    /// Where `folder` is no longer the one held (it was removed or moved, and perhaps made again), makes it and holds
+    /// it instead, before anything is written there. False, holding the old one still, when another game holds it.
+    bool HoldAgain(const std::filesystem::path& folder);
+
 private:
     int mDescriptor;
 };

@@ -79,6 +79,9 @@ public:
 
     /// The writable folder that holds the player's data. It exists once this returns.
     virtual std::filesystem::path DataFolder() = 0;
+    /// Makes the data folder again where it was removed while the game ran, and keeps other games out of it again.
+    /// False when another running game has made it and holds it. A platform that keeps no one out has nothing to do.
+    virtual bool HoldDataFolder() { return true; }
     /// The read-only folder of asset packages: by default "packages" beside the program's folder.
     const std::filesystem::path& PackageFolder() const { return mPackageFolder; }
     void SetPackageFolder(std::filesystem::path folder) { mPackageFolder = std::move(folder); }

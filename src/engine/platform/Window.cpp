@@ -1,10 +1,35 @@
 #include "engine/platform/Window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
+#include <fmt/core.h>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace dusk {
+namespace {
+
+/// The offscreen driver shows nothing, and names a stand-in display smaller than the pictures drawn there; it is
+/// taken for the largest display that is commonly attached, 4K.
+constexpr std::pair<int, int> kOffscreenDisplay{3840, 2160};
+
+/// The largest width and the largest height among the displays, in pixels.
+std::pair<int, int> LargestDisplay() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") return kOffscreenDisplay;
+    std::pair<int, int> largest{0, 0};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDesktopDisplayMode(display, &mode) != 0) continue;
+        largest = {std::max(largest.first, mode.w), std::max(largest.second, mode.h)};
+    }
+    // A display that tells no size sets no limit.
+    constexpr int kNone = std::numeric_limits<int>::max();
+    return largest.first > 0 && largest.second > 0 ? largest : std::pair{kNone, kNone};
+}
+
+}  // namespace
 
 Window::Window(const Options& options) {
     if (options.offscreen) {
@@ -27,12 +52,23 @@ Window::Window(const Options& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
 
+    // A window larger than any display, or than the renderer can draw into, only costs memory: 1.8 GB at 16384².
+    if (const auto [width, height] = LargestDisplay(); options.width > width || options.height > height) {
+        Fail(fmt::format("a window of {} × {} is larger than the display, of at most {} × {}", options.width,
+                         options.height, width, height));
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
     if (mWindow) mContext = SDL_GL_CreateContext(mWindow);
     if (!mContext) Fail(std::string("no OpenGL ES 3: ") + SDL_GetError());
+    GLint largestTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+    if (std::max(options.width, options.height) > largestTexture) {
+        Fail(fmt::format("a window of {} × {} is larger than the renderer can draw, at most {} a side", options.width,
+                         options.height, largestTexture));
+    }
 }
 
 Window::~Window() { Close(); }

@@ -30,12 +30,6 @@ bool IsDamage(int status, const std::filesystem::path& file) {
     return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
 }
 
-/// A file-size limit (EFBIG) stops a write just as a full disk does, and is handled and told as one.
-int AsFullDisk(sqlite3* database, int status) {
-    const bool limited = (status & 0xFF) == SQLITE_IOERR && sqlite3_system_errno(database) == EFBIG;
-    return limited ? SQLITE_FULL : status;
-}
-
 /// A URI for the file, percent-encoded whole, so that no part of a path ("file:", "?", "#") is read as a parameter.
 std::string FileUri(const std::filesystem::path& file, std::string_view query) {
     std::error_code error;
@@ -105,30 +99,43 @@ private:
 Preferences::Preferences() : Preferences(Platform::Current().DataFolder() / "prefs.sqlite3") {}
 
 Preferences::Preferences(std::filesystem::path file) : mFile(std::move(file)) {
-    ScratchFolder::RemoveLeftOvers();
     if (const auto special = FindSpecialFile(mFile)) {
         Log::Error("Cannot open the store {}: {} is not a regular file", mFile.string(), special->string());
         return;
     }
     int status = Open(Access::Shared, mFile);
     if (IsDamage(status, mFile) && SetAside()) status = Open(Access::Shared, mFile);
-    if (status == SQLITE_OK || Open(Access::Exclusive, mFile) == SQLITE_OK) return;
+    if (status == SQLITE_OK) return;
+    // Told as it was at first, since each try after may fail for a reason of its own.
+    const std::string reason = Reason(status);
+    if (Open(Access::Exclusive, mFile) == SQLITE_OK) return;
     if (!HasJournal(mFile)) {
         const bool readable = Open(Access::Frozen, mFile) == SQLITE_OK;
-        Log::Error("Cannot open the store {}{}: {}", mFile.string(), readable ? " for writing" : "",
-                   sqlite3_errstr(status));
+        Log::Error("Cannot open the store {}{}: {}", mFile.string(), readable ? " for writing" : "", reason);
     } else if (OpenCopy()) {
-        Log::Error("Cannot open the store {} for writing: {}; it is read from a copy", mFile.string(),
-                   sqlite3_errstr(status));
+        Log::Error("Cannot open the store {} for writing: {}; it is read from a copy", mFile.string(), reason);
     } else if (Open(Access::Frozen, mFile) == SQLITE_OK) {
         Log::Error(
             "Cannot open the store {} for writing: {}; it is read without its latest saves, which are in a "
             "journal that cannot be read here",
-            mFile.string(), sqlite3_errstr(status));
+            mFile.string(), reason);
     } else {
         Log::Error("Cannot read the store {}: its latest saves are in its journal, which cannot be read here: {}",
-                   mFile.string(), sqlite3_errstr(status));
+                   mFile.string(), reason);
     }
+}
+
+int Preferences::AsFullDisk(sqlite3* database, int status) {
+    // SQLite keeps the system's error of the store and its journal, but not of the journal's index, whose growth is
+    // refused the same way; nothing since has failed to change errno.
+    const int error = errno;
+    if (status == SQLITE_OK) return status;
+    mIsOverLimit = (status & 0xFF) == SQLITE_IOERR && (sqlite3_system_errno(database) == EFBIG || error == EFBIG);
+    return mIsOverLimit ? SQLITE_FULL : status;
+}
+
+const char* Preferences::Reason(int status) const {
+    return status == SQLITE_FULL && mIsOverLimit ? "a file would pass the file-size limit" : sqlite3_errstr(status);
 }
 
 int Preferences::Open(Access access, const std::filesystem::path& file) {
@@ -224,6 +231,15 @@ bool Preferences::StaysInPlace() {
     if (!database || sqlite3_db_readonly(database, "main") != 0) return true;
     if (sqlite3_file_control(database, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved) return true;
 
+    // Another game let into the folder made again would have its live store overwritten.
+    if (!Platform::Current().HoldDataFolder()) {
+        if (!std::exchange(mIsHeldElsewhere, true)) {
+            Log::Error(
+                "The store {} was removed, and another running game holds its folder now; nothing is saved there",
+                mFile.string());
+        }
+        return false;
+    }
     // The old connection still reads the file it opened, and all that it holds is copied into the new one.
     const std::shared_ptr<sqlite3> old = mDatabase;
     std::error_code ignored;
@@ -238,8 +254,7 @@ bool Preferences::StaysInPlace() {
     }
     if (status != SQLITE_OK) {
         mDatabase = old;
-        Log::Error("The store {} was moved or removed, and cannot be made again: {}", mFile.string(),
-                   sqlite3_errstr(status));
+        Log::Error("The store {} was moved or removed, and cannot be made again: {}", mFile.string(), Reason(status));
         return false;
     }
     Log::Error("The store {} was moved or removed while open; it was made again in its place", mFile.string());
@@ -256,7 +271,7 @@ bool Preferences::Write(Statement&& statement) {
     const bool full = mDatabase && AsFullDisk(mDatabase.get(), status) == SQLITE_FULL;
     Log::Error("Cannot write to the store {}: {}", mFile.string(),
                !mDatabase ? "it is not open"
-               : full     ? sqlite3_errstr(SQLITE_FULL)
+               : full     ? Reason(SQLITE_FULL)
                           : sqlite3_errmsg(mDatabase.get()));
     return false;
 }

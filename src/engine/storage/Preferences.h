@@ -50,6 +50,9 @@ public:
     /// was moved or removed while open (its folder deleted, say) is made again there from what the game holds, so
     /// that the save is not written to a file that is gone.
     bool TakeMadeAgain() { return std::exchange(mIsMadeAgain, false); }
+    /// Whether the store could not be made again because another running game has made its folder again and holds
+    /// it. Nothing is written there then. True at the first call after that happened, and false after.
+    bool TakeHeldElsewhere() { return mIsHeldElsewhere && !std::exchange(mIsHeldElsewhereTold, true); }
 
 private:
     class Statement;
@@ -61,6 +64,9 @@ private:
         Frozen,     ///< Nothing. It never writes.
     };
 
+    /// A file-size limit (EFBIG) stops a write just as a full disk does, and is handled as one; only its log differs.
+    int AsFullDisk(sqlite3* database, int status);
+    const char* Reason(int status) const;
     int Open(Access access, const std::filesystem::path& file);
     bool OpenCopy();
     bool SetAside();
@@ -79,6 +85,10 @@ private:
     bool mInTransaction = false;
     bool mTransactionFailed = false;
     bool mIsMadeAgain = false;
+    /// Whether the last full disk was a file-size limit.
+    bool mIsOverLimit = false;
+    bool mIsHeldElsewhere = false;
+    bool mIsHeldElsewhereTold = false;
 };
 
 }  // namespace dusk

@@ -32,9 +32,9 @@ auto& Require(Optional& record, const char* name) {
 
 /// Copies a text that could not be read to a key of its own, where no save will overwrite it. Gives that key the
 /// first time, and empty text once it is kept.
-std::string KeepAside(std::string_view key, const std::string& text) {
+std::string KeepAside(std::string_view key, const std::string& text, std::string_view why = "is damaged") {
     const std::string spareKey = fmt::format("Unreadable.{}.{}", key, Md5Hex(text).substr(0, 8));
-    Log::Error("GamePlayer: the stored \"{}\" is damaged; it is kept as \"{}\"", key, spareKey);
+    Log::Error("GamePlayer: the stored \"{}\" {}; it is kept as \"{}\"", key, why, spareKey);
     Preferences& store = Service<Preferences>();
     if (store.GetBytes(spareKey) == text) return {};
     return store.SetString(spareKey, text) ? spareKey : std::string();
@@ -60,12 +60,32 @@ std::optional<GameFormatData> ReadProfile(const std::string& text, std::string& 
     return profile;
 }
 
+/// Whether a key has the form of a run's: a time of day, "HH:MM:SS".
+bool IsRunKey(std::string_view key) {
+    const auto isDigit = [&key](std::size_t at) { return key[at] >= '0' && key[at] <= '9'; };
+    return key.size() == 8 && key[2] == ':' && key[5] == ':' && isDigit(0) && isDigit(1) && isDigit(3) && isDigit(4) &&
+           isDigit(6) && isDigit(7);
+}
+
 /// A run is all or nothing: one with holes, or in a chapter that has no map, could not be played on.
 std::optional<PlayerFormatData> ReadRun(const std::string& text) {
     PlayerFormatData run;
     if (!RecordJson::Read(RecordJson::Parse(text), run)) return std::nullopt;
     if (run.GameLevel < 1 || run.GameLevel > GamePlayer::JudgmentLevel) return std::nullopt;
     return run;
+}
+
+/// The key of the stored run that was begun last, which a profile that could not be read was most likely on; empty
+/// when there is none. Dropped runs stay in the store too, so it is a guess, and only a whole run counts.
+std::string LatestRunKey() {
+    const Preferences& store = Service<Preferences>();
+    std::string latest, latestStart;
+    for (const std::string& key : store.Keys()) {
+        if (!IsRunKey(key)) continue;
+        const std::optional<PlayerFormatData> run = ReadRun(store.GetString(key));
+        if (run && (latest.empty() || run->GameStartTime > latestStart)) latest = key, latestStart = run->GameStartTime;
+    }
+    return latest;
 }
 
 /// Whether a stored point is in the current run's layout: a point of its chapter, or a slot of a dungeon.
@@ -121,7 +141,16 @@ void GamePlayer::LoadGameData() {
         keptAs = KeepAside(GameDataKey, *bytes);
     }
     mGameData = ReadProfile(text, keptAs);
-    TellKeptAside("store_profile_kept", keptAs);
+    if (mGameData || keptAs.empty()) {
+        TellKeptAside("store_profile_kept", keptAs);
+    } else {
+        // The profile is replaced, and with it goes the only key to its run.
+        TellKeptAside("store_profile_replaced", keptAs);
+        if (const std::string run = LatestRunKey(); !run.empty()) {
+            TellKeptAside("store_run_unowned",
+                          KeepAside(run, LastSaved(run), "is a run of a profile that could not be read"));
+        }
+    }
     if (!mGameData) {
         mGameData = BlankProfile();
         mGameData->NewSoulAwardNum = Table<ConstantTable>().GetParam(ConstantTable::NewcomerSoulAwards);
@@ -211,6 +240,7 @@ void GamePlayer::WriteOut() {
         for (const auto& [key, text] : mUnwritten) store.SetString(key, text);
     });
     if (store.TakeMadeAgain()) mStoreNotices.push_back({"store_made_again", store.File().string()});
+    if (store.TakeHeldElsewhere()) mStoreNotices.push_back({"store_held_elsewhere", store.File().string()});
     if (written) return mUnwritten.clear();
     ShowToast(Localize("save_failed"), 2);
 }

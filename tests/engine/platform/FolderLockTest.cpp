@@ -43,5 +43,28 @@ TEST_F(FolderLockTest, AFolderThatCanBeWrittenButNotReadIsRefused) {
         testing::ExitedWithCode(0), "cannot lock the data folder .*: Permission denied");
 }
 
+TEST_F(FolderLockTest, AFolderMadeAgainIsHeldAgainUnlessAnotherGameHoldsIt) {
+    const TemporaryFolder temporary;
+    const std::filesystem::path folder = temporary.path / "data";
+    std::filesystem::create_directory(folder);
+    FolderLock lock(folder);
+    EXPECT_TRUE(lock.HoldAgain(folder));
+
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(lock.HoldAgain(folder));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_THAT([&] { FolderLock{folder}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+
+    std::filesystem::rename(folder, temporary.path / "moved");
+    std::filesystem::create_directory(folder);
+    {
+        const FolderLock otherGame(folder);
+        EXPECT_FALSE(lock.HoldAgain(folder));
+    }
+    EXPECT_TRUE(lock.HoldAgain(folder));
+    EXPECT_NO_THROW(FolderLock(temporary.path / "moved"));
+}
+
 }  // namespace
 }  // namespace dusk

@@ -7,9 +7,12 @@
 #include <csignal>
 
 #include "engine/platform/FolderLock.h"
+#include "engine/platform/HeadlessPlatform.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/ScratchFolder.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/FullDisk.h"
+#include "support/engine/TemporaryRoot.h"
 #include "support/engine/TestContent.h"
 
 namespace dusk {
@@ -35,23 +38,6 @@ public:
 private:
     std::filesystem::path mAt;
     bool mMounted = false;
-};
-
-/// Makes `folder` the system's temporary folder for as long as this lives. It is made where it can be.
-class TemporaryRoot {
-public:
-    explicit TemporaryRoot(const std::filesystem::path& folder) {
-        std::error_code unusable;
-        std::filesystem::create_directories(folder, unusable);
-        setenv("TMPDIR", folder.c_str(), 1);
-    }
-    TemporaryRoot(const TemporaryRoot&) = delete;
-    TemporaryRoot& operator=(const TemporaryRoot&) = delete;
-    ~TemporaryRoot() { mUsual ? setenv("TMPDIR", mUsual->c_str(), 1) : unsetenv("TMPDIR"); }
-
-private:
-    std::optional<std::string> mUsual =
-        std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
 };
 
 /// The names in `folder` that begin with `prefix`.
@@ -117,10 +103,21 @@ TEST_F(PreferencesTest, ASaveThatFindsTheDiskFullFailsAsAWhole) {
 
     EXPECT_FALSE(saved);
     // The disk is made full by a file-size limit, which is told as a full disk.
-    EXPECT_TRUE(Logged("Cannot write to the store " + mFile.string() + ": database or disk is full"));
+    EXPECT_TRUE(Logged("Cannot write to the store " + mFile.string() + ": a file would pass the file-size limit"));
     EXPECT_THAT(store.Keys(), testing::ElementsAre("profile"));
     EXPECT_EQ(store.GetString("profile"), "old");
     EXPECT_TRUE(store.SetString("profile", "newer"));
+}
+
+TEST_F(PreferencesTest, AStoreWhoseJournalIndexALimitKeepsSmallIsLoggedAsTheLimit) {
+    Preferences(mFile).SetString("profile", "old");
+    std::optional<FullDisk> full(4096);
+    Preferences store(mFile);
+    EXPECT_FALSE(store.SetString("profile", "new"));
+    full.reset();
+    EXPECT_TRUE(Logged("Cannot write to the store " + mFile.string() + ": a file would pass the file-size limit"));
+    EXPECT_FALSE(Logged("disk I/O error"));
+    EXPECT_EQ(store.GetString("profile"), "old");
 }
 
 TEST_F(PreferencesTest, OpenedOnAFullDiskItReadsAndWritesOnceThereIsRoom) {
@@ -131,7 +128,7 @@ TEST_F(PreferencesTest, OpenedOnAFullDiskItReadsAndWritesOnceThereIsRoom) {
     const std::filesystem::path other = mFolder.path / "other.sqlite3";
     Preferences(other).SetString("profile", "new");
     full.reset();
-    EXPECT_TRUE(Logged("Cannot open the store " + other.string() + ": database or disk is full"));
+    EXPECT_TRUE(Logged("Cannot open the store " + other.string() + ": a file would pass the file-size limit"));
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(store.GetString("profile"), "old");
@@ -203,7 +200,7 @@ TEST_F(PreferencesTest, AJournalThatCannotBeCopiedLeavesTheStoreReadWithoutIt) {
     EXPECT_TRUE(Logged("read without its latest saves"));
 }
 
-TEST_F(PreferencesTest, CopiesThatNoGameHoldsAreRemovedAtTheNextStart) {
+TEST_F(PreferencesTest, CopiesThatNoGameHoldsAreRemovedByTheSweep) {
     const std::filesystem::path tmp = mFolder.path / "tmp";
     const TemporaryRoot root(tmp);
     for (const char* folder : {"threefold-store-left", "threefold-store-held", "threefold-other"}) {
@@ -213,7 +210,7 @@ TEST_F(PreferencesTest, CopiesThatNoGameHoldsAreRemovedAtTheNextStart) {
     ASSERT_TRUE(WriteFile(tmp / "threefold-store-file", ""));
     const FolderLock running(tmp / "threefold-store-held");
 
-    Preferences(mFile).SetInt("launches", 1);
+    ScratchFolder::RemoveLeftOvers();
     EXPECT_THAT(NamesIn(tmp, ""),
                 testing::UnorderedElementsAre("threefold-store-held", "threefold-other", "threefold-store-file"));
     EXPECT_EQ(ReadFile(tmp / "threefold-store-held/prefs.sqlite3"), "the player's account");
@@ -266,6 +263,37 @@ TEST_F(PreferencesTest, AStoreWhoseFolderGoesIsMadeAgainFromTheOpenOneBeforeTheN
         std::filesystem::remove_all(folder);
         std::filesystem::remove_all(mFolder.path / "moved");
     }
+}
+
+TEST_F(PreferencesTest, AStoreWhoseFolderAnotherGameMadeAgainWritesNothingThereAndSaysSoOnce) {
+    /// A machine on which another running game has made the data folder again, and holds it.
+    struct HeldByAnother : HeadlessPlatform {
+        bool HoldDataFolder() override { return false; }
+    } machine;
+    const std::filesystem::path folder = mFolder.path / "data";
+    std::filesystem::create_directory(folder);
+    Preferences store(folder / "prefs.sqlite3");
+    ASSERT_TRUE(store.SetString("profile", "old"));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    ASSERT_TRUE(Preferences(folder / "prefs.sqlite3").SetString("profile", "the other game's"));
+
+    Platform::Use(machine);
+    EXPECT_FALSE(store.SetString("profile", "lost"));
+    EXPECT_FALSE(store.Transaction([&] { store.SetString("run", "lost"); }));
+    EXPECT_TRUE(store.TakeHeldElsewhere());
+    EXPECT_FALSE(store.TakeHeldElsewhere());
+    EXPECT_FALSE(store.TakeMadeAgain());
+    EXPECT_EQ(std::ranges::count_if(mLines,
+                                    [](const std::string& line) {
+                                        return line.find("another running game holds its folder") != std::string::npos;
+                                    }),
+              1);
+    EXPECT_EQ(store.GetString("profile"), "old");
+    const Preferences other(folder / "prefs.sqlite3");
+    EXPECT_EQ(other.GetString("profile"), "the other game's");
+    EXPECT_FALSE(other.HasKey("run"));
+    Services::Shutdown();
 }
 
 TEST_F(PreferencesTest, AStoreThatCannotBeMadeAgainFailsItsSavesAndIsStillRead) {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "engine/platform/HeadlessPlatform.h"
 #include "engine/storage/Files.h"
 #include "framework/core/UIMsgMgr.h"
 #include "player/backend/ServerDefine.h"
@@ -37,7 +38,13 @@ protected:
             {"language_Index": "store_run_kept", "language_des_Chinese": "",
             "language_des_English": "Run in {0} as {1}"},
             {"language_Index": "store_made_again", "language_des_Chinese": "",
-            "language_des_English": "Made again: {0}"}])");
+            "language_des_English": "Made again: {0}"},
+            {"language_Index": "store_profile_replaced", "language_des_Chinese": "",
+            "language_des_English": "New profile; old in {0} as {1}"},
+            {"language_Index": "store_run_unowned", "language_des_Chinese": "",
+            "language_des_English": "Its run in {0} as {1}"},
+            {"language_Index": "store_held_elsewhere", "language_des_Chinese": "",
+            "language_des_English": "Held by another: {0}"}])");
     }
     void Restart() { PlayerTest::Restart(SetTables); }
     /// The stored run with one member replaced.
@@ -106,6 +113,23 @@ TEST_F(StorageTest, AStoreWhoseFolderIsRemovedWhilePlayingIsMadeAgainAndTheHomeS
     Restart();
     EXPECT_EQ(Player().GameData().Crystal, 7);
     EXPECT_EQ(Player().PlayerData().Gold, 123);
+}
+
+TEST_F(StorageTest, AFolderThatAnotherGameMadeAgainIsLeftToItAndTheHomeScreenSaysSoOnce) {
+    struct HeldByAnother : HeadlessPlatform {
+        bool HoldDataFolder() override { return false; }
+    } machine;
+    StartRun();
+    Player().TakeStoreNotices();
+    std::filesystem::remove_all(Store().File().parent_path());
+    Platform::Use(machine);
+    for (const int crystal : {7, 8}) {
+        Player().AddCrystal(crystal);
+        Player().SaveGameData();
+    }
+    EXPECT_THAT(Player().TakeStoreNotices(), testing::ElementsAre("Held by another: " + Store().File().string()));
+    EXPECT_FALSE(std::filesystem::exists(Store().File()));
+    Services::Shutdown();
 }
 
 TEST_F(StorageTest, RecordsComeBackIdentical) {
@@ -231,7 +255,7 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsToldOnceWithWhereItIsKept) {
     Restart();
     const std::vector<std::string> told = Player().TakeStoreNotices();
     ASSERT_EQ(told.size(), 1);
-    EXPECT_THAT(told[0], StartsWith("Profile in " + Store().File().string() + " as Unreadable.GameData."));
+    EXPECT_THAT(told[0], StartsWith("New profile; old in " + Store().File().string() + " as Unreadable.GameData."));
     EXPECT_TRUE(IsKeptAside("{\"Crystal\": 12"));
     EXPECT_THAT(Player().TakeStoreNotices(), testing::IsEmpty());
     Restart();
@@ -279,8 +303,28 @@ TEST_F(StorageTest, AProfileOfAnotherKindIsKeptBeforeItIsReplaced) {
         Restart();
         ASSERT_TRUE(bytes.has_value());
         EXPECT_TRUE(IsKeptAside(*bytes)) << value;
-        EXPECT_THAT(Player().TakeStoreNotices(), ElementsAre(StartsWith("Profile in ")));
+        EXPECT_THAT(Player().TakeStoreNotices(), ElementsAre(StartsWith("New profile; old in ")));
     }
+}
+
+TEST_F(StorageTest, TheRunOfAProfileCutInHalfIsKeptAsideAndToldWithIt) {
+    StartRun();
+    Player().SaveGameData();
+    const std::string key = RunKey();
+    Store().SetString("00:00:01", StoredRunWith("GameStartTime", R"("2000/01/01 00:00:00")"));
+    const std::string run = Store().GetString(key);
+    const std::string profile = Store().GetString("GameData");
+    Store().SetString("GameData", profile.substr(0, profile.size() / 2));
+    Restart();
+
+    EXPECT_THAT(Player().TakeStoreNotices(),
+                ElementsAre(StartsWith("New profile; old in "),
+                            StartsWith("Its run in " + Store().File().string() + " as Unreadable." + key)));
+    EXPECT_TRUE(IsKeptAside(run));
+    EXPECT_FALSE(IsKeptAside(Store().GetString("00:00:01")));
+    EXPECT_FALSE(Player().HasStoredRun());
+    Restart();
+    EXPECT_THAT(Player().TakeStoreNotices(), testing::IsEmpty());
 }
 
 TEST_F(StorageTest, AWonDungeonPointIsRecordedInItsOwnRunOnly) {
