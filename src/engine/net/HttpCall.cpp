@@ -120,10 +120,10 @@ HttpCall::HttpCall(HttpRequest request, Completion completion)
 std::optional<std::string> AddressProblem(const std::string& url) {
     Owned<CURLU, curl_url_cleanup> parts(curl_url());
     if (const CURLUcode code = curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0); code != CURLUE_OK)
-        return fmt::format("cannot be read: {}", curl_url_strerror(code));
+        return fmt::format("cannot be read ({})", curl_url_strerror(code));
     if (!IsAllowed(parts.get()))
-        return fmt::format("uses {}, but only https, or plain http to this machine, is allowed",
-                           UrlPart(parts.get(), CURLUPART_SCHEME) + "://" + UrlPart(parts.get(), CURLUPART_HOST));
+        return fmt::format("uses {}://{}, which is neither https nor plain http to this machine",
+                           UrlPart(parts.get(), CURLUPART_SCHEME), UrlPart(parts.get(), CURLUPART_HOST));
     return std::nullopt;
 }
 

@@ -78,7 +78,7 @@ void NetManager::SendHead() {
     // The setting is the player's to mend, so it is told even without --verbose, though only once: it cannot change.
     if (head->Service == "sso" && !mIsBadAddressTold) {
         if (const std::optional<std::string> problem = AddressProblem(base)) {
-            Log::Error("NetManager: the setting {} {}, so the game cannot sign on", RuntimeSetting::kSSO_url, *problem);
+            Log::Error("NetManager: the setting {} {}; the game cannot sign on", RuntimeSetting::kSSO_url, *problem);
             mIsBadAddressTold = true;
         }
     }

@@ -17,7 +17,8 @@
 namespace dusk::ServerDefine {
 namespace {
 
-/// Ids are a few dozen bytes. A file of more is none, and is not read: it could be as large as the disk.
+/// Ids are a few dozen bytes. A file or a stored value of more is none. Such a file is not even read: it could be as
+/// large as the disk.
 constexpr std::uintmax_t kLongestId = 1024;
 
 /// Whether `size` bytes are too many for an id, which is then logged as discarded from `holder`.

@@ -287,7 +287,7 @@ TEST_F(NetManagerTest, AnUnusableSignOnAddressIsToldOnceByItsSetting) {
     };
     RunUntil([&] { return failures() == 3; }, 1);  // each try, in game seconds
     ASSERT_EQ(printed.size(), 1);
-    EXPECT_THAT(printed[0], testing::StartsWith("NetManager: the setting THREEFOLD_SSO_URL cannot be read: "));
+    EXPECT_THAT(printed[0], testing::StartsWith("NetManager: the setting THREEFOLD_SSO_URL cannot be read ("));
     EXPECT_TRUE(mServer.Acts().empty());
 }
 
