@@ -1,6 +1,7 @@
 #include "engine/net/HttpCall.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <climits>
 #include <memory>
@@ -73,11 +74,12 @@ std::optional<HttpResponse> Post(const HttpRequest& request, const std::stop_tok
     std::call_once(libraryReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
     HttpResponse response;
-    Owned<CURLU, curl_url_cleanup> url(curl_url());
-    if (curl_url_set(url.get(), CURLUPART_URL, request.url.c_str(), 0) != CURLUE_OK || !IsAllowed(url.get())) {
-        response.error = "The address is neither https nor loopback";
+    if (const std::optional<std::string> problem = AddressProblem(request.url)) {
+        response.error = "The address " + *problem;
         return response;
     }
+    Owned<CURLU, curl_url_cleanup> url(curl_url());
+    curl_url_set(url.get(), CURLUPART_URL, request.url.c_str(), 0);
 
     // Without an empty "Expect", a large body would wait for the server's leave.
     Owned<curl_slist, curl_slist_free_all> headers(curl_slist_append(nullptr, "Expect:"));
@@ -114,6 +116,16 @@ HttpCall::HttpCall(HttpRequest request, Completion completion)
     : mThread([request = std::move(request), completion = std::move(completion)](const std::stop_token& stop) {
           if (std::optional<HttpResponse> response = Post(request, stop)) completion(std::move(*response));
       }) {}
+
+std::optional<std::string> AddressProblem(const std::string& url) {
+    Owned<CURLU, curl_url_cleanup> parts(curl_url());
+    if (const CURLUcode code = curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0); code != CURLUE_OK)
+        return fmt::format("cannot be read ({})", curl_url_strerror(code));
+    if (!IsAllowed(parts.get()))
+        return fmt::format("uses {}://{}, which is neither https nor plain http to this machine",
+                           UrlPart(parts.get(), CURLUPART_SCHEME), UrlPart(parts.get(), CURLUPART_HOST));
+    return std::nullopt;
+}
 
 std::optional<std::string> PercentEncode(std::string_view text) {
     if (text.empty()) return "";  // A length of 0 would ask the library to measure the text itself.

@@ -10,12 +10,15 @@
 
 namespace dusk {
 
+/// The most that a reply's body may hold, in bytes; also once unpacked.
+inline constexpr size_t kMaxReplySize = 8 << 20;
+
 struct HttpRequest {
     std::string url;                   ///< https, or plain http to a loopback host.
     std::vector<std::string> headers;  ///< Each "Name: value".
     std::string body;
     std::chrono::milliseconds timeout{15'000};
-    size_t maxReplySize = 8 << 20;
+    size_t maxReplySize = kMaxReplySize;
 };
 
 struct HttpResponse {
@@ -38,6 +41,10 @@ public:
 private:
     std::jthread mThread;
 };
+
+/// What keeps an address from being used, to follow "The address": it cannot be read, or it is neither https nor
+/// plain http to this machine. None when it can be used.
+std::optional<std::string> AddressProblem(const std::string& url);
 
 /// Escapes all but the characters that are safe anywhere in an address. None when the library cannot, as for a text
 /// of more than a few megabytes.

@@ -54,9 +54,11 @@ std::optional<std::size_t> StatedBlockLength(std::string_view block) {
     return length;
 }
 
-std::optional<std::string> DecompressBlock(std::string_view block) {
+bool IsBlock(std::string_view bytes) { return snappy::IsValidCompressedBuffer(bytes.data(), bytes.size()); }
+
+std::optional<std::string> DecompressBlock(std::string_view block, std::size_t limit) {
     std::string bytes;
-    if (!snappy::IsValidCompressedBuffer(block.data(), block.size()) ||
+    if (StatedBlockLength(block).value_or(0) > limit || !IsBlock(block) ||
         !snappy::Uncompress(block.data(), block.size(), &bytes)) {
         return std::nullopt;
     }

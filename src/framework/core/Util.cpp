@@ -4,6 +4,7 @@
 #include "engine/storage/Encoding.h"
 #include "engine/text/Utf8.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace dusk::Util {
@@ -46,7 +47,7 @@ std::vector<Match> LongestCommonRun(std::u32string_view before, std::u32string_v
 
 std::string UnCompress(std::string_view bytes) {
     if (bytes.empty() || StatedBlockLength(bytes) == 0u) return std::string(bytes);
-    std::optional<std::string> plain = DecompressBlock(bytes);
+    std::optional<std::string> plain = DecompressBlock(bytes, std::numeric_limits<std::size_t>::max());
     if (!plain) throw std::runtime_error("Util.UnCompress: damaged block");
     return std::move(*plain);
 }

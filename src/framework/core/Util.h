@@ -10,7 +10,7 @@
 namespace dusk::Util {
 
 /// Decompresses a Snappy block. Bytes whose header states a length of 0 come back unchanged.
-/// Throws `std::runtime_error` for a damaged block, before trusting its length.
+/// Throws `std::runtime_error` for a damaged block, before trusting its length. The length has no bound of its own.
 std::string UnCompress(std::string_view bytes);
 
 /// `after`, marked up to show how it differs from `before`: new text is coloured, and dropped text is struck out where

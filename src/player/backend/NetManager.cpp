@@ -75,6 +75,14 @@ void NetManager::SendHead() {
         return;
     }
 
+    // The setting is the player's to mend, so it is told even without --verbose, though only once: it cannot change.
+    if (head->Service == "sso" && !mIsBadAddressTold) {
+        if (const std::optional<std::string> problem = AddressProblem(base)) {
+            Log::Error("NetManager: the setting {} {}; the game cannot sign on", RuntimeSetting::kSSO_url, *problem);
+            mIsBadAddressTold = true;
+        }
+    }
+
     const std::optional<std::string> uri = head->GetUri(base, mAccessToken);
     if (!uri) {
         Log::Error("NetManager: {}/{} is dropped, since a value of its query cannot be put in an address",

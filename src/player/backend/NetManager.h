@@ -105,6 +105,7 @@ private:
     std::optional<HttpCall> mCall;
     double mResumeTime = 0;
     float mNextPause = FirstPause;
+    bool mIsBadAddressTold = false;
 
     bool mIsNetting = false;
     LoginStaus mLoginStatus = LoginStaus::OffLine;

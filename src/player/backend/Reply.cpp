@@ -1,5 +1,6 @@
 #include "player/backend/Reply.h"
 
+#include "engine/core/Log.h"
 #include "engine/net/HttpCall.h"
 #include "engine/storage/Encoding.h"
 #include "player/state/RecordJson.h"
@@ -43,9 +44,20 @@ Reply::Reply(std::string_view text) : mTree(std::make_shared<Json>(RecordJson::P
 std::optional<std::string> Reply::DecodeResponseData(std::string_view body) {
     if (body.find('{') != body.npos) return std::string(body);
     const std::optional<std::string> bytes = Base64Decode(body);
-    if (!bytes) return std::nullopt;
+    if (!bytes) {
+        // The transfer asks for no encoding, so a gzip body is a peer's mistake rather than ours to unpack.
+        Log::Error("Reply: a reply of {} bytes is dropped, since it is {}", body.size(),
+                   body.starts_with("\x1F\x8B") ? "gzip" : "neither JSON nor base64");
+        return std::nullopt;
+    }
     // Plain text also begins with what reads as a length, so only a whole valid block counts as compressed.
-    return DecompressBlock(*bytes).value_or(*bytes);
+    if (!IsBlock(*bytes)) return bytes;
+    std::optional<std::string> text = DecompressBlock(*bytes, kMaxReplySize);
+    if (!text) {
+        Log::Error("Reply: a compressed reply is dropped, since it claims {} bytes, more than the {} allowed",
+                   StatedBlockLength(*bytes).value_or(0), kMaxReplySize);
+    }
+    return text;
 }
 
 std::optional<int> Reply::Code() const {

@@ -69,7 +69,8 @@ class Reply {
 public:
     explicit Reply(std::string_view text);
 
-    /// The text of a body, which is JSON, or base64 of a text that may be compressed. None for anything else.
+    /// The text of a body, which is JSON, or base64 of a text that may be compressed. None, and a line in the log, for
+    /// anything else and for a block that claims more than a reply may hold.
     static std::optional<std::string> DecodeResponseData(std::string_view body);
 
     /// None unless "errcode" is a whole number, or a text of one.

@@ -9,7 +9,7 @@ std::string Setting(const std::string& name) { return Platform::Current().Settin
 
 }  // namespace
 
-std::string RuntimeSetting::SSO_url() { return Setting("THREEFOLD_SSO_URL"); }
+std::string RuntimeSetting::SSO_url() { return Setting(kSSO_url); }
 std::string RuntimeSetting::AppSecret() { return Setting("THREEFOLD_APP_SECRET"); }
 std::string RuntimeSetting::RedeemCode() { return Setting("THREEFOLD_REDEEM_CODE"); }
 

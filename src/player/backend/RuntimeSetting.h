@@ -8,6 +8,8 @@ namespace dusk::RuntimeSetting {
 inline constexpr char Platform[] = "android";
 inline constexpr char Channel[] = "tolvar_taptap";
 
+/// The name of the setting that `SSO_url` reads.
+inline constexpr char kSSO_url[] = "THREEFOLD_SSO_URL";
 /// The sign-on service: scheme, host and port.
 std::string SSO_url();
 /// Signs the two sign-on messages. Never log it.

@@ -17,8 +17,16 @@
 namespace dusk::ServerDefine {
 namespace {
 
-/// Ids are a few dozen bytes. A file of more is none, and is not read: it could be as large as the disk.
+/// Ids are a few dozen bytes. A file or a stored value of more is none. Such a file is not even read: it could be as
+/// large as the disk.
 constexpr std::uintmax_t kLongestId = 1024;
+
+/// Whether `size` bytes are too many for an id, which is then logged as discarded from `holder`.
+bool IsTooLongForAnId(std::uintmax_t size, std::string_view holder) {
+    if (size <= kLongestId) return false;
+    Log::Error("ServerDefine: {} holds {} bytes, which is no id; it is discarded", holder, size);
+    return true;
+}
 
 struct Identity {
     const char* file;
@@ -30,8 +38,7 @@ struct Identity {
         const std::filesystem::path path = Platform::Current().DataFolder() / file;
         std::error_code error;
         if (!std::filesystem::exists(path, error)) return {};
-        if (const auto size = std::filesystem::file_size(path, error); !error && size > kLongestId) {
-            Log::Error("ServerDefine: {} holds {} bytes, which is no id; it is discarded", file, size);
+        if (const auto size = std::filesystem::file_size(path, error); !error && IsTooLongForAnId(size, file)) {
             std::filesystem::remove(path, error);
             return {};
         }
@@ -40,9 +47,18 @@ struct Identity {
         return text.value_or("");
     }
 
+    /// Empty when the store holds none, and when it holds too much to be an id; that is then removed.
+    std::string LoadStored() const {
+        Preferences& store = Service<Preferences>();
+        std::string text = store.GetString(key);
+        if (!IsTooLongForAnId(text.size(), fmt::format("the stored \"{}\"", key))) return text;
+        store.DeleteKey(key);
+        return {};
+    }
+
     std::string Load() const {
         const std::string text = LoadFile();
-        return text.empty() ? Service<Preferences>().GetString(key) : text;
+        return text.empty() ? LoadStored() : text;
     }
 
     void Save(const std::string& text) const {
@@ -84,7 +100,7 @@ std::string GetDeviceID() {
         Log::Debug("Read DID {}", id);
         return id;
     }
-    id = Service<Preferences>().GetString(Device.key);
+    id = Device.LoadStored();
     if (!id.empty()) return id;
 
     id = Platform::Current().DeviceId();

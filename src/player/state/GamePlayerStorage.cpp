@@ -137,7 +137,7 @@ void GamePlayer::LoadGameData() {
     const std::string text = LastSaved(GameDataKey);
     std::string keptAs;
     // A value of another kind reads as no text, and the new profile would replace it.
-    if (const auto bytes = store.GetBytes(GameDataKey); text.empty() && bytes && !bytes->empty()) {
+    if (const auto bytes = text.empty() ? store.GetBytes(GameDataKey) : std::nullopt; bytes && !bytes->empty()) {
         keptAs = KeepAside(GameDataKey, *bytes);
     }
     mGameData = ReadProfile(text, keptAs);

@@ -31,7 +31,8 @@ void ForEachMember(auto visit) {
     boost::mp11::mp_for_each<describe_members<T, mod_public | mod_inherited>>(visit);
 }
 
-/// The tree of a text; a discarded value for one that is malformed, or absurdly deep or wide.
+/// The tree of a text; a discarded value for one that is malformed, or absurdly deep or wide. Reading stops at the
+/// first token past those bounds, so the cost of a hostile text is that of its first few kilobytes.
 Json Parse(std::string_view text);
 /// Compact text. Bytes that are not UTF-8 are replaced.
 std::string Dump(const Json& json);

@@ -50,9 +50,17 @@ TEST(HttpCallTest, RepliesAreBoundedInSizeAndTime) {
 }
 
 TEST(HttpCallTest, OnlyHttpsLeavesThisMachine) {
-    for (const char* url :
-         {"http://example.org/", "http://127.0.0.1@example.org/", "file:///etc/passwd", "ftp://localhost/", "/service"})
-        EXPECT_THAT(Post({.url = url}).error, HasSubstr("neither https nor loopback")) << url;
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://example.org/", "The address uses http://example.org, which is neither https nor plain http to"},
+        {"http://127.0.0.1@example.org/", "uses http://example.org, which"},
+        {"file:///etc/passwd", "uses file://, which"},
+        {"ftp://localhost/", "uses ftp://localhost, which"},
+        {"/service", "The address cannot be read ("},
+        {"http://exa mple.org/", "The address cannot be read ("},
+    };
+    for (const auto& [url, told] : cases) EXPECT_THAT(Post({.url = url}).error, HasSubstr(told)) << url;
+    for (const char* url : {"https://example.org/", "http://[::1]:5/", "http://localhost/"})
+        EXPECT_EQ(AddressProblem(url), std::nullopt) << url;
 }
 
 TEST(HttpCallTest, ASelfSignedCertificateIsRefused) {

@@ -27,14 +27,15 @@ TEST_F(EncodingTest, Base64IsStrictAboutAllButWhiteSpace) {
 TEST_F(EncodingTest, ABlockThatLiesAboutItsLengthIsRefused) {
     const std::string text(500, 'a');
     const std::string block = CompressBlock(text);
-    EXPECT_EQ(DecompressBlock(block), text);
-    EXPECT_EQ(DecompressBlock(block.substr(0, block.size() - 1)), std::nullopt);
+    EXPECT_EQ(DecompressBlock(block, 500), text);
+    EXPECT_EQ(DecompressBlock(block, 499), std::nullopt);
+    EXPECT_EQ(DecompressBlock(block.substr(0, block.size() - 1), 500), std::nullopt);
 
     const std::string boast =
         "\xFF\xFF\xFF\xFF\x0F"
         "a";
     EXPECT_EQ(StatedBlockLength(boast), 0xFFFFFFFFU);
-    EXPECT_EQ(DecompressBlock(boast), std::nullopt);
+    EXPECT_EQ(DecompressBlock(boast, SIZE_MAX), std::nullopt);
 }
 
 TEST_F(EncodingTest, GuidsAreWellFormedAndDiffer) {

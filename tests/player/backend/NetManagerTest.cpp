@@ -262,8 +262,54 @@ TEST_F(NetManagerTest, AnIdFileTooLargeToHoldAnIdIsDiscarded) {
     EXPECT_EQ(ReadFile(folder / "uvid.bin"), LoopbackBackEnd::kAccount);
 }
 
-TEST(ReplyTest, UncompressedBase64IsReadAsItStands) {
+TEST_F(NetManagerTest, AStoredIdTooLongToBeOneIsDiscarded) {
+    for (const char* file : {"dvid.bin", "uvid.bin"}) std::filesystem::remove(mPlatform.DataFolder() / file);
+    Service<Preferences>().SetString("UserAccount", std::string(1025, 'a'));
+    Service<Preferences>().SetString("DeviceId", std::string(1025, 'd'));
+    mLines.clear();
+    EXPECT_EQ(ServerDefine::GetAccount(), "");
+    EXPECT_EQ(ServerDefine::GetDeviceID().size(), 36);
+    EXPECT_TRUE(Logged(R"(the stored "UserAccount" holds 1025 bytes, which is no id)"));
+    EXPECT_TRUE(Logged(R"(the stored "DeviceId" holds 1025 bytes, which is no id)"));
+    EXPECT_FALSE(Service<Preferences>().HasKey("UserAccount"));
+}
+
+TEST_F(NetManagerTest, AnUnusableSignOnAddressIsToldOnceByItsSetting) {
+    mPlatform.settings["THREEFOLD_SSO_URL"] = "http://exa mple.org";
+    std::vector<std::string> printed;  // what is shown without --verbose
+    const Log::Listener listener([&](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Error) printed.emplace_back(line);
+    });
+    Net().RequestSSO();
+    const auto failures = [&] {
+        return std::ranges::count_if(
+            mLines, [](const std::string& line) { return line.find("the transfer failed") != line.npos; });
+    };
+    RunUntil([&] { return failures() == 3; }, 1);  // each try, in game seconds
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_THAT(printed[0], testing::StartsWith("NetManager: the setting THREEFOLD_SSO_URL cannot be read ("));
+    EXPECT_TRUE(mServer.Acts().empty());
+}
+
+class ReplyTest : public EngineTest {};
+
+TEST_F(ReplyTest, UncompressedBase64IsReadAsItStands) {
     EXPECT_EQ(Reply::DecodeResponseData(Base64Encode(R"({"errcode":0})")), R"({"errcode":0})");
+    const std::string full(kMaxReplySize, '[');
+    EXPECT_EQ(Reply::DecodeResponseData(Base64Encode(CompressBlock(full))), full);
+}
+
+TEST_F(ReplyTest, WhatCannotBeReadIsDroppedWithOneLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {Base64Encode(CompressBlock(std::string(kMaxReplySize + 1, '['))), "claims 8388609 bytes, more than the"},
+        {std::string("\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03", 10), "it is gzip"},
+        {"<html>", "it is neither JSON nor base64"},
+    };
+    for (const auto& [body, told] : cases) {
+        mLines.clear();
+        EXPECT_EQ(Reply::DecodeResponseData(body), std::nullopt) << told;
+        EXPECT_THAT(mLines, ElementsAre(testing::HasSubstr(told)));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "player/state/RecordJson.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace dusk {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(RecordJsonTest, ReadingStopsAtTheFirstTokenPastTheBounds) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + "0" + std::string(depth, ']'); };
+    EXPECT_TRUE(RecordJson::Parse(nested(32)).is_array());
+    EXPECT_TRUE(RecordJson::Parse(nested(33)).is_discarded());
+    // Each zero is a token, and so are the brackets.
+    std::string fits = "[";
+    for (int i = 0; i < 19'998; ++i) fits += i ? ",0" : "0";
+    EXPECT_TRUE(RecordJson::Parse(fits + "]").is_array());
+    EXPECT_TRUE(RecordJson::Parse(fits + ",0]").is_discarded());
+
+    // Read to its end, this text would cost seconds and gigabytes.
+    const std::string hostile(64 << 20, '[');
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(RecordJson::Parse(hostile).is_discarded());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
+}
+
+}  // namespace
+}  // namespace dusk
