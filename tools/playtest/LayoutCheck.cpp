@@ -287,6 +287,33 @@ bool IsHidden(const ShownLetters& text, const std::vector<Seen>& covers) {
         covers, [&](const Seen& cover) { return cover.window != text.seen.window && Hides(cover, text.seen, shown); });
 }
 
+/// What a pop-up in front belongs to, such as the card that it explains: the nearest node around it with words of its
+/// own. Null outside a pop-up whose canvas says `inFront`.
+Ref<Node> PopupOwner(const Node& node) {
+    Ref<Node> popup;
+    for (Ref<Node> each(const_cast<Node*>(&node)); each && !popup; each = each->Parent()) {
+        const Ref<Canvas> canvas = each->GetComponent<Canvas>();
+        if (canvas && !canvas->inFront.empty()) popup = each;
+    }
+    for (Ref<Node> owner = popup ? popup->Parent() : nullptr; owner; owner = owner->Parent()) {
+        bool words = false;
+        EachActive(*owner, [&](const Node& part) { words |= part.GetComponent<Text>() && !part.IsInside(*popup); });
+        if (words) return owner;
+    }
+    return nullptr;
+}
+
+/// Whether `front` is of a pop-up in front that may lie over `text`: only over a neighbour of its owner in the same
+/// window (a like of it, of its name), never over the owner, its own words, or anything else.
+bool StandsInFrontOf(const Seen& front, const Seen& text) {
+    const Ref<Node> owner = PopupOwner(*front.node);
+    if (!owner || front.window != text.window || text.node->IsInside(*owner)) return false;
+    for (Ref<Node> each = text.node->Parent(); each; each = each->Parent()) {
+        if (each->Name() == owner->Name()) return true;
+    }
+    return false;
+}
+
 std::string Px(float screenPixels) { return fmt::format("{:.0f} px", screenPixels * ToDesign()); }
 
 bool LooksLikeKey(const std::string& text) {
@@ -335,6 +362,7 @@ void CheckText(const ShownLetters& text, const std::vector<Seen>& covers, std::v
     for (const Seen& cover : covers) {
         if (cover.drawn <= text.seen.drawn || !Meet(cover.box, ink)) continue;
         if (cover.decoration && cover.window == text.seen.window) continue;
+        if (StandsInFrontOf(cover, text.seen)) continue;
         const auto under = [&](const Rect& each) {
             const Rect shown = each.Intersection(text.seen.clip);
             return Meet(shown, cover.box) && Depth(QuadOf(shown), cover.quad) > kSlack;
@@ -363,7 +391,7 @@ void CheckOverlaps(const std::vector<const ShownLetters*>& texts, std::vector<La
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const ShownLetters& a = *texts[i];
             const ShownLetters& b = *texts[j];
-            if (!Meet(a.ink, b.ink)) continue;
+            if (!Meet(a.ink, b.ink) || StandsInFrontOf(a.seen, b.seen) || StandsInFrontOf(b.seen, a.seen)) continue;
             Rect worst{};
             for (const Rect& x : a.letters) {
                 for (const Rect& y : b.letters) {

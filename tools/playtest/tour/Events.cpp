@@ -43,6 +43,7 @@ DUSK_TOUR_STOP(EventCardShop) {
     tour.Tap("Option2");
     tour.Tap("ShopUI/BuyBtn");
     tour.Visit("ShopUI");
+    tour.HoldCard("ShopUIHeld");
 }
 
 DUSK_TOUR_STOP(EventArtifactShop) {
