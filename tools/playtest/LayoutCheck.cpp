@@ -304,14 +304,18 @@ Ref<Node> PopupOwner(const Node& node) {
 }
 
 /// Whether `front` is of a pop-up in front that may lie over `text`: only over a neighbour of its owner in the same
-/// window (a like of it, of its name), never over the owner, its own words, or anything else.
+/// window, never over the owner, its own words, or anything else. A neighbour is what lies in a like of the branch that
+/// holds the owner: a sibling of the same name, such as the next item of a list.
 bool StandsInFrontOf(const Seen& front, const Seen& text) {
     const Ref<Node> owner = PopupOwner(*front.node);
     if (!owner || front.window != text.window || text.node->IsInside(*owner)) return false;
-    for (Ref<Node> each = text.node->Parent(); each; each = each->Parent()) {
-        if (each->Name() == owner->Name()) return true;
-    }
-    return false;
+    Ref<Node> branch = owner;
+    while (branch->Parent() && !text.node->IsInside(*branch->Parent())) branch = branch->Parent();
+    const Ref<Node> fork = branch->Parent();
+    if (!fork) return false;
+    Ref<Node> like(text.node);
+    while (like->Parent() != fork) like = like->Parent();
+    return like->Name() == branch->Name();
 }
 
 std::string Px(float screenPixels) { return fmt::format("{:.0f} px", screenPixels * ToDesign()); }

@@ -110,15 +110,16 @@ void Tour::Visit(std::string_view window, float settleSeconds) {
     Picture(window, settleSeconds);
 }
 
-void Tour::HoldCard(std::string_view name) {
+void Tour::HoldCard(std::string_view name, bool farthest) {
     const Vec2 middle = ScreenSize() / 2.f;
     Ref<Node> held;
     for (const Ref<Node>& node : FindNodes("CardTemplate")) {
         const Ref<CardTemplate> face = node->GetComponent<CardTemplate>();
         const CardInfoTable::Line* line = face ? Table<CardInfoTable>().Find(face->CardID()) : nullptr;
-        if (!node->IsActiveInHierarchy() || !line || line->desc2.empty()) continue;
+        const bool onScreen = Rect{Vec2(0), ScreenSize()}.Contains(ScreenCenterOf(*node));
+        if (!node->IsActiveInHierarchy() || !onScreen || !line || line->desc2.empty()) continue;
         const auto distance = [&](const Node& each) { return glm::length(ScreenCenterOf(each) - middle); };
-        if (!held || distance(*node) < distance(*held)) held = node;
+        if (!held || (distance(*node) < distance(*held)) != farthest) held = node;
     }
     if (!held) throw Stuck("no card with keyword tips to hold");
     Press(ScreenCenterOf(*held));

@@ -33,9 +33,9 @@ public:
     void Picture(std::string_view name, float settleSeconds = 1);
     /// Waits for a window and takes its picture.
     void Visit(std::string_view window, float settleSeconds = 1);
-    /// Holds a finger on the card nearest the screen's middle that has keyword tips, as a player does to read them,
-    /// takes the picture, and lets go.
-    void HoldCard(std::string_view name);
+    /// Holds a finger on the card nearest the screen's middle that has keyword tips, or on the one farthest from it, as
+    /// a player does to read them, takes the picture, and lets go.
+    void HoldCard(std::string_view name, bool farthest = false);
 
 private:
     Tour(const Options& options, std::filesystem::path folder, std::ostream& out, std::set<std::string>& names);

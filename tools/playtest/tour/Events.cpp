@@ -44,6 +44,7 @@ DUSK_TOUR_STOP(EventCardShop) {
     tour.Tap("ShopUI/BuyBtn");
     tour.Visit("ShopUI");
     tour.HoldCard("ShopUIHeld");
+    tour.HoldCard("ShopUIHeldAtEnd", true);
 }
 
 DUSK_TOUR_STOP(EventArtifactShop) {

@@ -119,6 +119,7 @@ DUSK_TOUR_STOP(RunInitialCards) {
     BaseUI::ShowPage<InitialCardShowUICtrl>({pile, true, true});
     tour.Visit("InitialCardShowUICtrl");
     tour.HoldCard("InitialCardShowUICtrlHeld");
+    tour.HoldCard("InitialCardShowUICtrlHeldAtEnd", true);
 }
 
 DUSK_TOUR_STOP(RunPause) {
