@@ -304,8 +304,8 @@ Ref<Node> PopupOwner(const Node& node) {
 }
 
 /// Whether `front` is of a pop-up in front that may lie over `text`: only over a neighbour of its owner in the same
-/// window, never over the owner, its own words, or anything else. A neighbour is what lies in a like of the branch that
-/// holds the owner: a sibling of the same name, such as the next item of a list.
+/// window, never over the owner, its own words, or anything else. A neighbour is what lies in a sibling of the branch
+/// that holds the owner, where that sibling holds a like of the owner (a node of its name): the next item of a list.
 bool StandsInFrontOf(const Seen& front, const Seen& text) {
     const Ref<Node> owner = PopupOwner(*front.node);
     if (!owner || front.window != text.window || text.node->IsInside(*owner)) return false;
@@ -315,7 +315,7 @@ bool StandsInFrontOf(const Seen& front, const Seen& text) {
     if (!fork) return false;
     Ref<Node> like(text.node);
     while (like->Parent() != fork) like = like->Parent();
-    return like->Name() == branch->Name();
+    return like->Name() == owner->Name() || like->Find(owner->Name());
 }
 
 std::string Px(float screenPixels) { return fmt::format("{:.0f} px", screenPixels * ToDesign()); }
