@@ -2,6 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
 #include "playtest/Driver.h"
 
 namespace dusk {
@@ -141,6 +142,65 @@ TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
         EXPECT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
         if (problems.size() != 1) continue;
         EXPECT_THAT(problems.front(), testing::AllOf(testing::StartsWith(each.path), testing::HasSubstr(each.what)));
+    }
+}
+
+// Two items of a list, named after their cards, the left one held, with its face's pop-up over its neighbour's name and
+// stamp; a price of its own, and a title that is no item.
+constexpr const char* kHeld = R"(
+<Node name="Held">
+  <Camera name="Camera" overlay="true"/>
+  <Canvas name="List" camera="Camera" mode="Camera">
+    <Text name="Title" pos="0,400" size="800,80" fontSize="48" text="The Hall of Echoes"/>
+    <Node name="1001" pos="-200,0">
+      <Node name="Face" size="300,400">
+        <Text name="Name" pos="0,-15" size="268,48" text="Lantern Swing"/>
+        <Node name="Tips" pos="150,0" size="10,10">
+          <Canvas order="10" inFront="a pop-up beside its held card"/>
+          <Image name="Plate" pos="200,0" size="300,120"/>
+          <Text name="Words" pos="200,0" size="280,80" text="Burn: hurts each turn."/>
+        </Node>
+      </Node>
+      <Text name="Price" pos="0,-250" size="200,48" text="56 gold"/>
+    </Node>
+    <Node name="1002" pos="200,0">
+      <Node name="Face" size="300,400"><Text name="Name" pos="0,-15" size="268,48" text="Ember Ward"/></Node>
+      <Text name="Stamp" pos="0,40" size="200,48" text="Sold"/>
+    </Node>
+  </Canvas>
+</Node>)";
+
+TEST_F(LayoutCheckTest, LetsAPopupInFrontLieOverItsNeighboursAlone) {
+    mStage->DestroyNow();
+    struct Case {
+        const char* where;
+        Vec2 popup;
+        bool marked;
+        std::vector<std::string> starts;
+    };
+    const Case cases[] = {
+        {"over the neighbour's name and stamp", {150, 0}, true, {}},
+        {"over the neighbour's name and stamp, unmarked",
+         {150, 0},
+         false,
+         {"Held/List/1002/Face/Name", "Held/List/1002/Stamp", "Held/List/1001/Face/Tips/Words",
+          "Held/List/1001/Face/Tips/Words"}},
+        {"over its own card's name", {-200, 0}, true, {"Held/List/1001/Face/Name", "Held/List/1001/Face/Name"}},
+        {"over its own price", {-200, -250}, true, {"Held/List/1001/Price", "Held/List/1001/Face/Tips/Words"}},
+        {"over a title that is no item", {0, 400}, true, {"Held/List/Title", "Held/List/Title"}},
+        {"past the screen's edge", {1000, 0}, true, {"Held/List/1001/Face/Tips/Words"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.where);
+        const Ref<Node> held = Template::Parse({"held", kHeld})->Instantiate();
+        held->Find("Tips")->SetLocalPosition(each.popup);
+        if (!each.marked) held->Find("Tips")->GetComponent<Canvas>()->inFront.clear();
+        const std::vector<std::string> problems = Problems();
+        EXPECT_EQ(problems.size(), each.starts.size()) << testing::PrintToString(problems);
+        for (const std::string& start : each.starts) {
+            EXPECT_THAT(problems, testing::Contains(testing::StartsWith(start + " \"")));
+        }
+        held->DestroyNow();
     }
 }
 

@@ -287,6 +287,37 @@ bool IsHidden(const ShownLetters& text, const std::vector<Seen>& covers) {
         covers, [&](const Seen& cover) { return cover.window != text.seen.window && Hides(cover, text.seen, shown); });
 }
 
+/// What a pop-up in front belongs to, such as the card that it explains: the nearest node around it with words of its
+/// own. Null outside a pop-up whose canvas says `inFront`.
+Ref<Node> PopupOwner(const Node& node) {
+    Ref<Node> popup;
+    for (Ref<Node> each(const_cast<Node*>(&node)); each && !popup; each = each->Parent()) {
+        const Ref<Canvas> canvas = each->GetComponent<Canvas>();
+        if (canvas && !canvas->inFront.empty()) popup = each;
+    }
+    for (Ref<Node> owner = popup ? popup->Parent() : nullptr; owner; owner = owner->Parent()) {
+        bool words = false;
+        EachActive(*owner, [&](const Node& part) { words |= part.GetComponent<Text>() && !part.IsInside(*popup); });
+        if (words) return owner;
+    }
+    return nullptr;
+}
+
+/// Whether `front` is of a pop-up in front that may lie over `text`: only over a neighbour of its owner in the same
+/// window, never over the owner, its own words, or anything else. A neighbour is what lies in a sibling of the branch
+/// that holds the owner, where that sibling holds a like of the owner (a node of its name): the next item of a list.
+bool StandsInFrontOf(const Seen& front, const Seen& text) {
+    const Ref<Node> owner = PopupOwner(*front.node);
+    if (!owner || front.window != text.window || text.node->IsInside(*owner)) return false;
+    Ref<Node> branch = owner;
+    while (branch->Parent() && !text.node->IsInside(*branch->Parent())) branch = branch->Parent();
+    const Ref<Node> fork = branch->Parent();
+    if (!fork) return false;
+    Ref<Node> like(text.node);
+    while (like->Parent() != fork) like = like->Parent();
+    return like->Name() == owner->Name() || like->Find(owner->Name());
+}
+
 std::string Px(float screenPixels) { return fmt::format("{:.0f} px", screenPixels * ToDesign()); }
 
 bool LooksLikeKey(const std::string& text) {
@@ -353,7 +384,7 @@ void CheckText(const ShownLetters& text, const std::vector<Seen>& covers, std::v
     for (const Seen& cover : covers) {
         if (cover.drawn <= text.seen.drawn || !Meet(cover.box, ink)) continue;
         if (cover.decoration && cover.window == text.seen.window) continue;
-        if (InTheNextOfItsStack(*text.seen.node, *cover.node)) continue;
+        if (InTheNextOfItsStack(*text.seen.node, *cover.node) || StandsInFrontOf(cover, text.seen)) continue;
         const auto under = [&](const Rect& each) {
             const Rect shown = each.Intersection(text.seen.clip);
             return Meet(shown, cover.box) && Depth(QuadOf(shown), cover.quad) > kSlack;
@@ -382,7 +413,7 @@ void CheckOverlaps(const std::vector<const ShownLetters*>& texts, std::vector<La
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const ShownLetters& a = *texts[i];
             const ShownLetters& b = *texts[j];
-            if (!Meet(a.ink, b.ink)) continue;
+            if (!Meet(a.ink, b.ink) || StandsInFrontOf(a.seen, b.seen) || StandsInFrontOf(b.seen, a.seen)) continue;
             const auto& [under, over] = a.seen.drawn < b.seen.drawn ? std::pair(&a, &b) : std::pair(&b, &a);
             if (InTheNextOfItsStack(*under->seen.node, *over->seen.node)) continue;
             Rect worst{};

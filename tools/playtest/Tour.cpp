@@ -3,9 +3,14 @@
 #include <map>
 #include <ostream>
 
+#include "battle/view/faces/CardTemplate.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/input/HitTest.h"
+#include "engine/render/Screen.h"
 #include "framework/windows/TransitionPlayer.h"
+#include "playtest/Inspect.h"
 #include "playtest/LayoutCheck.h"
+#include "tables/TableData.h"
 
 namespace dusk {
 namespace {
@@ -23,8 +28,8 @@ std::multimap<std::string_view, Tour::Route>& Stops() {
 
 }  // namespace
 
-Tour::Tour(const Options& options, std::filesystem::path folder, std::ostream& out)
-    : Driver(options), mFolder(std::move(folder)), mOut(out) {}
+Tour::Tour(const Options& options, std::filesystem::path folder, std::ostream& out, std::set<std::string>& names)
+    : Driver(options), mFolder(std::move(folder)), mOut(out), mNames(names) {}
 
 bool Tour::Register(const char* name, Route route) {
     Stops().emplace(name, route);
@@ -44,10 +49,11 @@ bool Tour::RunStops(const Options& options, const std::filesystem::path& folder,
     Options fresh = options;
     fresh.dataFolder.clear();
     int stops = 0, failed = 0, problems = 0;
+    std::set<std::string> names;
     for (const auto& [name, route] : Stops()) {
         if (name.find(only) == std::string_view::npos) continue;
         ++stops;
-        Tour tour(fresh, folder, out);
+        Tour tour(fresh, folder, out, names);
         tour.mViewer = viewer;
         if (!tour.Try(name, route)) ++failed;
         problems += tour.mLayoutProblems;
@@ -89,6 +95,7 @@ void Tour::Settle() {
 }
 
 void Tour::Picture(std::string_view name, float settleSeconds) {
+    if (!mNames.emplace(name).second) throw Stuck(fmt::format("a second picture named {}", name));
     Wait(settleSeconds);
     Settle();
     if (mViewer) return mViewer(*this, name);
@@ -101,6 +108,23 @@ void Tour::Picture(std::string_view name, float settleSeconds) {
 void Tour::Visit(std::string_view window, float settleSeconds) {
     UntilWindow(window);
     Picture(window, settleSeconds);
+}
+
+void Tour::HoldCard(std::string_view name, bool farthest) {
+    const Vec2 middle = ScreenSize() / 2.f;
+    Ref<Node> held;
+    for (const Ref<Node>& node : FindNodes("CardTemplate")) {
+        const Ref<CardTemplate> face = node->GetComponent<CardTemplate>();
+        const CardInfoTable::Line* line = face ? Table<CardInfoTable>().Find(face->CardID()) : nullptr;
+        const bool onScreen = Rect{Vec2(0), ScreenSize()}.Contains(ScreenCenterOf(*node));
+        if (!node->IsActiveInHierarchy() || !onScreen || !line || line->desc2.empty()) continue;
+        const auto distance = [&](const Node& each) { return glm::length(ScreenCenterOf(each) - middle); };
+        if (!held || (distance(*node) < distance(*held)) != farthest) held = node;
+    }
+    if (!held) throw Stuck("no card with keyword tips to hold");
+    Press(ScreenCenterOf(*held));
+    Picture(name);
+    Release();
 }
 
 }  // namespace dusk

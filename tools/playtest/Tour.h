@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <set>
 
 #include "playtest/Driver.h"
 
@@ -32,9 +33,12 @@ public:
     void Picture(std::string_view name, float settleSeconds = 1);
     /// Waits for a window and takes its picture.
     void Visit(std::string_view window, float settleSeconds = 1);
+    /// Holds a finger on the card nearest the screen's middle that has keyword tips, or on the one farthest from it, as
+    /// a player does to read them, takes the picture, and lets go.
+    void HoldCard(std::string_view name, bool farthest = false);
 
 private:
-    Tour(const Options& options, std::filesystem::path folder, std::ostream& out);
+    Tour(const Options& options, std::filesystem::path folder, std::ostream& out, std::set<std::string>& names);
     static bool RunStops(const Options& options, const std::filesystem::path& folder, const Viewer& viewer,
                          std::string_view only, std::ostream& out);
     bool Try(std::string_view name, Route route);
@@ -46,6 +50,8 @@ private:
     std::ostream& mOut;
     std::string_view mStop;
     int mLayoutProblems = 0;
+    /// The pictures of the whole tour so far: a picture under a name already taken would replace the other.
+    std::set<std::string>& mNames;
 };
 
 #define DUSK_TOUR_STOP(Name)                                                                  \

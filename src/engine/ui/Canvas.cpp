@@ -21,6 +21,7 @@ void Canvas::Load(Attributes& attributes) {
     if (attributes("camera", mCamera)) mMode = CanvasMode::Camera;
     attributes("mode", mMode);
     overrideSorting = attributes("order", sortingOrder);
+    attributes("inFront", inFront);
 }
 
 void Canvas::CopyState(const Component& original) {
@@ -29,6 +30,7 @@ void Canvas::CopyState(const Component& original) {
     mCamera = other.mCamera;
     sortingOrder = other.sortingOrder;
     overrideSorting = other.overrideSorting;
+    inFront = other.inFront;
 }
 
 void Canvas::Apply(DrawState& state) {

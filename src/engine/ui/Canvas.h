@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/input/HitTest.h"
 #include "engine/render/Camera.h"
 
@@ -12,7 +14,7 @@ BOOST_DEFINE_ENUM_CLASS(CanvasMode, Overlay, Camera, World)
 /// to fill the screen. One inside another only re-sorts its tree. A disabled canvas hides its tree.
 ///
 /// Attributes: `mode`, `camera` (a node; by default the main camera), `order` (on an inner canvas it also turns
-/// `overrideSorting` on).
+/// `overrideSorting` on), `inFront` (why an inner canvas, such as a pop-up, may lie over its neighbours' texts).
 class Canvas : public Drawable {
 public:
     Canvas();
@@ -39,6 +41,9 @@ public:
     int sortingOrder = 0;
     /// An inner canvas sorts by its own order, and leaves the masks around it.
     bool overrideSorting = false;
+    /// Empty for what must leave the texts around it clear. Otherwise the reason that an inner canvas stands in front
+    /// of its neighbours: a pop-up beside a held card may lie over the next cards, but never over its own.
+    std::string inFront;
     /// How far before its camera it stands. The view is orthographic, so this changes nothing on screen.
     float planeDistance = 100;
 

@@ -19,8 +19,13 @@ using Kind = RandomChangePage::RandomChangeType;
 /// (index in the deck, card id)
 using DeckCard = std::pair<int, int>;
 
-/// Pixels between the middles of the cards: three stand well apart, and more close up.
-float Pitch(int count) { return count <= 3 ? 600 : 450; }
+/// Pixels between the middles of the cards, up to `kMostWellApart` cards.
+constexpr float kWellApart = 600;
+constexpr int kMostWellApart = 3;
+/// Pixels between the middles of more cards, which close up.
+constexpr float kClosedUp = 450;
+
+float Pitch(int count) { return count <= kMostWellApart ? kWellApart : kClosedUp; }
 /// The row shrinks to this width, where five cards still print their rules at body size.
 constexpr float kWidestRow = 1840;
 

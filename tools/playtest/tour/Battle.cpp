@@ -33,7 +33,8 @@ DUSK_TOUR_STOP(HandFull) {
         player.mListCardPile() = {1003, 2410, 2314, 2108, 2112, 2519, 2406, 2213, 2218, 2116};
         player.PlayerData().draw_card = PlayerData::HandLimit;
     });
-    tour.Visit("BattleVsUI");
+    // The versus splash has its picture in BattleBoss.
+    tour.UntilWindow("BattleVsUI");
     UntilHeroTurn(tour);
     tour.Wait(1.5f);
     tour.Picture("HandFull");

@@ -19,6 +19,7 @@ DUSK_TOUR_STOP(Hand) {
     UntilHeroTurn(tour);
     tour.Tap("BtnMyPile");
     tour.Visit("BattleCardPileUI");
+    tour.HoldCard("BattleCardPileUIHeld");
     tour.Tap("BattleCardPileUI/BtnConfirm");
     tour.Tap("BtnMyDiscardPile");
     tour.Picture("BattleDiscardPile");

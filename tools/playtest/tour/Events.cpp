@@ -43,6 +43,8 @@ DUSK_TOUR_STOP(EventCardShop) {
     tour.Tap("Option2");
     tour.Tap("ShopUI/BuyBtn");
     tour.Visit("ShopUI");
+    tour.HoldCard("ShopUIHeld");
+    tour.HoldCard("ShopUIHeldAtEnd", true);
 }
 
 DUSK_TOUR_STOP(EventArtifactShop) {

@@ -73,6 +73,7 @@ DUSK_TOUR_STOP(RewardOutcomes) {
     BaseUI::ShowPage<RandomChangePage>({3, RandomChangePage::RandomChangeType::Upgrade});
     tour.Visit("RandomChange", 3.3f);
     tour.Picture("RandomChangeDone", 3);
+    tour.HoldCard("RandomChangeHeld");
 }
 
 DUSK_TOUR_STOP(RunWindows) {
@@ -93,6 +94,7 @@ DUSK_TOUR_STOP(RunWindows) {
     tour.Tap("PlayerStateUI/BtnClose");
     tour.Tap("BtnCardPile");
     tour.Visit("MyCardPileUI", 2);
+    tour.HoldCard("MyCardPileUIHeld");
     tour.Tap("MyCardPileUI/Artifact");
     tour.Visit("MyArtifactUI");
 }
@@ -116,6 +118,8 @@ DUSK_TOUR_STOP(RunInitialCards) {
     for (const int id : GamePlayer::Instance().mListCardPile()) pile->AddCardData(HandCardData::Make(id));
     BaseUI::ShowPage<InitialCardShowUICtrl>({pile, true, true});
     tour.Visit("InitialCardShowUICtrl");
+    tour.HoldCard("InitialCardShowUICtrlHeld");
+    tour.HoldCard("InitialCardShowUICtrlHeldAtEnd", true);
 }
 
 DUSK_TOUR_STOP(RunPause) {

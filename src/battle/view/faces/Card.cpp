@@ -13,6 +13,7 @@ void Card::FindComponent() {
 
 void Card::ExplainWhileHeld(float scale) {
     longPressOrClickEventTrigger = GetNode()->GetOrAddComponent<LongPressOrClickEventTrigger>();
+    CardModel->GetNode()->GetComponentInChildren<FaceTips>()->OpenOutward();
     longPressOrClickEventTrigger->onMouseDown += {this, [this, scale] {
                                                       SetBuffDescParentScale(scale);
                                                       ShowBuffDesc();

@@ -106,6 +106,8 @@ void ShopItem::ItemSelected(bool isOn) {
 
 void ShopItem::OnPointerDown(const PointerEvent&) {
     const auto showTips = [](auto& face) {
+        // At the ends of the row, on a wide screen, there is room beside it.
+        face.GetNode()->template GetComponentInChildren<FaceTips>()->OpenOutward();
         face.SetBuffDescParentScale(kTipScale);
         face.ShowBuffDesc();
     };

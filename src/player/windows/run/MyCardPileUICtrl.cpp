@@ -25,6 +25,7 @@ namespace {
 /// A card of the carousel. Holding it explains its keywords.
 class CardItem : public CarouselCard, public IPointerHandler {
     void OnPointerDown(const PointerEvent&) override {
+        Face().GetNode()->GetComponentInChildren<FaceTips>()->OpenOutward();
         Face().SetBuffDescParentScale(1.4f);
         Face().ShowBuffDesc();
     }
