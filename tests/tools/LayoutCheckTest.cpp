@@ -3,14 +3,15 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Overlap.h"
 #include "playtest/Driver.h"
 
 namespace dusk {
 namespace {
 
 // A window that is laid out well, with a card whose glow may lie over its name, a fan of two cards where the second
-// lies over the rules of the first, and a pop-up drawn in front of it.
-// Each case below plants one fault in them.
+// lies over the rules of the first, a stack of two targets that lie over one another, and a pop-up drawn in front of
+// it. Each case below plants one fault in them.
 constexpr const char* kStage = R"(
 <Node name="Stage">
   <Camera name="Camera" overlay="true"/>
@@ -36,6 +37,11 @@ constexpr const char* kStage = R"(
       </Image>
     </Node>
     <Image name="Stamp" pos="-800,-400" size="60,60"/>
+    <Node name="Stack" pos="600,-200">
+      <Overlap reason="the cards of a fan lie over one another"/>
+      <Image name="Left" pos="-60,0" size="150,200"><Button/></Image>
+      <Image name="Right" pos="60,0" size="150,200"><Button/></Image>
+    </Node>
   </Canvas>
   <Canvas name="Popup" camera="Camera" mode="Camera" order="10">
     <Image name="Panel" pos="-700,-300" size="300,200"/>
@@ -129,6 +135,19 @@ TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
         {"a mark of the window, not of the fan, over the rules",
          [](Node& stage) { stage.Find("Stamp")->SetLocalPosition({-345, -410}); }, "Stage/Window/Fan/Slot/Rules",
          "covered by Stage/Window/Stamp (100% strong) over"},
+        {"a decoration of another template over a text",
+         [](Node& stage) {
+             const char* flash =
+                 R"(<Node name="Fx"><Image name="Flash" size="400,500" color="#FFFFFF80" decoration="a flash"/></Node>)";
+             Template::Parse({"flash", flash})->Instantiate(stage.Find("Window"))->SetLocalPosition({-500, 0});
+         },
+         "Stage/Window/Card/Name", "covered by Stage/Window/Fx/Flash (50% strong) over"},
+        {"siblings that overlap outside a marked stack",
+         [](Node& stage) {
+             Node& fan = *stage.Find("Stack");
+             fan.RemoveComponent(fan.GetComponent<Overlap>());
+         },
+         "Stage/Window/Stack/Left", "tap area covered by Stage/Window/Stack/Right over 30 px by 200 px"},
         {"a target partly under one drawn after it",
          [](Node& stage) { stage.Find("Back")->SetLocalPosition({200, -300}); }, "Stage/Window/Ok",
          "tap area covered by Stage/Window/Bar/Back over 40 px by 100 px"},

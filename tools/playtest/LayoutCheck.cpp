@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Overlap.h"
 #include "framework/core/Localize.h"
 #include "framework/windows/NodeUtil.h"
 #include "playtest/Inspect.h"
@@ -126,7 +127,7 @@ struct Seen {
     Quad quad;
     /// What its masks and the screen leave showing.
     Rect clip;
-    /// A graphic that may lie over the texts of its own window, and hides nothing.
+    /// A graphic that may lie over the texts of its own template, and hides nothing.
     bool decoration = false;
 };
 
@@ -279,6 +280,12 @@ bool Hides(const Seen& cover, const Seen& seen, const Rect& shown) {
     return cover.drawn > seen.drawn && hides && Contains(cover.box, shown);
 }
 
+/// A decoration belongs to the node that it is written in: the texts in there are those of its own template.
+bool IsOwnText(const Seen& decoration, const Seen& text) {
+    const Ref<Node> parent = decoration.node->Parent();
+    return parent && text.node->IsInside(*parent);
+}
+
 /// Only another window hides a text. In its own, a mark that lies wholly over a name is as wrong as one over a part.
 bool IsHidden(const ShownLetters& text, const std::vector<Seen>& covers) {
     // What the screen and the masks cut off is reported as cut, and cannot be hidden as well.
@@ -383,7 +390,7 @@ void CheckText(const ShownLetters& text, const std::vector<Seen>& covers, std::v
     std::map<int, std::pair<const Seen*, Rect>> worst;
     for (const Seen& cover : covers) {
         if (cover.drawn <= text.seen.drawn || !Meet(cover.box, ink)) continue;
-        if (cover.decoration && cover.window == text.seen.window) continue;
+        if (cover.decoration && IsOwnText(cover, text.seen)) continue;
         if (InTheNextOfItsStack(*text.seen.node, *cover.node) || StandsInFrontOf(cover, text.seen)) continue;
         const auto under = [&](const Rect& each) {
             const Rect shown = each.Intersection(text.seen.clip);
@@ -549,13 +556,22 @@ void CheckTapSizes(const std::vector<Target>& targets, std::vector<LayoutProblem
     }
 }
 
+/// Whether both lie in a stack marked with `Overlap`, such as a fan of cards, whose children lie over one another by
+/// design.
+bool InOneStack(const Node& a, const Node& b) {
+    for (Ref<Node> each = a.Parent(); each; each = each->Parent()) {
+        if (each->GetComponent<Overlap>()) return b.IsInside(*each);
+    }
+    return false;
+}
+
 /// Whether one target lies in part over another drawn before it. A control wholly on a larger one, such as a button
-/// on a row, is a part of it; and siblings, such as the cards of a fan, are laid over one another by design.
+/// on a row, is a part of it.
 bool CoversInPart(const Target& front, const Target& back) {
     if (front.drawn <= back.drawn || !Meet(front.area, back.area) || Contains(back.area, front.area)) return false;
     if (Depth(front.quad, back.quad) <= kSlack) return false;
     const Node &a = *front.node, &b = *back.node;
-    return !a.IsInside(b) && !b.IsInside(a) && a.Parent() != b.Parent();
+    return !a.IsInside(b) && !b.IsInside(a) && !InOneStack(a, b);
 }
 
 /// One line for each target covered in part: the one in front that covers the most of it.

@@ -24,13 +24,15 @@ struct LayoutProblem {
 /// Checks every text that shows and is not hidden under another window, every plate and every tap target:
 /// - letters past the text's own box, a mask around it or the screen's edge;
 /// - a text covered in part, or wholly by something see-through, by a graphic drawn after it, in its own window too,
-///   unless that graphic says in `decoration` why it may lie over the text of its own window;
+///   unless that graphic says in `decoration` why it may lie over the texts of its own template: those inside the node
+///   that holds it;
 /// - letters of two texts on one another;
 /// - letters under the body size, unless the text is marked as a caption;
 /// - a language key where a text should be;
 /// - a plate that shows while each text on it is inactive, empty or faded out: the solid graphic that a text lies on in
 ///   its template, at most twice its size, or one that names it in `plateFor`;
-/// - a tap target under the least side either way, or covered in part by another drawn after it.
+/// - a tap target under the least side either way, or covered in part by another drawn after it, unless both lie in a
+///   stack marked `Overlap`.
 /// A text wholly under something opaque of a window in front, or under a dimmer that fills the screen, is hidden, and
 /// not checked.
 std::vector<LayoutProblem> CheckLayout();

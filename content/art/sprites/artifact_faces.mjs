@@ -23,8 +23,9 @@ const shrine = (tone, rim, level) => sheet([
 ]);
 
 export default {
-    artifact_face_glow: svg(400, 500, place({ x: 50, y: 50 },
-        path(SHRINE, { ...stroked('#FFFFFF', 40), filter: blur(13) }), path(SHRINE, stroked('#FFFFFF', 14))), { density: 0.5 }),
+    // It reaches 32 past the shrine, short of a neighbour's name in a row.
+    artifact_face_glow: svg(364, 464, place({ x: 32, y: 32 },
+        path(SHRINE, { ...stroked('#FFFFFF', 26), filter: blur(9) }), path(SHRINE, stroked('#FFFFFF', 10))), { density: 0.5 }),
     Artifact_Level1: shrine('healing', 'bronze', 1),
     Artifact_Level2: shrine('skill', 'silver', 2),
     Artifact_Level3: shrine('god', 'gold', 3),

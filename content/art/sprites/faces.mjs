@@ -127,7 +127,8 @@ export default {
     card_tarot: tarotFrame,
     card_tarot_veil: svg(300, 400, path(WINDOWS.tarot.replaceAll('232', '202'), { fill: NIGHT[2], opacity: 0.78 }), { density: 0.8 }),
     card_back: back,
-    // Hollow, since it is drawn over the picture.
-    card_glow: svg(400, 500, place({ x: 50, y: 50 }, clip(path('M-50-50H350V450H-50ZM9 9H291V391H9Z', { clipRule: 'evenodd' }),
-        path(OUTLINE, { ...stroked('#FFFFFF', 40), filter: blur(13) }), path(OUTLINE, stroked('#FFFFFF', 14)))), { density: 0.5 }),
+    // Hollow, since it is drawn over the picture. It reaches 28 past the frame, short of a neighbour's cost and spine name
+    // in the fan and in a row.
+    card_glow: svg(356, 456, place({ x: 28, y: 28 }, clip(path('M-28-28H328V428H-28ZM9 9H291V391H9Z', { clipRule: 'evenodd' }),
+        path(OUTLINE, { ...stroked('#FFFFFF', 24), filter: blur(8) }), path(OUTLINE, stroked('#FFFFFF', 10)))), { density: 0.5 }),
 };

@@ -45,8 +45,8 @@ public:
     bool raycastTarget = true;
     /// Null draws plainly.
     MaterialPtr material;
-    /// Empty for what must leave text clear. Otherwise the reason that it may lie over the text of its own window, such
-    /// as a halo.
+    /// Empty for what must leave text clear. Otherwise the reason that it may lie over the texts of its own template,
+    /// those inside its parent, such as a halo.
     std::string decoration;
     /// Empty, or the name of the sibling text that it is a plate for.
     std::string plateFor;

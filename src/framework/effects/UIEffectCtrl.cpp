@@ -27,6 +27,10 @@ UIEffectCtrl::FXItemPtr UIEffectCtrl::PlayEffect(std::string_view fxName, const 
         item->fxObj->SetLocalPosition({0, 0});
         item->fxObj->SetScale(1);
         if (!layer.empty()) item->fxObj->SetLayer(layer, true);
+        if ((item->under = item->fxObj->FindChild("Under"))) {
+            item->under->SetParent(item->fxObj->Parent());
+            item->under->SetAsFirstSibling();
+        }
         item->fxObj->SetActive(true);
     } else {
         Log::Error("UIEffectCtrl.PlayEffect: there is no effect \"{}\"", fxName);
@@ -78,6 +82,7 @@ void UIEffectCtrl::LateUpdate() {
 
 void UIEffectCtrl::End(FXItem& item) {
     item.isDone = true;
+    if (item.under) item.under->Destroy();
     if (item.fxObj) {
         item.fxObj->SetActive(false);
         // Our own node is never destroyed, so it would gather spent effects for ever.

@@ -32,6 +32,9 @@ public:
         bool isDone = false;
         /// Hidden when the time is up, and destroyed with its parent. Empty if the template is missing.
         Ref<Node> fxObj;
+        /// The effect's part named "Under", if it has one: moved beneath what the effect is played on, so that it
+        /// lights it from behind and leaves its words clear. Destroyed when the time is up.
+        Ref<Node> under;
         Delegate<> runEnd;
     };
     /// Never null.

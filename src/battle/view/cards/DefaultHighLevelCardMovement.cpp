@@ -26,8 +26,9 @@ constexpr Flight kDroppedToDiscard{true, 0.8f, -455, 0.3f, 0.4f, false};
 constexpr Flight kNewToDiscard{true, 0.8f, -140, 0.3f, 0.4f};
 constexpr Flight kNewToPile{false, 0.8f, 500, 0.5f, 0.4f};
 
-/// World height of a lifted card's middle: above the screen's, so that its foot clears the fan, costs and names.
-constexpr float kLiftHeight = 1.0f;
+/// World height of a lifted card's middle: above the screen's, so that its foot and its glow clear the fan's costs and
+/// names.
+constexpr float kLiftHeight = 1.2f;
 /// World distance right of the hand's middle where a lifted card rises, wherever its slot is. Only near the middle do
 /// the card and its glow keep clear of both fighters' HP and buffers, which stand beside it as high as it reaches;
 /// right of the middle its keyword boxes open to the left, where no intent stands above them.
