@@ -319,10 +319,11 @@ TEST_F(PreferencesTest, ARequestToEndStopsAWriteUnderWayAndBeginsNoOther) {
                                         return line.find("asked to end; nothing more is written") != std::string::npos;
                                     }),
               1);
-    EXPECT_EQ(store.GetString("profile"), "old");
+    // Not compared with EXPECT_EQ, which would print the whole huge value.
+    EXPECT_TRUE(store.GetString("profile") == "old");
     Services::Shutdown();
     const Preferences reopened(mFile);
-    EXPECT_EQ(reopened.GetString("profile"), "old");
+    EXPECT_TRUE(reopened.GetString("profile") == "old");
     EXPECT_FALSE(reopened.HasKey("run"));
 }
 
