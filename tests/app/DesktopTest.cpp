@@ -10,6 +10,7 @@
 
 #include "engine/platform/FolderLock.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
 #include "playtest/Driver.h"
 #include "support/engine/TestContent.h"
 
@@ -20,6 +21,7 @@ using namespace std::chrono_literals;
 
 // A 4:3 window, so that the picture has a bar above and below it.
 constexpr int kWidth = 640, kHeight = 360, kBar = 60;
+constexpr std::size_t kDamagedProfileBytes = 30 << 20;
 
 /// A child process whose output goes to a file, or with none to a pipe that no one reads. It is stopped when this
 /// goes.
@@ -67,8 +69,9 @@ private:
     std::filesystem::path mOutput;
 };
 
-bool Eventually(const std::function<bool()>& done, std::chrono::seconds patience) {
-    for (const auto end = std::chrono::steady_clock::now() + patience; !done(); std::this_thread::sleep_for(100ms)) {
+bool Eventually(const std::function<bool()>& done, std::chrono::seconds patience,
+                std::chrono::milliseconds every = 100ms) {
+    for (const auto end = std::chrono::steady_clock::now() + patience; !done(); std::this_thread::sleep_for(every)) {
         if (std::chrono::steady_clock::now() > end) return false;
     }
     return true;
@@ -206,6 +209,23 @@ TEST_F(DesktopTest, ALogThatNoOneReadsIsDroppedAndTheGamePlaysOn) {
     ASSERT_TRUE(Eventually([&] { return IsSaved() || game.HasEnded(); }, 60s));
     EXPECT_TRUE(IsSaved());
     EXPECT_EQ(game.Stop(), 0);
+}
+
+TEST_F(DesktopTest, ASigtermWhileADamagedProfileIsKeptAsideEndsTheGameAtOnceAndLeavesItWhole) {
+    // Large enough that keeping it aside takes longer than the end may.
+    const std::string profile(kDamagedProfileBytes, '[');
+    const std::filesystem::path store = mFolder / "data/prefs.sqlite3";
+    std::filesystem::create_directory(store.parent_path());
+    ASSERT_TRUE(Preferences(store).SetString("GameData", profile));
+    Process game = Run({"SDL_VIDEODRIVER=offscreen"}, {"--data-dir", store.parent_path()});
+    // Logged just before it is copied, which takes a few tenths of a second.
+    ASSERT_TRUE(Eventually([&] { return game.Output().find("it is kept as") != std::string::npos; }, 60s, 5ms))
+        << game.Output();
+
+    const auto signalled = std::chrono::steady_clock::now();
+    EXPECT_EQ(game.Stop(), 0) << game.Output();
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, 500ms);
+    EXPECT_EQ(Preferences(store).GetString("GameData"), profile);
 }
 
 TEST_F(DesktopTest, AWrongSizeIsBlamedInOneLine) {

@@ -59,7 +59,8 @@ void QuietenSoundLibraries() {
 }  // namespace
 
 AudioOutput::AudioOutput() {
-    if (!Platform::Current().HasSpeakers()) return;
+    // Looking for a device can take a third of a second, which a game that is asked to end has not got.
+    if (!Platform::Current().HasSpeakers() || Platform::Current().IsEndRequested()) return;
     QuietenSoundLibraries();
     mContext = MakeContext(alcOpenDevice(nullptr), nullptr);
     if (IsSilent()) Log::Warn("There is no sound device; the game runs silent");

@@ -28,6 +28,8 @@ Application::~Application() {
 void Application::Run() {
     while (!mPlatform.QuitRequested()) {
         const Frame& frame = StepAndRecord();
+        // Not shown once the game is to end: the first frame shown starts the display, which takes a while.
+        if (mPlatform.QuitRequested() || mPlatform.IsEndRequested()) break;
         GetDevice().Show(frame, mPlatform.Picture(), mPlatform.QualityLevel() == 2 ? INT_MAX : kMiddleQualityRows);
         mPlatform.Present();
     }

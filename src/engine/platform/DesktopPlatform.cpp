@@ -5,6 +5,7 @@
 #include <net/if.h>
 #include <openssl/rand.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -45,9 +46,29 @@ void IgnoreWriteSignals() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+/// Set by the handler of SIGTERM and SIGINT, which may do nothing else.
+std::atomic<bool> gEndRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void RequestEnd(int /*signal*/) { gEndRequested.store(true); }
+
+/// SDL would turn SIGTERM and SIGINT into a quit event, which is read only at the next frame: a long write to the store
+/// (a large damaged value kept aside, say) would hold the end back for seconds. Taken here, the store sees them too and
+/// stops writing at once. Before SDL starts, so that it leaves them alone.
+void TakeEndSignals() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction action{};
+    action.sa_handler = RequestEnd;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
 std::filesystem::path MakeDataFolder(std::filesystem::path folder) {
     // First of all, since the window, the sound and the store all write files.
     IgnoreWriteSignals();
+    TakeEndSignals();
     if (folder.empty()) {
         const std::filesystem::path home = UserDataHome(Environment("XDG_DATA_HOME"), Environment("HOME"));
         if (home.empty())
@@ -82,6 +103,7 @@ DesktopPlatform::DesktopPlatform(const Window::Options& window, std::filesystem:
 float DesktopPlatform::BeginFrame() {
     mEvents.clear();
     for (SDL_Event event; SDL_PollEvent(&event);) Translate(event);
+    if (IsEndRequested()) Quit();
     MeasureWindow();
 
     const auto now = std::chrono::steady_clock::now();
@@ -89,6 +111,8 @@ float DesktopPlatform::BeginFrame() {
     mFrameStart = now;
     return std::min(elapsed.count(), kLongestFrame);
 }
+
+bool DesktopPlatform::IsEndRequested() const { return gEndRequested.load(); }
 
 void DesktopPlatform::Present() {
     SDL_GL_SwapWindow(mWindow.Handle());

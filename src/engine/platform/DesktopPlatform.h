@@ -29,6 +29,7 @@ public:
     bool HasSpeakers() const override { return true; }
     std::filesystem::path DataFolder() override { return mDataFolder; }
     bool HoldDataFolder() override { return mDataLock.HoldAgain(mDataFolder); }
+    bool IsEndRequested() const override;
 
 private:
     bool OpenInBrowser(const std::string& url) override;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/ScratchFolder.h"
+#include "engine/storage/StoreFiles.h"
 
 namespace dusk {
 
@@ -142,7 +143,7 @@ int Preferences::Open(Access access, const std::filesystem::path& file) {
     sqlite3* handle = nullptr;
     const int flags = access == Access::Frozen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     int status = sqlite3_open_v2(FileUri(file, access == Access::Frozen ? "immutable=1" : "").c_str(), &handle,
-                                 flags | SQLITE_OPEN_URI, nullptr);
+                                 flags | SQLITE_OPEN_URI, StoreFiles());
     std::shared_ptr<sqlite3> database(handle, sqlite3_close);
     if (status != SQLITE_OK) return AsFullDisk(handle, status);
     sqlite3_busy_timeout(handle, kBusyTimeoutMs);
@@ -262,12 +263,22 @@ bool Preferences::StaysInPlace() {
     return true;
 }
 
+bool Preferences::IsEnding() {
+    if (!Platform::Current().IsEndRequested()) return false;
+    if (!std::exchange(mIsEndTold, true)) {
+        Log::Error("The game is asked to end; nothing more is written to the store {}", mFile.string());
+    }
+    return true;
+}
+
 bool Preferences::Write(Statement&& statement) {
     // SQLite may have rolled a failed transaction back already, and would then commit its remaining writes one by one.
     if (mInTransaction && mTransactionFailed) return false;
-    const int status = statement.Step();
+    const int status = IsEnding() ? SQLITE_INTERRUPT : statement.Step();
     if (status == SQLITE_DONE) return true;
     mTransactionFailed = true;
+    // Not begun, or stopped by the store's files.
+    if (IsEnding()) return false;
     const bool full = mDatabase && AsFullDisk(mDatabase.get(), status) == SQLITE_FULL;
     Log::Error("Cannot write to the store {}: {}", mFile.string(),
                !mDatabase ? "it is not open"

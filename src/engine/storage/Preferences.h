@@ -17,6 +17,8 @@ class ScratchFolder;
 
 /// The persistent key-value store: `Service<Preferences>()`.
 /// A write is durable when it returns true. One that fails is logged, returns false and leaves the old values whole.
+/// Once the system asks the game to end, a write under way is stopped and dropped whole, and no other one begins, so
+/// that a long one (a large value) does not hold the end back.
 /// A key that is missing, or holds a value of another kind, reads as the fallback.
 class Preferences {
 public:
@@ -72,6 +74,8 @@ private:
     bool SetAside();
     /// False when the store has moved and cannot be made again.
     bool StaysInPlace();
+    /// Whether the system has asked the game to end. Logged the first time.
+    bool IsEnding();
     /// A write of its own, or one of a transaction.
     template <class... Values>
     bool Save(const char* sql, const Values&... values);
@@ -89,6 +93,7 @@ private:
     bool mIsOverLimit = false;
     bool mIsHeldElsewhere = false;
     bool mIsHeldElsewhereTold = false;
+    bool mIsEndTold = false;
 };
 
 }  // namespace dusk

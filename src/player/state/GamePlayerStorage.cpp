@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/platform/Platform.h"
 #include "engine/storage/Digest.h"
 #include "engine/storage/Encoding.h"
 #include "engine/storage/Preferences.h"
@@ -31,12 +32,20 @@ auto& Require(Optional& record, const char* name) {
 }
 
 /// Copies a text that could not be read to a key of its own, where no save will overwrite it. Gives that key the
-/// first time, and empty text once it is kept.
-std::string KeepAside(std::string_view key, const std::string& text, std::string_view why = "is damaged") {
+/// first time, and empty text once it is kept, unless `isReplaced`: a profile that is replaced at once, and its run,
+/// are still there when kept already only where a game ended in between, most likely before it told the player.
+std::string KeepAside(std::string_view key, const std::string& text, std::string_view why = "is damaged",
+                      bool isReplaced = false) {
+    // The store writes nothing more then, and a large text takes a while to digest. It stays where it is, and the
+    // next launch keeps it.
+    if (Platform::Current().IsEndRequested()) {
+        Log::Error("GamePlayer: the stored \"{}\" {}; the game is ending, so it is kept at the next launch", key, why);
+        return {};
+    }
     const std::string spareKey = fmt::format("Unreadable.{}.{}", key, Md5Hex(text).substr(0, 8));
     Log::Error("GamePlayer: the stored \"{}\" {}; it is kept as \"{}\"", key, why, spareKey);
     Preferences& store = Service<Preferences>();
-    if (store.GetBytes(spareKey) == text) return {};
+    if (store.GetBytes(spareKey) == text) return isReplaced ? spareKey : std::string();
     return store.SetString(spareKey, text) ? spareKey : std::string();
 }
 
@@ -46,13 +55,14 @@ GameFormatData BlankProfile() {
     return profile;
 }
 
-/// All that can be read of a stored profile. None when the text is no record at all. `keptAs` is set to the key of
-/// a copy that is kept for the first time.
+/// All that can be read of a stored profile. None when the text is no record at all, which is replaced. `keptAs` is set
+/// to the key of a copy that is kept for the first time, or of one that is replaced.
 std::optional<GameFormatData> ReadProfile(const std::string& text, std::string& keptAs) {
     if (text.empty()) return std::nullopt;
     const RecordJson::Json json = RecordJson::Parse(text);
     GameFormatData profile = BlankProfile();
-    if (!RecordJson::Read(json, profile)) keptAs = KeepAside(GamePlayer::GameDataKey, text);
+    if (!RecordJson::Read(json, profile))
+        keptAs = KeepAside(GamePlayer::GameDataKey, text, "is damaged", !json.is_object());
     if (!json.is_object()) return std::nullopt;
 
     if (profile.Language != "Chinese" && profile.Language != "English") profile.Language.reset();
@@ -138,7 +148,7 @@ void GamePlayer::LoadGameData() {
     std::string keptAs;
     // A value of another kind reads as no text, and the new profile would replace it.
     if (const auto bytes = text.empty() ? store.GetBytes(GameDataKey) : std::nullopt; bytes && !bytes->empty()) {
-        keptAs = KeepAside(GameDataKey, *bytes);
+        keptAs = KeepAside(GameDataKey, *bytes, "is damaged", true);
     }
     mGameData = ReadProfile(text, keptAs);
     if (mGameData || keptAs.empty()) {
@@ -148,7 +158,7 @@ void GamePlayer::LoadGameData() {
         TellKeptAside("store_profile_replaced", keptAs);
         if (const std::string run = LatestRunKey(); !run.empty()) {
             TellKeptAside("store_run_unowned",
-                          KeepAside(run, LastSaved(run), "is a run of a profile that could not be read"));
+                          KeepAside(run, LastSaved(run), "is a run of a profile that could not be read", true));
         }
     }
     if (!mGameData) {

@@ -296,6 +296,37 @@ TEST_F(PreferencesTest, AStoreWhoseFolderAnotherGameMadeAgainWritesNothingThereA
     Services::Shutdown();
 }
 
+TEST_F(PreferencesTest, ARequestToEndStopsAWriteUnderWayAndBeginsNoOther) {
+    /// A machine whose system asks the game to end once a write has reached the disk: its journal has grown.
+    struct AskedToEndMidWrite : HeadlessPlatform {
+        std::filesystem::path journal;
+        bool IsEndRequested() const override {
+            std::error_code error;
+            const auto size = std::filesystem::file_size(journal, error);
+            return !error && size > (1 << 20);
+        }
+    } machine;
+    machine.journal = mFile.string() + "-wal";
+    Preferences store(mFile);
+    ASSERT_TRUE(store.SetString("profile", "old"));
+
+    Platform::Use(machine);
+    EXPECT_FALSE(store.SetString("profile", mHuge));
+    EXPECT_FALSE(store.SetString("run", "new"));
+    EXPECT_FALSE(store.Transaction([&] { store.DeleteKey("profile"); }));
+    EXPECT_EQ(std::ranges::count_if(mLines,
+                                    [](const std::string& line) {
+                                        return line.find("asked to end; nothing more is written") != std::string::npos;
+                                    }),
+              1);
+    // Not compared with EXPECT_EQ, which would print the whole huge value.
+    EXPECT_TRUE(store.GetString("profile") == "old");
+    Services::Shutdown();
+    const Preferences reopened(mFile);
+    EXPECT_TRUE(reopened.GetString("profile") == "old");
+    EXPECT_FALSE(reopened.HasKey("run"));
+}
+
 TEST_F(PreferencesTest, AStoreThatCannotBeMadeAgainFailsItsSavesAndIsStillRead) {
     const std::filesystem::path folder = mFolder.path / "data";
     std::filesystem::create_directory(folder);

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/storage/Digest.h"
 #include "engine/storage/Files.h"
 #include "framework/core/UIMsgMgr.h"
 #include "player/backend/ServerDefine.h"
@@ -274,6 +275,18 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsToldOnceWithWhereItIsKept) {
     Restart();
     EXPECT_THAT(Player().TakeStoreNotices(), ElementsAre("Kept as " + file.string() + ".damaged-1"));
     EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "no database at all");
+}
+
+TEST_F(StorageTest, AProfileKeptByAGameThatEndedBeforeReplacingItIsToldAtTheNextLaunch) {
+    // As a game leaves the store that is asked to end once the copy is stored: the copy, and the profile still there.
+    const std::string damaged = "[[[";
+    Store().SetString("GameData", damaged);
+    Store().SetString("Unreadable.GameData." + Md5Hex(damaged).substr(0, 8), damaged);
+    Restart();
+    EXPECT_THAT(Player().TakeStoreNotices(), ElementsAre(StartsWith("New profile; old in ")));
+    EXPECT_NE(Store().GetString("GameData"), damaged);
+    Restart();
+    EXPECT_THAT(Player().TakeStoreNotices(), testing::IsEmpty());
 }
 
 TEST_F(StorageTest, EachRecordThatCouldNotBeReadIsTold) {
