@@ -1,5 +1,7 @@
 #include "player/backend/NetManager.h"
 
+#include <atomic>
+
 #include "engine/overlay/LogViewer.h"
 #include "engine/storage/Encoding.h"
 #include "engine/storage/Files.h"
@@ -276,16 +278,14 @@ TEST_F(NetManagerTest, AStoredIdTooLongToBeOneIsDiscarded) {
 
 TEST_F(NetManagerTest, AnUnusableSignOnAddressIsToldOnceByItsSetting) {
     mPlatform.settings["THREEFOLD_SSO_URL"] = "http://exa mple.org";
-    std::vector<std::string> printed;  // what is shown without --verbose
+    std::vector<std::string> printed;  // what is shown without --verbose; all of it is logged on this thread
+    std::atomic<int> failures = 0;     // logged on the thread of each call
     const Log::Listener listener([&](Log::Level level, std::string_view line) {
         if (level >= Log::Level::Error) printed.emplace_back(line);
+        if (line.find("the transfer failed") != line.npos) ++failures;
     });
     Net().RequestSSO();
-    const auto failures = [&] {
-        return std::ranges::count_if(
-            mLines, [](const std::string& line) { return line.find("the transfer failed") != line.npos; });
-    };
-    RunUntil([&] { return failures() == 3; }, 1);  // each try, in game seconds
+    RunUntil([&] { return failures >= 3; }, 1);  // each try, in game seconds
     ASSERT_EQ(printed.size(), 1);
     EXPECT_THAT(printed[0], testing::StartsWith("NetManager: the setting THREEFOLD_SSO_URL cannot be read ("));
     EXPECT_TRUE(mServer.Acts().empty());
