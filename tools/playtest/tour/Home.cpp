@@ -47,6 +47,20 @@ DUSK_TOUR_STOP(StoreMadeAgain) {
     tour.UntilClosed("StoreNoticeUI");
 }
 
+// The same, where another game has made the folder again and holds it: nothing more is saved there.
+DUSK_TOUR_STOP(StoreHeldElsewhere) {
+    tour.UntilWindow("MainUI");
+    std::filesystem::remove_all(Service<Preferences>().File().parent_path());
+    tour.Machine().isDataFolderHeldElsewhere = true;
+    GamePlayer::Instance().SaveGameData();
+    GameManager::Instance().ChangeActivity<LoginActivity>();
+    tour.UntilWindow("StoreNoticeUI");
+    tour.Picture("StoreNoticeUIHeldElsewhere");
+    tour.Tap("StoreNoticeUI/BtnOk");
+    tour.UntilClosed("StoreNoticeUI");
+    tour.Machine().isDataFolderHeldElsewhere = false;
+}
+
 DUSK_TOUR_STOP(Settings) {
     EnterHome(tour);
     tour.Tap("BtnSetting");
