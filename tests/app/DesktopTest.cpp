@@ -19,6 +19,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// How long a SIGTERM may take to end the game. The address sanitizer's checks slow the game several times over.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DUSK_SLOWED_DOWN
+#endif
+#endif
+#ifdef DUSK_SLOWED_DOWN
+constexpr auto kEndPatience = 1500ms;
+#else
+constexpr auto kEndPatience = 500ms;
+#endif
+
 // A 4:3 window, so that the picture has a bar above and below it.
 constexpr int kWidth = 640, kHeight = 360, kBar = 60;
 constexpr std::size_t kDamagedProfileBytes = 30 << 20;
@@ -224,7 +236,7 @@ TEST_F(DesktopTest, ASigtermWhileADamagedProfileIsKeptAsideEndsTheGameAtOnceAndL
 
     const auto signalled = std::chrono::steady_clock::now();
     EXPECT_EQ(game.Stop(), 0) << game.Output();
-    EXPECT_LT(std::chrono::steady_clock::now() - signalled, 500ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, kEndPatience);
     EXPECT_EQ(Preferences(store).GetString("GameData"), profile);
 }
 
