@@ -28,7 +28,7 @@ public:
     std::optional<std::string> Setting(const std::string& name) const override;
     bool HasSpeakers() const override { return true; }
     std::filesystem::path DataFolder() override { return mDataFolder; }
-    bool HoldDataFolder() override { return mDataLock.HoldAgain(mDataFolder); }
+    std::error_code HoldDataFolder() override { return mDataLock.HoldAgain(mDataFolder); }
     bool IsEndRequested() const override;
 
 private:
