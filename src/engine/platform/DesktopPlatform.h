@@ -11,8 +11,9 @@ namespace dusk {
 /// A Linux desktop, with a resizable window and a mouse or touch screen.
 class DesktopPlatform : public Platform {
 public:
-    /// Opens the window. Throws `std::runtime_error` if it cannot, if another running game uses the data folder, or
-    /// if `dataFolder` is empty, which means the user's own, and the user has no home folder.
+    /// Opens the window. Throws `std::runtime_error` if it cannot, if another running game uses the data folder, if
+    /// that cannot be made or locked, or if `dataFolder` is empty, which means the user's own, and the user has no
+    /// home folder.
     DesktopPlatform(const Window::Options& window, std::filesystem::path dataFolder);
 
     float BeginFrame() override;
