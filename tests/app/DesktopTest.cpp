@@ -12,6 +12,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "playtest/Driver.h"
+#include "support/engine/OwnFileSystem.h"
 #include "support/engine/TestContent.h"
 
 namespace dusk {
@@ -230,14 +231,19 @@ TEST_F(DesktopTest, ASigtermWhileADamagedProfileIsKeptAsideEndsTheGameAtOnceAndL
     std::filesystem::create_directory(store.parent_path());
     ASSERT_TRUE(Preferences(store).SetString("GameData", profile));
     Process game = Run({"SDL_VIDEODRIVER=offscreen"}, {"--data-dir", store.parent_path()});
-    // Logged just before it is copied, which takes a few tenths of a second.
-    ASSERT_TRUE(Eventually([&] { return game.Output().find("it is kept as") != std::string::npos; }, 60s, 5ms))
-        << game.Output();
+    // The copy grows the journal for a few tenths of a second before it is stored.
+    const auto isCopying = [&] {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(store.string() + "-wal", error);
+        return !error && size > (4 << 20);
+    };
+    ASSERT_TRUE(Eventually(isCopying, 60s, 5ms)) << game.Output();
 
     const auto signalled = std::chrono::steady_clock::now();
     EXPECT_EQ(game.Stop(), 0) << game.Output();
     EXPECT_LT(std::chrono::steady_clock::now() - signalled, kEndPatience);
     EXPECT_EQ(Preferences(store).GetString("GameData"), profile);
+    EXPECT_THAT(game.Output(), testing::Not(testing::HasSubstr("it is kept as")));
 }
 
 TEST_F(DesktopTest, AWrongSizeIsBlamedInOneLine) {
@@ -253,12 +259,21 @@ TEST_F(DesktopTest, AWrongSizeIsBlamedInOneLine) {
     }
 }
 
-TEST_F(DesktopTest, AGameThatCannotLockItsDataFolderSaysSoInOneLineAndFails) {
+TEST_F(DesktopTest, AGameThatCannotMakeItsDataFolderSaysWhyInOneLineAndFails) {
     ASSERT_TRUE(WriteFile(mFolder / "data", "in the folder's place"));
     Process game = Launch("");
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_EQ(game.Output(),
-              "threefold: cannot lock the data folder " + (mFolder / "data").string() + ": Not a directory\n");
+              "threefold: cannot make the data folder " + (mFolder / "data").string() + ": Not a directory\n");
+
+    OwnFileSystem disk(mFolder / "disk");
+    if (!disk.IsMounted()) GTEST_SKIP() << "Mounting a file system needs root";
+    ASSERT_TRUE(disk.MakeReadOnly());
+    const std::filesystem::path folder = mFolder / "disk/data";
+    Process readOnly = Run({"DISPLAY="}, {"--data-dir", folder});
+    EXPECT_EQ(readOnly.Wait(), 1);
+    EXPECT_EQ(readOnly.Output(),
+              "threefold: cannot make the data folder " + folder.string() + ": Read-only file system\n");
 }
 
 TEST_F(DesktopTest, ClicksLeadWhereTheyDoHeadless) {

@@ -93,7 +93,9 @@ std::filesystem::path UserDataHome(std::string_view xdgDataHome, std::string_vie
 }
 
 DesktopPlatform::DesktopPlatform(const Window::Options& window, std::filesystem::path dataFolder)
-    : mDataFolder(MakeDataFolder(std::move(dataFolder))), mDataLock(mDataFolder), mWindow(window) {
+    : mDataFolder(MakeDataFolder(std::move(dataFolder))),
+      mDataLock(mDataFolder, FolderLock::Missing::Made),
+      mWindow(window) {
     SDL_SetWindowMinimumSize(mWindow.Handle(), 480, 270);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();

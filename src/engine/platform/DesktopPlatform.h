@@ -11,8 +11,9 @@ namespace dusk {
 /// A Linux desktop, with a resizable window and a mouse or touch screen.
 class DesktopPlatform : public Platform {
 public:
-    /// Opens the window. Throws `std::runtime_error` if it cannot, if another running game uses the data folder, or
-    /// if `dataFolder` is empty, which means the user's own, and the user has no home folder.
+    /// Opens the window. Throws `std::runtime_error` if it cannot, if another running game uses the data folder, if
+    /// that cannot be made or locked, or if `dataFolder` is empty, which means the user's own, and the user has no
+    /// home folder.
     DesktopPlatform(const Window::Options& window, std::filesystem::path dataFolder);
 
     float BeginFrame() override;
@@ -28,7 +29,7 @@ public:
     std::optional<std::string> Setting(const std::string& name) const override;
     bool HasSpeakers() const override { return true; }
     std::filesystem::path DataFolder() override { return mDataFolder; }
-    bool HoldDataFolder() override { return mDataLock.HoldAgain(mDataFolder); }
+    std::error_code HoldDataFolder() override { return mDataLock.HoldAgain(mDataFolder); }
     bool IsEndRequested() const override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <system_error>
 
 namespace dusk {
 
@@ -8,18 +9,29 @@ namespace dusk {
 /// on a full or read-only disk too.
 class FolderLock {
 public:
-    /// Throws `std::runtime_error` when the folder is held, or cannot be opened or locked at all.
-    explicit FolderLock(const std::filesystem::path& folder);
+    /// What becomes of a folder that is not there.
+    enum class Missing {
+        Refused,
+        /// Made, with the folders above it.
+        Made,
+    };
+
+    /// Throws `std::runtime_error` when the folder is held, or cannot be made, opened or locked at all.
+    explicit FolderLock(const std::filesystem::path& folder, Missing missing = Missing::Refused);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
     /// Where `folder` is no longer the one held (it was removed or moved, and perhaps made again), makes it and holds
-    /// it instead, before anything is written there. False, holding the old one still, when another game holds it.
-    bool HoldAgain(const std::filesystem::path& folder);
+    /// it instead, before anything is written there. Empty when it is held; otherwise why not, holding the old one
+    /// still: `IsHeldElsewhere`, or what the system said when it was made, opened or locked.
+    std::error_code HoldAgain(const std::filesystem::path& folder);
+
+    /// Whether a folder could not be held because another running game holds it.
+    static bool IsHeldElsewhere(std::error_code error) { return error == std::errc::operation_would_block; }
 
 private:
-    int mDescriptor;
+    int mDescriptor = -1;
 };
 
 }  // namespace dusk

@@ -30,8 +30,8 @@ public:
     bool reachable = false;
     std::map<std::string, std::string> settings;
     std::vector<std::string> openedUrls;
-    /// As if another game had made the data folder again and locked it, once it was removed.
-    bool isDataFolderHeldElsewhere = false;
+    /// Why the data folder cannot be held again once it was removed, as `HoldDataFolder` tells it: none by default.
+    std::error_code dataFolderTrouble;
 
     float BeginFrame() override;
     void OpenDisplay() override;
@@ -46,7 +46,7 @@ public:
     std::optional<std::string> Setting(const std::string& name) const override;
     bool HasSpeakers() const override { return false; }
     std::filesystem::path DataFolder() override;
-    bool HoldDataFolder() override { return !isDataFolderHeldElsewhere; }
+    std::error_code HoldDataFolder() override { return dataFolderTrouble; }
 
 private:
     bool OpenInBrowser(const std::string& url) override;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -80,8 +81,9 @@ public:
     /// The writable folder that holds the player's data. It exists once this returns.
     virtual std::filesystem::path DataFolder() = 0;
     /// Makes the data folder again where it was removed while the game ran, and keeps other games out of it again.
-    /// False when another running game has made it and holds it. A platform that keeps no one out has nothing to do.
-    virtual bool HoldDataFolder() { return true; }
+    /// Empty when this game holds it; otherwise why not, as `FolderLock::HoldAgain` tells it. Nothing of this game's
+    /// may be written there then. A platform that keeps no one out has nothing to do.
+    virtual std::error_code HoldDataFolder() { return {}; }
     /// The read-only folder of asset packages: by default "packages" beside the program's folder.
     const std::filesystem::path& PackageFolder() const { return mPackageFolder; }
     void SetPackageFolder(std::filesystem::path folder) { mPackageFolder = std::move(folder); }

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/ScratchFolder.h"
 #include "engine/storage/StoreFiles.h"
@@ -102,6 +103,7 @@ Preferences::Preferences() : Preferences(Platform::Current().DataFolder() / "pre
 Preferences::Preferences(std::filesystem::path file) : mFile(std::move(file)) {
     if (const auto special = FindSpecialFile(mFile)) {
         Log::Error("Cannot open the store {}: {} is not a regular file", mFile.string(), special->string());
+        mRefusedFile = *special;
         return;
     }
     int status = Open(Access::Shared, mFile);
@@ -233,14 +235,21 @@ bool Preferences::StaysInPlace() {
     if (sqlite3_file_control(database, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved) return true;
 
     // Another game let into the folder made again would have its live store overwritten.
-    if (!Platform::Current().HoldDataFolder()) {
-        if (!std::exchange(mIsHeldElsewhere, true)) {
+    if (const std::error_code error = Platform::Current().HoldDataFolder()) {
+        if (error == mFolderLost) return false;
+        mFolderLost = error;
+        mIsFolderLostTold = false;
+        if (FolderLock::IsHeldElsewhere(error)) {
             Log::Error(
                 "The store {} was removed, and another running game holds its folder now; nothing is saved there",
                 mFile.string());
+        } else {
+            Log::Error("The store {} was removed, and its folder cannot be made again: {}; saving has stopped",
+                       mFile.string(), error.message());
         }
         return false;
     }
+    mFolderLost.clear();
     // The old connection still reads the file it opened, and all that it holds is copied into the new one.
     const std::shared_ptr<sqlite3> old = mDatabase;
     std::error_code ignored;

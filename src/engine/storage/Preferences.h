@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     const std::filesystem::path& File() const { return mFile; }
     /// Where a damaged store was moved when this one was opened; empty if none was.
     const std::filesystem::path& SetAsideAs() const { return mSetAsideAs; }
+    /// The file or journal that is no regular file, by which the store is neither read nor written; empty if none.
+    const std::filesystem::path& RefusedFile() const { return mRefusedFile; }
 
     /// Stores all that `writes` sets and deletes, or none of it. A nested transaction is part of the outer one.
     bool Transaction(const std::function<void()>& writes);
@@ -52,9 +55,12 @@ public:
     /// was moved or removed while open (its folder deleted, say) is made again there from what the game holds, so
     /// that the save is not written to a file that is gone.
     bool TakeMadeAgain() { return std::exchange(mIsMadeAgain, false); }
-    /// Whether the store could not be made again because another running game has made its folder again and holds
-    /// it. Nothing is written there then. True at the first call after that happened, and false after.
-    bool TakeHeldElsewhere() { return mIsHeldElsewhere && !std::exchange(mIsHeldElsewhereTold, true); }
+    /// Why the store could not be made again, since its folder could not be held again: another running game has
+    /// made it again and holds it (`FolderLock::IsHeldElsewhere`), or the system's error. Nothing is written there
+    /// then. Given at the first call after that happened, and empty after, until the store is made again.
+    std::error_code TakeFolderLost() {
+        return std::exchange(mIsFolderLostTold, true) ? std::error_code() : mFolderLost;
+    }
 
 private:
     class Statement;
@@ -91,8 +97,9 @@ private:
     bool mIsMadeAgain = false;
     /// Whether the last full disk was a file-size limit.
     bool mIsOverLimit = false;
-    bool mIsHeldElsewhere = false;
-    bool mIsHeldElsewhereTold = false;
+    std::filesystem::path mRefusedFile;
+    std::error_code mFolderLost;
+    bool mIsFolderLostTold = true;
     bool mIsEndTold = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Digest.h"
 #include "engine/storage/Encoding.h"
@@ -32,10 +33,25 @@ struct Identity {
     const char* file;
     const char* key;
 
+    /// The file, while this game holds the data folder, which is made again where it was removed. None otherwise, so
+    /// that another game's ids there are neither read nor replaced.
+    std::optional<std::filesystem::path> HeldFile() const {
+        Platform& platform = Platform::Current();
+        const std::error_code error = platform.HoldDataFolder();
+        if (!error) return platform.DataFolder() / file;
+        Log::Error("ServerDefine: {} is left alone: {}", file,
+                   FolderLock::IsHeldElsewhere(error)
+                       ? "another running game holds the data folder"
+                       : fmt::format("the data folder cannot be made again: {}", error.message()));
+        return std::nullopt;
+    }
+
     /// Empty when the file is missing or cannot be read, and when it is too large to hold an id; it is then removed,
     /// so that the id stored beside it, or else a new one, takes its place.
     std::string LoadFile() const {
-        const std::filesystem::path path = Platform::Current().DataFolder() / file;
+        const std::optional<std::filesystem::path> held = HeldFile();
+        if (!held) return {};
+        const std::filesystem::path& path = *held;
         std::error_code error;
         if (!std::filesystem::exists(path, error)) return {};
         if (const auto size = std::filesystem::file_size(path, error); !error && IsTooLongForAnId(size, file)) {
@@ -62,8 +78,8 @@ struct Identity {
     }
 
     void Save(const std::string& text) const {
-        if (!WriteFile(Platform::Current().DataFolder() / file, text))
-            Log::Error("ServerDefine: cannot write {}", file);
+        const std::optional<std::filesystem::path> held = HeldFile();
+        if (held && !WriteFile(*held, text)) Log::Error("ServerDefine: cannot write {}", file);
         Service<Preferences>().SetString(key, text);
     }
 };

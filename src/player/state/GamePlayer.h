@@ -421,6 +421,7 @@ private:
     std::map<std::string, std::string> mUnwritten;
     /// What the player is to be told, in order: each the language key and the texts that fill it.
     std::vector<std::vector<std::string>> mStoreNotices;
+    /// Whether the store's own trouble at opening was told: it was set aside, or refused.
     bool mIsSetAsideTold = false;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Digest.h"
 #include "engine/storage/Encoding.h"
@@ -38,15 +39,22 @@ std::string KeepAside(std::string_view key, const std::string& text, std::string
                       bool isReplaced = false) {
     // The store writes nothing more then, and a large text takes a while to digest. It stays where it is, and the
     // next launch keeps it.
-    if (Platform::Current().IsEndRequested()) {
+    const auto isEnding = [&] {
+        if (!Platform::Current().IsEndRequested()) return false;
         Log::Error("GamePlayer: the stored \"{}\" {}; the game is ending, so it is kept at the next launch", key, why);
+        return true;
+    };
+    if (isEnding()) return {};
+    const std::string spareKey = fmt::format("Unreadable.{}.{}", key, Md5Hex(text).substr(0, 8));
+    Preferences& store = Service<Preferences>();
+    const bool isKeptAlready = store.GetBytes(spareKey) == text;
+    // Told only once the copy is stored: the end may stop its write, as a full disk may.
+    if (!isKeptAlready && !store.SetString(spareKey, text)) {
+        if (!isEnding()) Log::Error("GamePlayer: the stored \"{}\" {}; it could not be kept aside", key, why);
         return {};
     }
-    const std::string spareKey = fmt::format("Unreadable.{}.{}", key, Md5Hex(text).substr(0, 8));
     Log::Error("GamePlayer: the stored \"{}\" {}; it is kept as \"{}\"", key, why, spareKey);
-    Preferences& store = Service<Preferences>();
-    if (store.GetBytes(spareKey) == text) return isReplaced ? spareKey : std::string();
-    return store.SetString(spareKey, text) ? spareKey : std::string();
+    return !isKeptAlready || isReplaced ? spareKey : std::string();
 }
 
 GameFormatData BlankProfile() {
@@ -123,6 +131,21 @@ int PointNotOnTheMap(const GamePlayer& player) {
     return 0;
 }
 
+/// What the player is told of a store whose folder went and could not be held again: the notice's key and texts.
+std::vector<std::string> FolderLostNotice(std::error_code error, const std::filesystem::path& file) {
+    if (FolderLock::IsHeldElsewhere(error)) return {"store_held_elsewhere", file.string()};
+    const auto cause = [&error]() -> std::string {
+        if (error == std::errc::read_only_file_system) return Localize("store_cause_read_only");
+        if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+            return Localize("store_cause_denied");
+        if (error == std::errc::no_space_on_device) return Localize("store_cause_full");
+        if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+            return Localize("store_cause_missing");
+        return error.message();
+    };
+    return {"store_folder_lost", file.string(), cause()};
+}
+
 }  // namespace
 
 GameFormatData& GamePlayer::GameData() { return Require(mGameData, "profile"); }
@@ -143,6 +166,9 @@ void GamePlayer::LoadGameData() {
     const Preferences& store = Service<Preferences>();
     if (!store.SetAsideAs().empty() && !std::exchange(mIsSetAsideTold, true)) {
         mStoreNotices.push_back({"store_set_aside", store.SetAsideAs().string()});
+    }
+    if (!store.RefusedFile().empty() && !std::exchange(mIsSetAsideTold, true)) {
+        mStoreNotices.push_back({"store_refused", store.RefusedFile().string()});
     }
     const std::string text = LastSaved(GameDataKey);
     std::string keptAs;
@@ -250,7 +276,8 @@ void GamePlayer::WriteOut() {
         for (const auto& [key, text] : mUnwritten) store.SetString(key, text);
     });
     if (store.TakeMadeAgain()) mStoreNotices.push_back({"store_made_again", store.File().string()});
-    if (store.TakeHeldElsewhere()) mStoreNotices.push_back({"store_held_elsewhere", store.File().string()});
+    if (const std::error_code lost = store.TakeFolderLost())
+        mStoreNotices.push_back(FolderLostNotice(lost, store.File()));
     if (written) return mUnwritten.clear();
     ShowToast(Localize("save_failed"), 2);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/storage/Files.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/OwnFileSystem.h"
 #include "support/engine/TestContent.h"
 
 namespace dusk {
@@ -48,10 +49,10 @@ TEST_F(FolderLockTest, AFolderMadeAgainIsHeldAgainUnlessAnotherGameHoldsIt) {
     const std::filesystem::path folder = temporary.path / "data";
     std::filesystem::create_directory(folder);
     FolderLock lock(folder);
-    EXPECT_TRUE(lock.HoldAgain(folder));
+    EXPECT_EQ(lock.HoldAgain(folder), std::error_code());
 
     std::filesystem::remove_all(folder);
-    EXPECT_TRUE(lock.HoldAgain(folder));
+    EXPECT_EQ(lock.HoldAgain(folder), std::error_code());
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_THAT([&] { FolderLock{folder}; },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
@@ -60,10 +61,29 @@ TEST_F(FolderLockTest, AFolderMadeAgainIsHeldAgainUnlessAnotherGameHoldsIt) {
     std::filesystem::create_directory(folder);
     {
         const FolderLock otherGame(folder);
-        EXPECT_FALSE(lock.HoldAgain(folder));
+        EXPECT_TRUE(FolderLock::IsHeldElsewhere(lock.HoldAgain(folder)));
     }
-    EXPECT_TRUE(lock.HoldAgain(folder));
+    EXPECT_EQ(lock.HoldAgain(folder), std::error_code());
     EXPECT_NO_THROW(FolderLock(temporary.path / "moved"));
+}
+
+TEST_F(FolderLockTest, AFolderThatCannotBeMadeIsToldByTheErrorOfMakingIt) {
+    const TemporaryFolder temporary;
+    OwnFileSystem disk(temporary.path / "disk");
+    if (!disk.IsMounted()) GTEST_SKIP() << "Mounting a file system needs root";
+    // Held outside, since a file system that holds a removed folder open cannot be made read-only.
+    std::filesystem::create_directory(temporary.path / "data");
+    FolderLock lock(temporary.path / "data");
+    const std::filesystem::path folder = temporary.path / "disk/data";
+    ASSERT_TRUE(disk.MakeReadOnly());
+
+    EXPECT_EQ(lock.HoldAgain(folder), std::make_error_code(std::errc::read_only_file_system));
+    EXPECT_THAT([&] { FolderLock(folder, FolderLock::Missing::Made); },
+                testing::ThrowsMessage<std::runtime_error>("cannot make the data folder " + folder.string() +
+                                                           ": Read-only file system"));
+    // Nor is a file in the place of a folder above it told as another game.
+    ASSERT_TRUE(WriteFile(temporary.path / "file", ""));
+    EXPECT_EQ(lock.HoldAgain(temporary.path / "file/data"), std::make_error_code(std::errc::not_a_directory));
 }
 
 }  // namespace

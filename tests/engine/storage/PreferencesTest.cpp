@@ -1,6 +1,5 @@
 #include "engine/storage/Preferences.h"
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,33 +11,12 @@
 #include "engine/storage/ScratchFolder.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/FullDisk.h"
+#include "support/engine/OwnFileSystem.h"
 #include "support/engine/TemporaryRoot.h"
 #include "support/engine/TestContent.h"
 
 namespace dusk {
 namespace {
-
-/// A small file system of its own at `at`, which can be made read-only. Mounting needs root: without it, the test
-/// that asks is skipped.
-class OwnFileSystem {
-public:
-    explicit OwnFileSystem(std::filesystem::path at, const char* size = "size=16m") : mAt(std::move(at)) {
-        std::filesystem::create_directories(mAt);
-        mMounted = mount("tmpfs", mAt.c_str(), "tmpfs", 0, size) == 0;
-    }
-    OwnFileSystem(const OwnFileSystem&) = delete;
-    OwnFileSystem& operator=(const OwnFileSystem&) = delete;
-    ~OwnFileSystem() {
-        if (mMounted) umount2(mAt.c_str(), MNT_DETACH);
-    }
-
-    bool IsMounted() const { return mMounted; }
-    bool MakeReadOnly() { return mount(nullptr, mAt.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
-
-private:
-    std::filesystem::path mAt;
-    bool mMounted = false;
-};
 
 /// The names in `folder` that begin with `prefix`.
 std::vector<std::string> NamesIn(const std::filesystem::path& folder, std::string_view prefix) {
@@ -265,35 +243,43 @@ TEST_F(PreferencesTest, AStoreWhoseFolderGoesIsMadeAgainFromTheOpenOneBeforeTheN
     }
 }
 
-TEST_F(PreferencesTest, AStoreWhoseFolderAnotherGameMadeAgainWritesNothingThereAndSaysSoOnce) {
-    /// A machine on which another running game has made the data folder again, and holds it.
-    struct HeldByAnother : HeadlessPlatform {
-        bool HoldDataFolder() override { return false; }
-    } machine;
-    const std::filesystem::path folder = mFolder.path / "data";
-    std::filesystem::create_directory(folder);
-    Preferences store(folder / "prefs.sqlite3");
-    ASSERT_TRUE(store.SetString("profile", "old"));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directory(folder);
-    ASSERT_TRUE(Preferences(folder / "prefs.sqlite3").SetString("profile", "the other game's"));
+TEST_F(PreferencesTest, AStoreWhoseFolderCannotBeHeldAgainWritesNothingThereAndSaysWhyOnce) {
+    const std::pair<std::errc, const char*> cases[] = {
+        {std::errc::operation_would_block, "was removed, and another running game holds its folder now"},
+        {std::errc::read_only_file_system,
+         "was removed, and its folder cannot be made again: Read-only file system; saving has stopped"},
+    };
+    for (const auto& [trouble, said] : cases) {
+        SCOPED_TRACE(said);
+        /// A machine on which the data folder, made again by another game, cannot be held.
+        HeadlessPlatform machine;
+        machine.dataFolderTrouble = std::make_error_code(trouble);
+        const std::filesystem::path folder = mFolder.path / "data";
+        std::filesystem::create_directory(folder);
+        Preferences store(folder / "prefs.sqlite3");
+        ASSERT_TRUE(store.SetString("profile", "old"));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        ASSERT_TRUE(Preferences(folder / "prefs.sqlite3").SetString("profile", "the other game's"));
 
-    Platform::Use(machine);
-    EXPECT_FALSE(store.SetString("profile", "lost"));
-    EXPECT_FALSE(store.Transaction([&] { store.SetString("run", "lost"); }));
-    EXPECT_TRUE(store.TakeHeldElsewhere());
-    EXPECT_FALSE(store.TakeHeldElsewhere());
-    EXPECT_FALSE(store.TakeMadeAgain());
-    EXPECT_EQ(std::ranges::count_if(mLines,
-                                    [](const std::string& line) {
-                                        return line.find("another running game holds its folder") != std::string::npos;
-                                    }),
-              1);
-    EXPECT_EQ(store.GetString("profile"), "old");
-    const Preferences other(folder / "prefs.sqlite3");
-    EXPECT_EQ(other.GetString("profile"), "the other game's");
-    EXPECT_FALSE(other.HasKey("run"));
-    Services::Shutdown();
+        Platform::Use(machine);
+        EXPECT_FALSE(store.SetString("profile", "lost"));
+        EXPECT_FALSE(store.Transaction([&] { store.SetString("run", "lost"); }));
+        EXPECT_EQ(store.TakeFolderLost(), std::make_error_code(trouble));
+        EXPECT_FALSE(store.TakeFolderLost());
+        EXPECT_FALSE(store.TakeMadeAgain());
+        EXPECT_EQ(std::ranges::count_if(mLines,
+                                        [&](const std::string& line) { return line.find("was removed") != line.npos; }),
+                  1);
+        EXPECT_TRUE(Logged(said));
+        EXPECT_EQ(store.GetString("profile"), "old");
+        const Preferences other(folder / "prefs.sqlite3");
+        EXPECT_EQ(other.GetString("profile"), "the other game's");
+        EXPECT_FALSE(other.HasKey("run"));
+        Services::Shutdown();
+        std::filesystem::remove_all(folder);
+        mLines.clear();
+    }
 }
 
 TEST_F(PreferencesTest, ARequestToEndStopsAWriteUnderWayAndBeginsNoOther) {

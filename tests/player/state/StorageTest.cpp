@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/storage/Digest.h"
@@ -45,7 +46,14 @@ protected:
             {"language_Index": "store_run_unowned", "language_des_Chinese": "",
             "language_des_English": "Its run in {0} as {1}"},
             {"language_Index": "store_held_elsewhere", "language_des_Chinese": "",
-            "language_des_English": "Held by another: {0}"}])");
+            "language_des_English": "Held by another: {0}"},
+            {"language_Index": "store_folder_lost", "language_des_Chinese": "",
+            "language_des_English": "Lost: {0}; {1}"},
+            {"language_Index": "store_cause_read_only", "language_des_Chinese": "", "language_des_English": "read-only"},
+            {"language_Index": "store_cause_denied", "language_des_Chinese": "", "language_des_English": "denied"},
+            {"language_Index": "store_cause_missing", "language_des_Chinese": "", "language_des_English": "gone"},
+            {"language_Index": "store_refused", "language_des_Chinese": "",
+            "language_des_English": "Refused: {0}"}])");
     }
     void Restart() { PlayerTest::Restart(SetTables); }
     /// The stored run with one member replaced.
@@ -116,21 +124,30 @@ TEST_F(StorageTest, AStoreWhoseFolderIsRemovedWhilePlayingIsMadeAgainAndTheHomeS
     EXPECT_EQ(Player().PlayerData().Gold, 123);
 }
 
-TEST_F(StorageTest, AFolderThatAnotherGameMadeAgainIsLeftToItAndTheHomeScreenSaysSoOnce) {
-    struct HeldByAnother : HeadlessPlatform {
-        bool HoldDataFolder() override { return false; }
-    } machine;
-    StartRun();
-    Player().TakeStoreNotices();
-    std::filesystem::remove_all(Store().File().parent_path());
-    Platform::Use(machine);
-    for (const int crystal : {7, 8}) {
-        Player().AddCrystal(crystal);
-        Player().SaveGameData();
+TEST_F(StorageTest, AFolderThatCannotBeHeldAgainIsLeftAloneAndTheHomeScreenSaysWhyOnce) {
+    const auto told = [](const char* cause) { return "Lost: " + Store().File().string() + "; " + cause; };
+    const std::pair<std::errc, std::string> cases[] = {
+        {std::errc::operation_would_block, "Held by another: " + Store().File().string()},
+        {std::errc::read_only_file_system, told("read-only")},
+        {std::errc::permission_denied, told("denied")},
+        {std::errc::not_a_directory, told("gone")},
+        {std::errc::io_error, told("Input/output error")},
+    };
+    for (const auto& [trouble, notice] : cases) {
+        SCOPED_TRACE(notice);
+        mPlatform.dataFolderTrouble.clear();
+        Restart();
+        StartRun();
+        Player().TakeStoreNotices();
+        std::filesystem::remove_all(Store().File().parent_path());
+        mPlatform.dataFolderTrouble = std::make_error_code(trouble);
+        for (const int crystal : {7, 8}) {
+            Player().AddCrystal(crystal);
+            Player().SaveGameData();
+        }
+        EXPECT_THAT(Player().TakeStoreNotices(), testing::ElementsAre(notice));
+        EXPECT_FALSE(std::filesystem::exists(Store().File()));
     }
-    EXPECT_THAT(Player().TakeStoreNotices(), testing::ElementsAre("Held by another: " + Store().File().string()));
-    EXPECT_FALSE(std::filesystem::exists(Store().File()));
-    Services::Shutdown();
 }
 
 TEST_F(StorageTest, RecordsComeBackIdentical) {
@@ -275,6 +292,59 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsToldOnceWithWhereItIsKept) {
     Restart();
     EXPECT_THAT(Player().TakeStoreNotices(), ElementsAre("Kept as " + file.string() + ".damaged-1"));
     EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "no database at all");
+}
+
+TEST_F(StorageTest, AStoreOrJournalThatIsNoFileIsToldOnce) {
+    StartRun();
+    const std::string journal = Store().File().string() + "-wal";
+    Services::Shutdown();
+    std::filesystem::remove(journal);
+    ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0);
+    Restart();
+    EXPECT_THAT(Player().TakeStoreNotices(), ElementsAre("Refused: " + journal));
+    Player().LoadGameData();
+    EXPECT_THAT(Player().TakeStoreNotices(), testing::IsEmpty());
+}
+
+TEST_F(StorageTest, ACopyIsToldKeptOnlyOnceItIsStored) {
+    /// A machine whose system asks the game to end from its `endAt`th question on, as a SIGTERM may come at any time.
+    struct EndingMachine : HeadlessPlatform {
+        mutable int questions = 0;
+        int endAt = 0;
+        bool IsEndRequested() const override { return endAt > 0 && ++questions >= endAt; }
+    } machine;
+    Platform::Use(machine);
+    const std::string damaged = "{\"Crystal\": 12";
+    const auto damage = [&] {
+        machine.endAt = 0;
+        // Written, what the last end held back is no longer read in place of the store.
+        Player().SaveGameData();
+        for (const std::string& key : Store().Keys())
+            if (key.starts_with("Unreadable.")) Store().DeleteKey(key);
+        ASSERT_TRUE(Store().SetString("GameData", damaged));
+        mLines.clear();
+    };
+    int stopped = 0;
+    for (int endAt = 1; endAt <= 20; ++endAt) {
+        damage();
+        machine.questions = 0;
+        machine.endAt = endAt;
+        Player().LoadGameData();
+        EXPECT_EQ(Logged("it is kept as"), IsKeptAside(damaged)) << endAt;
+        stopped += IsKeptAside(damaged) ? 0 : 1;
+    }
+    // Stopped before the copy began and while it was written, until the end came late enough to let it be stored.
+    EXPECT_GE(stopped, 2);
+    EXPECT_LT(stopped, 20);
+
+    damage();
+    {
+        const FullDisk full;
+        Player().LoadGameData();
+    }
+    EXPECT_TRUE(Logged("it could not be kept aside"));
+    EXPECT_FALSE(Logged("it is kept as"));
+    Services::Shutdown();
 }
 
 TEST_F(StorageTest, AProfileKeptByAGameThatEndedBeforeReplacingItIsToldAtTheNextLaunch) {

@@ -47,19 +47,30 @@ DUSK_TOUR_STOP(StoreMadeAgain) {
     tour.UntilClosed("StoreNoticeUI");
 }
 
-// The same, where another game has made the folder again and holds it: nothing more is saved there.
-DUSK_TOUR_STOP(StoreHeldElsewhere) {
+namespace {
+
+/// The same, where the folder made again cannot be held for `trouble`: nothing more is saved there.
+void ShowFolderLost(Tour& tour, std::errc trouble, const char* picture) {
     tour.UntilWindow("MainUI");
     std::filesystem::remove_all(Service<Preferences>().File().parent_path());
-    tour.Machine().isDataFolderHeldElsewhere = true;
+    tour.Machine().dataFolderTrouble = std::make_error_code(trouble);
     GamePlayer::Instance().SaveGameData();
     GameManager::Instance().ChangeActivity<LoginActivity>();
     tour.UntilWindow("StoreNoticeUI");
-    tour.Picture("StoreNoticeUIHeldElsewhere");
+    tour.Picture(picture);
     tour.Tap("StoreNoticeUI/BtnOk");
     tour.UntilClosed("StoreNoticeUI");
-    tour.Machine().isDataFolderHeldElsewhere = false;
+    tour.Machine().dataFolderTrouble.clear();
 }
+
+}  // namespace
+
+// Another game has made the folder again, and holds it.
+DUSK_TOUR_STOP(StoreHeldElsewhere) {
+    ShowFolderLost(tour, std::errc::operation_would_block, "StoreNoticeUIHeldElsewhere");
+}
+
+DUSK_TOUR_STOP(StoreFolderLost) { ShowFolderLost(tour, std::errc::read_only_file_system, "StoreNoticeUIFolderLost"); }
 
 DUSK_TOUR_STOP(Settings) {
     EnterHome(tour);
