@@ -100,7 +100,7 @@ std::string Reply::Summary() const {
     if (Member(shown, "val").contains("access_token")) shown["val"]["access_token"] = "";
     // The services' address may name a user and a password.
     if (const Json& address = Member(Member(shown, "val"), "instance_prefix"); address.is_string())
-        shown["val"]["instance_prefix"] = WithoutCredentials(address.get<std::string>());
+        shown["val"]["instance_prefix"] = ShownOrigin(address.get<std::string>());
     constexpr size_t MaxLength = 400;
     return RecordJson::Dump(shown).substr(0, MaxLength);
 }
