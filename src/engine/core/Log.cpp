@@ -23,7 +23,7 @@ State& TheLog() {
     return *state;
 }
 
-/// A control character from a file or a reply would otherwise write a line of its own, or steer the terminal.
+/// Whether a control character begins at `at`. Text from a file or a reply may hold one.
 bool IsControl(std::string_view line, size_t at) {
     const auto byte = static_cast<unsigned char>(line[at]);
     if (byte < 0x20 || byte == 0x7F) return true;
@@ -32,8 +32,6 @@ bool IsControl(std::string_view line, size_t at) {
     const auto next = static_cast<unsigned char>(line[at + 1]);
     return next >= 0x80 && next < 0xA0;
 }
-
-}  // namespace
 
 std::string Printable(std::string_view line) {
     std::string shown;
@@ -53,6 +51,8 @@ std::string Printable(std::string_view line) {
     }
     return shown;
 }
+
+}  // namespace
 
 void Write(Level level, std::string_view text) {
     const std::string line = Printable(text);

@@ -346,6 +346,11 @@ TEST_F(ReplyTest, UncompressedBase64IsReadAsItStands) {
     EXPECT_EQ(Reply::DecodeResponseData(Base64Encode(CompressBlock(full))), full);
 }
 
+TEST_F(ReplyTest, ItsSummaryShowsNeitherTheTokenNorThePasswordOfTheServicesAddress) {
+    const Reply reply(R"({"errcode":0,"val":{"access_token":"key+/1","instance_prefix":"http://a:2024#Winter@h:5"}})");
+    EXPECT_EQ(reply.Summary(), R"({"errcode":0,"val":{"access_token":"","instance_prefix":"http://a:2024"}})");
+}
+
 TEST_F(ReplyTest, WhatCannotBeReadIsDroppedWithOneLine) {
     ASSERT_NE(kGzipReply.find('{'), kGzipReply.npos);
     const std::pair<std::string, std::string> cases[] = {
