@@ -15,6 +15,8 @@ namespace Log {
 /// An Error is a refusal or bad input that was handled. A Fault is a defect of ours; tests fail on any.
 enum class Level { Debug, Warn, Error, Fault };
 
+/// Each control character of the line is written as an escape, such as \n or \x1B, first: a text that the line quotes
+/// from a file or a reply can then neither end it nor steer a terminal. Other text, Chinese among it, stays.
 void Write(Level level, std::string_view line);
 
 /// Lines below this level are not printed. Listeners hear them all the same.

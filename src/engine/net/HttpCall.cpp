@@ -122,8 +122,7 @@ std::optional<std::string> AddressProblem(const std::string& url) {
     if (const CURLUcode code = curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0); code != CURLUE_OK)
         return fmt::format("cannot be read ({})", curl_url_strerror(code));
     if (!IsAllowed(parts.get()))
-        return fmt::format("uses {}://{}, which is neither https nor plain http to this machine",
-                           UrlPart(parts.get(), CURLUPART_SCHEME), UrlPart(parts.get(), CURLUPART_HOST));
+        return fmt::format("uses {}, which is neither https nor plain http to this machine", ShownOrigin(url));
     return std::nullopt;
 }
 
@@ -135,14 +134,14 @@ std::optional<std::string> PercentEncode(std::string_view text) {
     return escaped.get();
 }
 
-std::string WithoutCredentials(const std::string& url) {
+std::string ShownOrigin(const std::string& url) {
     Owned<CURLU, curl_url_cleanup> parts(curl_url());
     // An address that cannot be read cannot be sent either; its text might still hold a password.
     if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
         return "(an address that cannot be read)";
-    curl_url_set(parts.get(), CURLUPART_USER, nullptr, 0);
-    curl_url_set(parts.get(), CURLUPART_PASSWORD, nullptr, 0);
-    return UrlPart(parts.get(), CURLUPART_URL);
+    const std::string port = UrlPart(parts.get(), CURLUPART_PORT);
+    return fmt::format("{}://{}{}{}", UrlPart(parts.get(), CURLUPART_SCHEME), UrlPart(parts.get(), CURLUPART_HOST),
+                       port.empty() ? "" : ":", port);
 }
 
 }  // namespace dusk

@@ -50,7 +50,8 @@ std::optional<std::string> AddressProblem(const std::string& url);
 /// of more than a few megabytes.
 std::optional<std::string> PercentEncode(std::string_view text);
 
-/// The address as it may be shown: without the user name and password that it can carry.
-std::string WithoutCredentials(const std::string& url);
+/// All of an address that may be shown: its scheme, host and port as the library reads them. Its user part, and all
+/// that follows its authority, can hold a password: a "#", "?" or "/" in one that is not escaped ends the authority.
+std::string ShownOrigin(const std::string& url);
 
 }  // namespace dusk

@@ -22,6 +22,8 @@ struct MsgPacket {
 
     /// The whole address, with its query escaped. None when a value cannot be escaped.
     std::optional<std::string> GetUri(const std::string& baseAddress, const std::string& accessToken) const;
+    /// The path and the query that follow the base address.
+    std::optional<std::string> Target(const std::string& accessToken) const;
 };
 
 }  // namespace dusk

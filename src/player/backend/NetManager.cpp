@@ -91,8 +91,8 @@ void NetManager::SendHead() {
         return;
     }
 
-    // The address may name a user and a password, and the log may be shown or kept.
-    Log::Debug("NetManager: {}", WithoutCredentials(head->GetUri(base, "").value_or("")));
+    // The base address may name a user and a password, and the log may be shown or kept.
+    Log::Debug("NetManager: {}{}", ShownOrigin(base), head->Target("").value_or(""));
     auto promise = std::make_shared<std::promise<std::optional<Reply>>>();
     mReply = promise->get_future();
     mInFlight = head;

@@ -42,12 +42,16 @@ Mail ReadMail(const std::string& id, const Json& mail) {
 Reply::Reply(std::string_view text) : mTree(std::make_shared<Json>(RecordJson::Parse(text))) {}
 
 std::optional<std::string> Reply::DecodeResponseData(std::string_view body) {
+    // The transfer asks for no encoding, so a gzip body is a peer's mistake rather than ours to unpack. Its bytes hold
+    // a "{" more often than not, and no JSON text begins with them.
+    if (body.starts_with("\x1F\x8B")) {
+        Log::Error("Reply: a reply of {} bytes is dropped, since it is gzip", body.size());
+        return std::nullopt;
+    }
     if (body.find('{') != body.npos) return std::string(body);
     const std::optional<std::string> bytes = Base64Decode(body);
     if (!bytes) {
-        // The transfer asks for no encoding, so a gzip body is a peer's mistake rather than ours to unpack.
-        Log::Error("Reply: a reply of {} bytes is dropped, since it is {}", body.size(),
-                   body.starts_with("\x1F\x8B") ? "gzip" : "neither JSON nor base64");
+        Log::Error("Reply: a reply of {} bytes is dropped, since it is neither JSON nor base64", body.size());
         return std::nullopt;
     }
     // Plain text also begins with what reads as a length, so only a whole valid block counts as compressed.
@@ -96,7 +100,7 @@ std::string Reply::Summary() const {
     if (Member(shown, "val").contains("access_token")) shown["val"]["access_token"] = "";
     // The services' address may name a user and a password.
     if (const Json& address = Member(Member(shown, "val"), "instance_prefix"); address.is_string())
-        shown["val"]["instance_prefix"] = WithoutCredentials(address.get<std::string>());
+        shown["val"]["instance_prefix"] = ShownOrigin(address.get<std::string>());
     constexpr size_t MaxLength = 400;
     return RecordJson::Dump(shown).substr(0, MaxLength);
 }

@@ -94,12 +94,23 @@ TEST(HttpCallTest, AValueIsEscapedWholeOrNotAtAll) {
     munmap(reserved, size);
 }
 
-TEST(HttpCallTest, AnAddressIsShownWithoutItsNameAndPassword) {
-    EXPECT_EQ(WithoutCredentials("http://name:pw@127.0.0.1:8/service/sso/v1/do?a=%20&b=c"),
-              "http://127.0.0.1:8/service/sso/v1/do?a=%20&b=c");
-    EXPECT_EQ(WithoutCredentials("https://name@example.org"), "https://example.org/");
-    EXPECT_EQ(WithoutCredentials("https://example.org:3018"), "https://example.org:3018/");
-    EXPECT_EQ(WithoutCredentials("http://name:p w@host/"), "(an address that cannot be read)");
+TEST(HttpCallTest, AnAddressIsShownAsItsSchemeHostAndPortAlone) {
+    // Each password holds "Winter". An unescaped "#", "?" or "/" ends the authority before it, and the rest of the
+    // text, the password's tail among it, is then a fragment, a query or a path.
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://admin:2024#Winter@127.0.0.1:18401", "http://admin:2024"},
+        {"http://admin:2024?Winter@127.0.0.1:18401", "http://admin:2024"},
+        {"http://admin:2024/Winter@127.0.0.1:18401", "http://admin:2024"},
+        {"http://admin:2024%23Winter@127.0.0.1:18401", "http://127.0.0.1:18401"},
+        {"http://admin:20@24Winter@127.0.0.1:18401", "(an address that cannot be read)"},
+        {"http://admin:Winter#2024@127.0.0.1", "(an address that cannot be read)"},
+        {"http://admin:Win ter@127.0.0.1", "(an address that cannot be read)"},
+        {"https://admin:Winter@[::1]:3018/service?a=Winter#Winter", "https://[::1]:3018"},
+        {"https://Winter@example.org", "https://example.org"},
+        {"https://:Winter@example.org:3018/", "https://example.org:3018"},
+        {"example.org:3018", "(an address that cannot be read)"},
+    };
+    for (const auto& [url, shown] : cases) EXPECT_EQ(ShownOrigin(url), shown) << url;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace dusk {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_view_literals;
 using testing::ElementsAre;
 
 class NetManagerTest : public PlayerTest {
@@ -202,6 +203,13 @@ TEST_F(NetManagerTest, WithNoAddressNothingIsSent) {
     EXPECT_TRUE(NetManager::IsNetConnectting());
 }
 
+TEST_F(NetManagerTest, AnIdFileWritesNoLineOfItsOwnIntoTheLog) {
+    ASSERT_TRUE(WriteFile(mPlatform.DataFolder() / "dvid.bin", "42\r\n12:00:00.000 error: forged"));
+    mLines.clear();
+    ServerDefine::GetDeviceID();
+    EXPECT_THAT(mLines, ElementsAre(R"(Read DID 42\r\n12:00:00.000 error: forged)"));
+}
+
 TEST_F(NetManagerTest, IdentitiesComeFromTheFileFirstAndThenTheStore) {
     const std::filesystem::path file = mPlatform.DataFolder() / "dvid.bin";
     const std::string made = ServerDefine::GetDeviceID();
@@ -243,6 +251,33 @@ TEST_F(NetManagerTest, NoNameOrPasswordOfAnAddressIsLoggedShownOrKept) {
         EXPECT_THAT(shown, testing::Not(testing::HasSubstr(secret)));
         EXPECT_THAT(kept, testing::Not(testing::HasSubstr(secret)));
     }
+}
+
+TEST_F(NetManagerTest, ASignOnAddressIsLoggedAsItsSchemeHostAndPortAlone) {
+    const std::string server = mPlatform.settings["THREEFOLD_SSO_URL"];
+    const std::string port = server.substr(server.rfind(':'));
+    // Each password holds "Winter"; the last address is the only one that reaches the back end.
+    const std::pair<std::string, std::string> cases[] = {
+        {"http://admin:2024#Winter@127.0.0.1" + port, "http://admin:2024"},
+        {"http://admin:2024?Winter@127.0.0.1" + port, "http://admin:2024"},
+        {"http://admin:2024/Winter@127.0.0.1" + port, "http://admin:2024"},
+        {"http://admin:Win@ter@127.0.0.1" + port, "(an address that cannot be read)"},
+        {"http://admin:Winter@[::1]" + port, "http://[::1]" + port},
+        {"http://admin:Winter@localhost:1", "http://localhost:1"},
+        {"http://admin:2024%23Winter@127.0.0.1" + port, "http://127.0.0.1" + port},
+    };
+    Net().RequestSSO();
+    for (const auto& [address, shown] : cases) {
+        mPlatform.settings["THREEFOLD_SSO_URL"] = address;
+        // A refused sign-on is sent again, and each try reads the setting anew.
+        mLines.clear();
+        RunUntil([&] { return Logged("NetManager: " + shown + "/service/sso/v1/do?deviceid="); }, 1);
+        const std::string secret = address.substr(7, address.rfind('@') - 7);  // the name and the password
+        for (const std::string& form : {std::string("Winter"), secret, Base64Encode(secret)})
+            EXPECT_FALSE(Logged(form)) << address << " shows " << form;
+    }
+    Drain();
+    EXPECT_THAT(mServer.Acts(), ElementsAre("sso/do", "access-token/get", "user-info/login", "log/heartbeat"));
 }
 
 TEST_F(NetManagerTest, AnIdFileTooLargeToHoldAnIdIsDiscarded) {
@@ -293,16 +328,34 @@ TEST_F(NetManagerTest, AnUnusableSignOnAddressIsToldOnceByItsSetting) {
 
 class ReplyTest : public EngineTest {};
 
+/// What gzip -n -9 makes of a mail list of 310 bytes. Like most such bodies, it holds a "{".
+constexpr std::string_view kGzipReply =
+    "\x1F\x8B\x08\x00\x00\x00\x00\x00\x02\x03\x6D\x8E\xB1\x6E\xC3\x40\x08\x86\x5F\x05\x31\x9F\xAC\x7A"
+    "\xAC\xB7\x6C\x99\x32\x55\xEA\x58\x21\x1F\xB2\xAD\xDE\x1D\x11\x87\xED\x44\x91\xDF\x3D\xD8\x59\x52"
+    "\xA9\x0C\xF0\xF3\x03\xE2\x7B\x20\xAB\xF6\x12\x19\xBB\x8F\xB0\xEB\x5C\x07\xEC\x10\x03\x2E\x94\xB0"
+    "\x7B\x60\xFE\xDC\x73\x35\xB2\xD7\x4A\x64\xA3\xE9\x98\xD8\x64\xC9\x3D\xFC\xE6\xD4\x4B\x66\x3F\xE9"
+    "\xA5\x18\x17\x73\xEF\xCC\x29\x49\x00\x53\x5A\x5C\xB1\x36\xF0\x35\x32\xC4\xB9\xFE\xC2\x54\x21\x49"
+    "\x19\x02\x50\x89\x60\xEE\xAA\x90\x0B\x39\xB4\xC9\xCA\x0A\x3A\x97\xEA\xAD\xCA\x3C\x8C\x7B\x65\x86"
+    "\xE4\xDB\xB5\xF1\x1F\x4E\xA2\xF6\x63\x53\xDE\x5F\x9B\x44\xBA\xBB\xA9\xBC\x92\x46\xEC\xDA\x6D\x0B"
+    "\x98\xDB\x37\x62\x6C\xF1\x3F\xE6\x0B\xAF\xF5\x0F\xF0\x09\x0A\xAF\xD0\x8F\x74\x35\x07\x90\x2B\x3B"
+    "\x01\xD9\xC1\x54\xF8\x66\xC7\x34\x8B\x94\x06\x37\x8F\x27\x9E\xE2\x39\x33\x36\x01\x00\x00"sv;
+
 TEST_F(ReplyTest, UncompressedBase64IsReadAsItStands) {
     EXPECT_EQ(Reply::DecodeResponseData(Base64Encode(R"({"errcode":0})")), R"({"errcode":0})");
     const std::string full(kMaxReplySize, '[');
     EXPECT_EQ(Reply::DecodeResponseData(Base64Encode(CompressBlock(full))), full);
 }
 
+TEST_F(ReplyTest, ItsSummaryShowsNeitherTheTokenNorThePasswordOfTheServicesAddress) {
+    const Reply reply(R"({"errcode":0,"val":{"access_token":"key+/1","instance_prefix":"http://a:2024#Winter@h:5"}})");
+    EXPECT_EQ(reply.Summary(), R"({"errcode":0,"val":{"access_token":"","instance_prefix":"http://a:2024"}})");
+}
+
 TEST_F(ReplyTest, WhatCannotBeReadIsDroppedWithOneLine) {
+    ASSERT_NE(kGzipReply.find('{'), kGzipReply.npos);
     const std::pair<std::string, std::string> cases[] = {
         {Base64Encode(CompressBlock(std::string(kMaxReplySize + 1, '['))), "claims 8388609 bytes, more than the"},
-        {std::string("\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03", 10), "it is gzip"},
+        {std::string(kGzipReply), "it is gzip"},
         {"<html>", "it is neither JSON nor base64"},
     };
     for (const auto& [body, told] : cases) {
