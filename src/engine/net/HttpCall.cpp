@@ -126,6 +126,18 @@ std::optional<std::string> AddressProblem(const std::string& url) {
     return std::nullopt;
 }
 
+std::optional<std::string> BaseAddressProblem(const std::string& url) {
+    Owned<CURLU, curl_url_cleanup> parts(curl_url());
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        const std::string path = UrlPart(parts.get(), CURLUPART_PATH);
+        if ((!path.empty() && path != "/") || !UrlPart(parts.get(), CURLUPART_QUERY).empty() ||
+            !UrlPart(parts.get(), CURLUPART_FRAGMENT).empty())
+            return "holds more than a scheme, a host and a port (a \"/\", \"?\" or \"#\" in a password is written "
+                   "%2F, %3F or %23)";
+    }
+    return AddressProblem(url);
+}
+
 std::optional<std::string> PercentEncode(std::string_view text) {
     if (text.empty()) return "";  // A length of 0 would ask the library to measure the text itself.
     if (text.size() > INT_MAX) return std::nullopt;

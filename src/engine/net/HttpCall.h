@@ -46,6 +46,11 @@ private:
 /// plain http to this machine. None when it can be used.
 std::optional<std::string> AddressProblem(const std::string& url);
 
+/// As `AddressProblem`, for an address that paths are appended to, which holds a scheme, a host and a port alone. A
+/// path, a query or a fragment there most often comes of a "/", "?" or "#" in a password that was not escaped, which
+/// would send the password's start to another host as its name; none of the address is shown then.
+std::optional<std::string> BaseAddressProblem(const std::string& url);
+
 /// Escapes all but the characters that are safe anywhere in an address. None when the library cannot, as for a text
 /// of more than a few megabytes.
 std::optional<std::string> PercentEncode(std::string_view text);

@@ -76,11 +76,10 @@ void NetManager::SendHead() {
     }
 
     // The setting is the player's to mend, so it is told even without --verbose, though only once: it cannot change.
-    if (head->Service == "sso" && !mIsBadAddressTold) {
-        if (const std::optional<std::string> problem = AddressProblem(base)) {
-            Log::Error("NetManager: the setting {} {}; the game cannot sign on", RuntimeSetting::kSSO_url, *problem);
-            mIsBadAddressTold = true;
-        }
+    const std::optional<std::string> problem = head->Service == "sso" ? BaseAddressProblem(base) : std::nullopt;
+    if (problem && !mIsBadAddressTold) {
+        Log::Error("NetManager: the setting {} {}; the game cannot sign on", RuntimeSetting::kSSO_url, *problem);
+        mIsBadAddressTold = true;
     }
 
     const std::optional<std::string> uri = head->GetUri(base, mAccessToken);
@@ -91,11 +90,16 @@ void NetManager::SendHead() {
         return;
     }
 
-    // The base address may name a user and a password, and the log may be shown or kept.
-    Log::Debug("NetManager: {}{}", ShownOrigin(base), head->Target("").value_or(""));
     auto promise = std::make_shared<std::promise<std::optional<Reply>>>();
     mReply = promise->get_future();
     mInFlight = head;
+    // Refused as the call would refuse it, without showing any of the address.
+    if (problem) {
+        promise->set_value(ReplyOf(HttpResponse{.error = "The address " + *problem}));
+        return;
+    }
+    // The base address may name a user and a password, and the log may be shown or kept.
+    Log::Debug("NetManager: {}{}", ShownOrigin(base), head->Target("").value_or(""));
     mCall.emplace(HttpRequest{*uri, {"Content-Type: application/json"}, head->body},
                   [promise](const HttpResponse& response) { promise->set_value(ReplyOf(response)); });
 }

@@ -256,24 +256,35 @@ TEST_F(NetManagerTest, NoNameOrPasswordOfAnAddressIsLoggedShownOrKept) {
 TEST_F(NetManagerTest, ASignOnAddressIsLoggedAsItsSchemeHostAndPortAlone) {
     const std::string server = mPlatform.settings["THREEFOLD_SSO_URL"];
     const std::string port = server.substr(server.rfind(':'));
-    // Each password holds "Winter"; the last address is the only one that reaches the back end.
+    // Each password holds "Winter"; the last address is the only one that reaches the back end. One shown as empty
+    // is refused unsent: it cannot be read, or an unescaped "#", "?" or "/" would make "admin" its host and "2024"
+    // its port.
     const std::pair<std::string, std::string> cases[] = {
-        {"http://admin:2024#Winter@127.0.0.1" + port, "http://admin:2024"},
-        {"http://admin:2024?Winter@127.0.0.1" + port, "http://admin:2024"},
-        {"http://admin:2024/Winter@127.0.0.1" + port, "http://admin:2024"},
-        {"http://admin:Win@ter@127.0.0.1" + port, "(an address that cannot be read)"},
+        {"http://admin:2024#Winter@127.0.0.1" + port, ""},
+        {"https://admin:2024?Winter@127.0.0.1" + port, ""},
+        {"http://admin:2024/Winter@127.0.0.1" + port, ""},
+        {"http://admin:Win@ter@127.0.0.1" + port, ""},
         {"http://admin:Winter@[::1]" + port, "http://[::1]" + port},
         {"http://admin:Winter@localhost:1", "http://localhost:1"},
         {"http://admin:2024%23Winter@127.0.0.1" + port, "http://127.0.0.1" + port},
     };
+    std::atomic<int> refused = 0;  // logged on the thread of each call, or on this one for an address refused unsent
+    const Log::Listener listener([&](Log::Level, std::string_view line) {
+        if (line.find("the transfer failed (status 0) The address ") != line.npos) ++refused;
+    });
     Net().RequestSSO();
     for (const auto& [address, shown] : cases) {
         mPlatform.settings["THREEFOLD_SSO_URL"] = address;
         // A refused sign-on is sent again, and each try reads the setting anew.
         mLines.clear();
-        RunUntil([&] { return Logged("NetManager: " + shown + "/service/sso/v1/do?deviceid="); }, 1);
-        const std::string secret = address.substr(7, address.rfind('@') - 7);  // the name and the password
-        for (const std::string& form : {std::string("Winter"), secret, Base64Encode(secret)})
+        if (shown.empty()) {
+            const int before = refused;
+            RunUntil([&] { return refused > before + 1; }, 1);
+        } else {
+            RunUntil([&] { return Logged("NetManager: " + shown + "/service/sso/v1/do?deviceid="); }, 1);
+        }
+        const std::string secret = address.substr(address.find("//") + 2, address.rfind('@') - address.find("//") - 2);
+        for (const std::string& form : {std::string("Winter"), std::string("2024"), secret, Base64Encode(secret)})
             EXPECT_FALSE(Logged(form)) << address << " shows " << form;
     }
     Drain();
