@@ -56,8 +56,8 @@ Window::Window(const Options& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
 
-    // A window larger than the usable area would show only a part of the picture. One in full screen has this size
-    // once F11 leaves full screen.
+    // A window larger than the usable area would show only a part of the picture. One in full screen takes this size
+    // when it leaves full screen.
     const glm::ivec2 asked{options.width, options.height}, usable = UsableArea();
     const glm::ivec2 size = FitWindow(asked, usable);
     if (size != asked) {
@@ -71,8 +71,7 @@ Window::Window(const Options& options) {
     const glm::ivec2 opened = options.fullscreen ? DisplaySize(size) : size;
     mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opened.x,
                                opened.y, flags);
-    // In full screen this only sets the size that F11 leaves it for.
-    if (mWindow && opened != size) SDL_SetWindowSize(mWindow, size.x, size.y);
+    mWindowedSize = size;
     if (mWindow) mContext = SDL_GL_CreateContext(mWindow);
     if (!mContext) Fail(std::string("no OpenGL ES 3: ") + SDL_GetError());
     // Full screen takes the display's own size, which it can show whatever was asked.
@@ -88,6 +87,17 @@ Window::Window(const Options& options) {
 }
 
 Window::~Window() { Close(); }
+
+void Window::ToggleFullscreen() {
+    if ((SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN) == 0) {
+        SDL_GetWindowSize(mWindow, &mWindowedSize.x, &mWindowedSize.y);
+        SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(mWindow, 0);
+    // The window manager gives it back the size it had before, which is the display's for one opened in full screen.
+    SDL_SetWindowSize(mWindow, mWindowedSize.x, mWindowedSize.y);
+}
 
 void Window::Fail(const std::string& reason) {
     Close();
