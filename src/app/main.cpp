@@ -18,7 +18,7 @@ int main(int argc, char** argv) try {
     command.add_option("--data-dir", dataFolder, "Where the player's data is kept")->type_name("DIR");
     AddSizeOption(
         command, [&window](int width, int height) { window.width = width, window.height = height; },
-        "The window's size in pixels, such as 1920x1080", 1, 16384);
+        "The window's size in pixels, such as 1920x1080; one larger than the display is shrunk to fit", 1, 16384);
     command.add_flag("--fullscreen", window.fullscreen, "Start in full screen");
     command.add_flag("--verbose", verbose, "Print the whole log");
     CLI11_PARSE(command, argc, argv);

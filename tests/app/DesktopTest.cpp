@@ -4,9 +4,12 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <list>
 #include <optional>
 #include <regex>
 #include <thread>
+
+#include <fmt/ranges.h>
 
 #include "engine/platform/FolderLock.h"
 #include "engine/storage/Files.h"
@@ -58,6 +61,8 @@ public:
             if (end >= 0) close(end);
         if (error != 0) throw std::runtime_error("cannot run " + command[0]);
     }
+    Process(Process&& other) noexcept
+        : mId(std::exchange(other.mId, 0)), mExitCode(other.mExitCode), mOutput(std::move(other.mOutput)) {}
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process() { Stop(); }
@@ -90,18 +95,49 @@ bool Eventually(const std::function<bool()>& done, std::chrono::seconds patience
     return true;
 }
 
-/// How far the picture in Xvfb's screen file is from another, from 0 to 1. The file ends with its BGRX pixels.
-float Distance(const std::filesystem::path& screenFile, const Bitmap& picture) {
-    const std::string screen = ReadFile(screenFile).value();
-    const std::size_t first = screen.size() - std::size_t{kWidth} * (kHeight + kBar) * 4;
-    double sum = 0;
-    for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
-        for (std::size_t channel = 0; channel < 3; ++channel) {
-            sum += std::abs(static_cast<std::uint8_t>(screen[first + i + 2 - channel]) - picture.pixels[i + channel]);
-        }
+/// An X server of its own, which keeps its screen in a file in `folder`.
+class Screen {
+public:
+    Screen(const std::filesystem::path& folder, glm::ivec2 size)
+        : mFolder(folder),
+          mSize(size),
+          mServer({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-fbdir", folder, "-screen", "0",
+                   fmt::format("{}x{}x24", size.x, size.y)},
+                  folder / "server.log") {}
+
+    /// The display's name, such as ":1", once the server is ready; empty if it is not ready in time.
+    std::string Name() const {
+        std::smatch number;
+        std::string said;
+        const std::regex numberLine("^(\\d+)\n", std::regex::multiline);
+        if (!Eventually([&] { return std::regex_search(said = mServer.Output(), number, numberLine); }, 30s)) return "";
+        return ':' + number.str(1);
     }
-    return static_cast<float>(sum / (kWidth * kHeight * 3 * 255.0));
-}
+
+    /// How far the screen, from `corner` (its top left) on, is from `picture`, from 0 to 1.
+    float Distance(const Bitmap& picture, glm::ivec2 corner) const {
+        // The file ends with the screen's BGRX pixels, row by row from the top.
+        const std::string screen = ReadFile(mFolder / "Xvfb_screen0").value();
+        const std::size_t width = picture.width, height = picture.height, stride = mSize.x;
+        const std::size_t first = screen.size() - 4 * stride * mSize.y + 4 * (stride * corner.y + corner.x);
+        double sum = 0;
+        for (std::size_t y = 0; y < height; ++y) {
+            for (std::size_t x = 0; x < width; ++x) {
+                const std::uint8_t* pixel = &picture.pixels[4 * (y * width + x)];
+                const char* shown = &screen[first + 4 * (y * stride + x)];
+                for (std::size_t channel = 0; channel < 3; ++channel) {
+                    sum += std::abs(static_cast<std::uint8_t>(shown[2 - channel]) - pixel[channel]);
+                }
+            }
+        }
+        return static_cast<float>(sum / (width * height * 3 * 255.0));
+    }
+
+private:
+    std::filesystem::path mFolder;
+    glm::ivec2 mSize;
+    Process mServer;
+};
 
 struct Rehearsal {
     /// The screen at rest before the first tap, and after each.
@@ -109,8 +145,9 @@ struct Rehearsal {
     std::vector<Vec2> taps;
 };
 
-Rehearsal Rehearse(std::initializer_list<std::string_view> buttons) {
-    Driver driver({.width = kWidth, .height = kHeight});
+/// The headless game at `size`.
+Rehearsal Rehearse(glm::ivec2 size, std::initializer_list<std::string_view> buttons) {
+    Driver driver({.width = size.x, .height = size.y});
     Rehearsal rehearsal;
     const auto settle = [&] {
         driver.Wait(4);
@@ -125,18 +162,25 @@ Rehearsal Rehearse(std::initializer_list<std::string_view> buttons) {
     return rehearsal;
 }
 
+struct RunOptions {
+    /// No file it writes can grow beyond this many bytes, when it is given.
+    std::optional<int> largestFile;
+    /// Where its output goes, in the test's folder; with none, to a pipe that no one reads.
+    std::filesystem::path log = "game.log";
+    /// Whether a small window is asked for where the arguments ask for no size.
+    bool isSmall = true;
+};
+
 class DesktopTest : public testing::Test {
 protected:
     Process Launch(const std::string& display) const {
         return Run({"DISPLAY=" + display}, {"--data-dir", mFolder / "data"});
     }
     /// The game in the test's folder, with `settings` in its environment: "NAME=value" sets one and "NAME" unsets it.
-    /// No file it writes can grow beyond `largestFile` bytes, when that is given.
-    /// Unheard, its output goes to a pipe that no one reads.
     Process Run(const std::vector<std::string>& settings, const std::vector<std::string>& arguments,
-                std::optional<int> largestFile = {}, bool isHeard = true) const {
+                const RunOptions& options = {}) const {
         std::vector<std::string> command;
-        if (largestFile) command = {"prlimit", fmt::format("--fsize={}", *largestFile)};
+        if (options.largestFile) command = {"prlimit", fmt::format("--fsize={}", *options.largestFile)};
         command.insert(command.end(), {"env", "-C", mFolder, "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"});
         const auto isSet = [](const std::string& setting) { return setting.find('=') != std::string::npos; };
         for (const std::string& setting : settings)
@@ -144,10 +188,10 @@ protected:
         command.insert(command.end(), {"LANG=C", "LANGUAGE=en", "XDG_RUNTIME_DIR=" + mFolder.string()});
         std::ranges::copy_if(settings, std::back_inserter(command), isSet);
         command.push_back(ProgramFolder() / "threefold");
-        if (std::ranges::find(arguments, "--size") == arguments.end())
+        if (options.isSmall && std::ranges::find(arguments, "--size") == arguments.end())
             command.insert(command.end(), {"--size", fmt::format("{}x{}", kWidth, kHeight + 2 * kBar)});
         command.insert(command.end(), arguments.begin(), arguments.end());
-        return {command, isHeard ? mFolder / "game.log" : std::filesystem::path()};
+        return {command, options.log.empty() ? std::filesystem::path() : mFolder / options.log};
     }
 
     /// Whether the game in the test's folder has saved a profile.
@@ -211,14 +255,14 @@ TEST_F(DesktopTest, TheDataFolderIsTheUsersOwnOrNamedAndNeverTheCurrentOne) {
 
 TEST_F(DesktopTest, UnderAFileSizeLimitItPlaysOn) {
     // The sound library's shared memory alone is larger; the store and the log are smaller.
-    Process game = Run({"SDL_VIDEODRIVER=offscreen"}, {"--data-dir", mFolder / "data"}, 1 << 20);
+    Process game = Run({"SDL_VIDEODRIVER=offscreen"}, {"--data-dir", mFolder / "data"}, {.largestFile = 1 << 20});
     ASSERT_TRUE(Eventually([&] { return IsSaved(); }, 60s)) << game.Output();
     std::this_thread::sleep_for(2s);
     EXPECT_EQ(game.Stop(), 0) << game.Output();
 }
 
 TEST_F(DesktopTest, ALogThatNoOneReadsIsDroppedAndTheGamePlaysOn) {
-    Process game = Run({"SDL_VIDEODRIVER=offscreen"}, {"--data-dir", mFolder / "data", "--verbose"}, {}, false);
+    Process game = Run({"SDL_VIDEODRIVER=offscreen"}, {"--data-dir", mFolder / "data", "--verbose"}, {.log = ""});
     ASSERT_TRUE(Eventually([&] { return IsSaved() || game.HasEnded(); }, 60s));
     EXPECT_TRUE(IsSaved());
     EXPECT_EQ(game.Stop(), 0);
@@ -246,16 +290,43 @@ TEST_F(DesktopTest, ASigtermWhileADamagedProfileIsKeptAsideEndsTheGameAtOnceAndL
     EXPECT_THAT(game.Output(), testing::Not(testing::HasSubstr("it is kept as")));
 }
 
-TEST_F(DesktopTest, AWrongSizeIsBlamedInOneLine) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"16384x16384", "threefold: a window of 16384 × 16384 is larger than the display, of at most 3840 × 2160\n"},
-        {"1920x", "--size: give the width and height in pixels, from 1 to 16384, such as 1920x1080\n"},
-    };
-    for (const auto& [size, said] : cases) {
-        Process game = Run({"SDL_VIDEODRIVER=offscreen"}, {"--size", size, "--data-dir", mFolder / "data"});
-        ASSERT_TRUE(Eventually([&] { return game.HasEnded(); }, 20s)) << size;
-        EXPECT_NE(game.Wait(), 0) << size;
-        EXPECT_THAT(game.Output(), testing::StartsWith(said)) << size;
+TEST_F(DesktopTest, ASizeWithAPartMissingIsBlamedInOneLine) {
+    Process game = Run({"SDL_VIDEODRIVER=offscreen"}, {"--size", "1920x", "--data-dir", mFolder / "data"});
+    ASSERT_TRUE(Eventually([&] { return game.HasEnded(); }, 20s));
+    EXPECT_NE(game.Wait(), 0);
+    EXPECT_THAT(
+        game.Output(),
+        testing::StartsWith("--size: give the width and height in pixels, from 1 to 16384, such as 1920x1080\n"));
+}
+
+TEST_F(DesktopTest, OnASmallDisplayTheHomeScreenIsReachedInEveryWay) {
+    // Each way shows the home screen at 1024 × 576 across the middle of the display: a window asked larger is shrunk
+    // to that, and full screen letterboxes it.
+    constexpr glm::ivec2 kDisplay{1024, 768}, kPicture{1024, 576}, kCorner{0, 96};
+    const Bitmap home = Rehearse(kPicture, {}).pictures[0];
+    const std::vector<std::vector<std::string>> ways = {{}, {"--fullscreen"}, {"--size", "1920x1080"}};
+
+    // Each on a display of its own, at once.
+    std::list<Screen> screens;
+    std::vector<Process> games;
+    for (std::size_t way = 0; way < ways.size(); ++way) {
+        const std::filesystem::path folder = mFolder / fmt::format("way-{}", way);
+        std::filesystem::create_directory(folder);
+        const std::string display = screens.emplace_back(folder, kDisplay).Name();
+        ASSERT_FALSE(display.empty()) << ReadFile(folder / "server.log").value_or("");
+        std::vector<std::string> arguments = ways[way];
+        arguments.insert(arguments.end(), {"--data-dir", folder / "data", "--verbose"});
+        games.push_back(Run({"DISPLAY=" + display}, arguments, {.log = folder / "game.log", .isSmall = false}));
+    }
+    auto screen = screens.begin();
+    for (std::size_t way = 0; way < ways.size(); ++way, ++screen) {
+        const std::string said = fmt::format("threefold {}", fmt::join(ways[way], " "));
+        EXPECT_TRUE(Eventually([&] { return screen->Distance(home, kCorner) < 0.02f; }, 60s)) << said << '\n'
+                                                                                              << games[way].Output();
+        EXPECT_EQ(games[way].Stop(), 0) << said;
+        EXPECT_THAT(games[way].Output(), testing::HasSubstr("does not fit the display's usable area of 1024 × 768, "
+                                                            "and is shrunk to 1024 × 576\n"))
+            << said;
     }
 }
 
@@ -277,19 +348,14 @@ TEST_F(DesktopTest, AGameThatCannotMakeItsDataFolderSaysWhyInOneLineAndFails) {
 }
 
 TEST_F(DesktopTest, ClicksLeadWhereTheyDoHeadless) {
-    const Rehearsal rehearsal = Rehearse({"BtnBackground", "BtnSetting"});
+    const Rehearsal rehearsal = Rehearse({kWidth, kHeight}, {"BtnBackground", "BtnSetting"});
 
-    const Process server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-fbdir", mFolder, "-screen", "0",
-                          fmt::format("{}x{}x24", kWidth, kHeight + 2 * kBar)},
-                         mFolder / "server.log");
-    std::smatch number;
-    std::string said;
-    const std::regex numberLine("^(\\d+)\n", std::regex::multiline);
-    ASSERT_TRUE(Eventually([&] { return std::regex_search(said = server.Output(), number, numberLine); }, 30s)) << said;
-    const std::string display = ':' + number.str(1);
+    const Screen screen(mFolder, {kWidth, kHeight + 2 * kBar});
+    const std::string display = screen.Name();
+    ASSERT_FALSE(display.empty()) << ReadFile(mFolder / "server.log").value_or("");
 
     const auto shows = [&](std::size_t step) {
-        const auto distance = [&](const Bitmap& picture) { return Distance(mFolder / "Xvfb_screen0", picture); };
+        const auto distance = [&](const Bitmap& picture) { return screen.Distance(picture, {0, kBar}); };
         const auto nearest = std::ranges::min_element(rehearsal.pictures, {}, distance);
         return &*nearest == &rehearsal.pictures[step] && distance(*nearest) < 0.02f;
     };

@@ -167,8 +167,7 @@ void DesktopPlatform::Translate(const SDL_Event& event) {
 void DesktopPlatform::TranslateKey(const SDL_Event& event) {
     const SDL_Keysym& pressed = event.key.keysym;
     if (pressed.sym == SDLK_F11 && !event.key.repeat) {
-        const bool isFullscreen = (SDL_GetWindowFlags(mWindow.Handle()) & SDL_WINDOW_FULLSCREEN) != 0;
-        SDL_SetWindowFullscreen(mWindow.Handle(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        mWindow.ToggleFullscreen();
     } else if (const Key key = KeyOf(pressed.sym); key != Key::None) {
         mEvents.push_back({.kind = InputEvent::Kind::Key, .key = key});
     }

@@ -14,6 +14,18 @@ Viewport Letterbox(int windowWidth, int windowHeight) {
     return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
 }
 
+glm::ivec2 FitWindow(glm::ivec2 asked, glm::ivec2 usable) {
+    if (usable.x <= 0 || usable.y <= 0 || (asked.x <= usable.x && asked.y <= usable.y)) return asked;
+    // The side that overflows most sets the scale; the other is rounded down, so that it stays inside too.
+    const auto scaled = [](int side, int to, int from) {
+        return static_cast<int>(std::max<std::int64_t>(1, std::int64_t{side} * to / from));
+    };
+    if (std::int64_t{asked.x} * usable.y >= std::int64_t{asked.y} * usable.x) {
+        return {usable.x, scaled(asked.y, usable.x, asked.x)};
+    }
+    return {scaled(asked.x, usable.y, asked.y), usable.y};
+}
+
 std::filesystem::path ProgramFolder() {
     std::error_code ignored;
     return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();

@@ -26,6 +26,10 @@ struct Viewport {
 /// The largest centred picture between 16:9 and 21:9 that fits a window.
 Viewport Letterbox(int windowWidth, int windowHeight);
 
+/// A window's size `asked`, shrunk with its shape kept until it fits within `usable`, both in the display's units. A
+/// size that fits is kept, and a `usable` with a side of 0 or less, from a display that tells no size, sets no limit.
+glm::ivec2 FitWindow(glm::ivec2 asked, glm::ivec2 usable);
+
 /// All that the game knows of the machine: `DesktopPlatform` is the real one, `HeadlessPlatform` a simulated one.
 /// A platform outlives the games that run on it.
 class Platform {

@@ -5,28 +5,32 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 
 namespace dusk {
 namespace {
 
-/// The offscreen driver shows nothing, and names a stand-in display smaller than the pictures drawn there; it is
-/// taken for the largest display that is commonly attached, 4K.
-constexpr std::pair<int, int> kOffscreenDisplay{3840, 2160};
+/// The offscreen driver shows nothing, and names a stand-in display smaller than the pictures drawn there. A window
+/// there is fitted to the largest display that is commonly attached, 4K, so that its memory stays bounded all the same.
+constexpr glm::ivec2 kOffscreenDisplay{3840, 2160};
 
-/// The largest width and the largest height among the displays, in pixels.
-std::pair<int, int> LargestDisplay() {
+/// Where a window may lie on the first display, on which it opens, in the units that `SDL_CreateWindow` takes; none
+/// where the display tells none.
+glm::ivec2 UsableArea() {
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") return kOffscreenDisplay;
-    std::pair<int, int> largest{0, 0};
-    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
-        SDL_DisplayMode mode{};
-        if (SDL_GetDesktopDisplayMode(display, &mode) != 0) continue;
-        largest = {std::max(largest.first, mode.w), std::max(largest.second, mode.h)};
-    }
-    // A display that tells no size sets no limit.
-    constexpr int kNone = std::numeric_limits<int>::max();
-    return largest.first > 0 && largest.second > 0 ? largest : std::pair{kNone, kNone};
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0) return {0, 0};
+    return {area.w, area.h};
+}
+
+/// The whole first display, in the same units, or `otherwise` where it tells no size.
+glm::ivec2 DisplaySize(glm::ivec2 otherwise) {
+    SDL_Rect area{};
+    if (SDL_GetDisplayBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) return otherwise;
+    return {area.w, area.h};
 }
 
 }  // namespace
@@ -52,26 +56,48 @@ Window::Window(const Options& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
 
-    // A window larger than any display, or than the renderer can draw into, only costs memory: 1.8 GB at 16384².
-    if (const auto [width, height] = LargestDisplay(); options.width > width || options.height > height) {
-        Fail(fmt::format("a window of {} × {} is larger than the display, of at most {} × {}", options.width,
-                         options.height, width, height));
+    // A window larger than the usable area would show only a part of the picture. One in full screen takes this size
+    // when it leaves full screen.
+    const glm::ivec2 asked{options.width, options.height}, usable = UsableArea();
+    const glm::ivec2 size = FitWindow(asked, usable);
+    if (size != asked) {
+        Log::Warn("a window of {} × {} does not fit the display's usable area of {} × {}, and is shrunk to {} × {}",
+                  asked.x, asked.y, usable.x, usable.y, size.x, size.y);
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    // SDL takes a window in full screen to cover the display at once. It opens that large, so that it does even where
+    // no window manager, or one that refuses, makes it full screen; else the picture, placed for the display, is cut.
+    const glm::ivec2 opened = options.fullscreen ? DisplaySize(size) : size;
+    mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opened.x,
+                               opened.y, flags);
+    mWindowedSize = size;
     if (mWindow) mContext = SDL_GL_CreateContext(mWindow);
     if (!mContext) Fail(std::string("no OpenGL ES 3: ") + SDL_GetError());
+    // Full screen takes the display's own size, which it can show whatever was asked.
+    if (options.fullscreen) return;
     GLint largestTexture = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
-    if (std::max(options.width, options.height) > largestTexture) {
-        Fail(fmt::format("a window of {} × {} is larger than the renderer can draw, at most {} a side", options.width,
-                         options.height, largestTexture));
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(mWindow, &width, &height);
+    if (std::max(width, height) > largestTexture) {
+        Fail(fmt::format("a window of {} × {} pixels is larger than the renderer can draw, at most {} a side", width,
+                         height, largestTexture));
     }
 }
 
 Window::~Window() { Close(); }
+
+void Window::ToggleFullscreen() {
+    if ((SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN) == 0) {
+        SDL_GetWindowSize(mWindow, &mWindowedSize.x, &mWindowedSize.y);
+        SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(mWindow, 0);
+    // The window manager gives it back the size it had before, which is the display's for one opened in full screen.
+    SDL_SetWindowSize(mWindow, mWindowedSize.x, mWindowedSize.y);
+}
 
 void Window::Fail(const std::string& reason) {
     Close();

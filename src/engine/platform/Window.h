@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <string>
 
 struct SDL_Window;
@@ -25,6 +26,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     SDL_Window* Handle() const { return mWindow; }
+    /// Into full screen, or back to the size the window had before, or was fitted to.
+    void ToggleFullscreen();
 
 private:
     [[noreturn]] void Fail(const std::string& reason);
@@ -32,6 +35,8 @@ private:
 
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
+    /// Out of full screen, in the display's units.
+    glm::ivec2 mWindowedSize{0, 0};
 };
 
 }  // namespace dusk

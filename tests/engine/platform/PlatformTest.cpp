@@ -17,6 +17,34 @@ TEST_F(PlatformTest, OnlyShapesBeyondThePhoneRangeAreLetterboxed) {
     EXPECT_EQ(Letterbox(0, 0), (Viewport{0, 0, 1, 1}));
 }
 
+TEST_F(PlatformTest, AWindowLargerThanTheDisplayIsShrunkToFitItWithItsShapeKept) {
+    struct Case {
+        glm::ivec2 usable, asked, fitted;
+    };
+    const Case cases[] = {
+        {{1024, 768}, {800, 600}, {800, 600}},
+        {{1024, 768}, {1024, 768}, {1024, 768}},
+        {{1024, 768}, {1280, 720}, {1024, 576}},
+        {{1024, 768}, {1920, 1080}, {1024, 576}},
+        {{1024, 768}, {16384, 16384}, {768, 768}},
+        {{1024, 768}, {900, 1200}, {576, 768}},
+        {{1024, 768}, {1025, 100}, {1024, 99}},
+        {{1024, 768}, {16384, 1}, {1024, 1}},
+        {{1024, 768}, {1, 16384}, {1, 768}},
+        // A panel takes a strip of the display; the units are those of a scaled display, not its pixels.
+        {{1920, 1040}, {1920, 1080}, {1848, 1040}},
+        {{1280, 720}, {2560, 1440}, {1280, 720}},
+        {{3840, 2160}, {2520, 1080}, {2520, 1080}},
+        // A display that tells no size sets no limit.
+        {{0, 0}, {16384, 16384}, {16384, 16384}},
+        {{-1, 768}, {1920, 1080}, {1920, 1080}},
+    };
+    for (const auto& [usable, asked, fitted] : cases) {
+        EXPECT_EQ(FitWindow(asked, usable), fitted)
+            << asked.x << "x" << asked.y << " in " << usable.x << "x" << usable.y;
+    }
+}
+
 TEST_F(PlatformTest, OnlyWebLinksAreOpened) {
     HeadlessPlatform platform;
     for (const char* url : {"file:///etc/passwd", "--help", "/bin/sh", ""}) EXPECT_FALSE(platform.OpenUrl(url));
