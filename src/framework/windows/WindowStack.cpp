@@ -56,10 +56,18 @@ void WindowStack::PushInStack(BaseUI& window) {
 void WindowStack::PopOutStack(BaseUI& window) {
     BaseUI* top = Top();
     if (!top) return;
+    // Those of a higher layer lie over it whatever the order, as the pause window does over a dungeon that the game
+    // closes: it may leave from under them.
+    const auto placed = std::ranges::find(mUIStack, &window);
+    const bool isOutOfOrder =
+        std::any_of(placed == mUIStack.end() ? placed : std::next(placed), mUIStack.end(),
+                    [&window](const BaseUI* above) { return above->GetPanelType() <= window.GetPanelType(); });
     std::erase(mUIStack, &window);
     if (top != &window) {
-        Log::Error("[BaseUI] ui must remove in order[now={}][pre={}]", TypeName(typeid(window)),
-                   TypeName(typeid(*top)));
+        if (isOutOfOrder) {
+            Log::Error("[BaseUI] ui must remove in order[now={}][pre={}]", TypeName(typeid(window)),
+                       TypeName(typeid(*top)));
+        }
     } else if (BaseUI* below = Top(); below && below->mCloseWhenUncovered) {
         below->Finish();
     } else if (below && below->IsActiveAndEnabled()) {

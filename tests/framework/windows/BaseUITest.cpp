@@ -97,15 +97,25 @@ TEST_F(BaseUITest, AWindowOpenedAsTheTopClosesTakesItsPlace) {
     EXPECT_NE(mStack.Top(), nullptr);
 }
 
+// Out of order only under one of its own layer: the pause window may lie over a dungeon that the game closes.
 TEST_F(BaseUITest, AWindowClosedUnderAnotherLeavesTheStackAndResumesNobody) {
-    WindowA& a = Open<WindowA>();
-    Open<WindowB>();
-    a.Finish();
-    Frames(2);
-    EXPECT_TRUE(Logged("ui must remove in order"));
-    EXPECT_EQ(TakeSteps(), "A.OnPause A.Hide A.DestroyUI ");
-    EXPECT_EQ(mStack.Top(), BaseUI::GetWindow<WindowB>());
-    EXPECT_NE(mStack.Top(), nullptr);
+    const auto closeUnder = [this]<class Above>(PanelType layer, Above*) {
+        WindowA& a = Open<WindowA>();
+        Settings().layer = layer;
+        Above& above = Open<Above>();
+        mLines.clear();
+        a.Finish();
+        Frames(2);
+        EXPECT_EQ(TakeSteps(), "A.OnPause A.Hide A.DestroyUI ");
+        EXPECT_EQ(mStack.Top(), &above);
+        EXPECT_TRUE(above.WinIsRunning());
+        above.Finish();
+        Frames(2);
+        TakeSteps();
+        return Logged("ui must remove in order");
+    };
+    EXPECT_TRUE(closeUnder(PanelType::PanelPopUp, static_cast<WindowB*>(nullptr)));
+    EXPECT_FALSE(closeUnder(PanelType::PanelTips, static_cast<WindowC*>(nullptr)));
 }
 
 TEST_F(BaseUITest, AWindowThatClosesItselfUnderAnotherGoesOnceUncovered) {
