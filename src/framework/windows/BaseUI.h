@@ -170,7 +170,7 @@ protected:
     /// True for a window whose node survives closing and scene loads.
     bool mDontDestory = false;
     /// True for a window that covers the screen while something plays and then closes itself, such as a screen
-    /// effect. One opened meanwhile in its layer, or below, waits under it and comes up when it has gone.
+    /// effect. One opened meanwhile in its layer waits under it, drawn under it too, until it has gone.
     bool mPassing = false;
     bool mHideOther = false;
     /// The `Result` that the close callback gets; a default one while this is empty. It is never cleared.

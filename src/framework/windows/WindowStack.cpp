@@ -57,11 +57,12 @@ void WindowStack::PopOutStack(BaseUI& window) {
     BaseUI* top = Top();
     if (!top) return;
     // Those of a higher layer lie over it whatever the order, as the pause window does over a dungeon that the game
-    // closes: it may leave from under them.
+    // closes: it may leave from under them. One that is not on the stack at all is out of order.
     const auto placed = std::ranges::find(mUIStack, &window);
     const bool isOutOfOrder =
-        std::any_of(placed == mUIStack.end() ? placed : std::next(placed), mUIStack.end(),
-                    [&window](const BaseUI* above) { return above->GetPanelType() <= window.GetPanelType(); });
+        placed == mUIStack.end() || std::any_of(std::next(placed), mUIStack.end(), [&window](const BaseUI* above) {
+            return above->GetPanelType() <= window.GetPanelType();
+        });
     std::erase(mUIStack, &window);
     if (top != &window) {
         if (isOutOfOrder) {
