@@ -81,6 +81,7 @@ public:
     bool HideOther() const { return mHideOther; }
     bool DontDestory() const { return mDontDestory; }
     bool InStack() const { return mInStack; }
+    bool IsPassing() const { return mPassing; }
 
     /// Listed among the current activity's windows.
     bool IsShowing() const;
@@ -168,6 +169,9 @@ protected:
     bool mInStack = true;
     /// True for a window whose node survives closing and scene loads.
     bool mDontDestory = false;
+    /// True for a window that covers the screen while something plays and then closes itself, such as a screen
+    /// effect. One opened meanwhile in its layer waits under it, drawn under it too, until it has gone.
+    bool mPassing = false;
     bool mHideOther = false;
     /// The `Result` that the close callback gets; a default one while this is empty. It is never cleared.
     Any mCallbackData;

@@ -25,6 +25,8 @@ MapSwitchEffectUICtrl::EffectConfig ChapterTitle() {
 
 MapSwitchEffectUICtrl::MapSwitchEffectUICtrl() : BaseUI(WindowDef::MapSwitchEffectUI, PanelType::PanelTips) {
     mExitAnimation = TransitionType::Fade;
+    // What the effect's moment opens, such as a tutorial, waits for it to end.
+    mPassing = true;
 }
 
 void MapSwitchEffectUICtrl::ShowEffect(int effectID, Delegate<> onClosed) {

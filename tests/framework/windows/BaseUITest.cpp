@@ -24,6 +24,12 @@ protected:
     static void LoadStage() { SceneController::Instance().LoadScene("FixtureStage"); }
     static FixtureWindows& Settings() { return Service<FixtureWindows>(); }
     static std::string TakeSteps() { return std::exchange(Settings().steps, {}); }
+    /// The window that a tap there would reach.
+    std::string WindowAt(Vec2 point) const {
+        Ref<Node> node = HitTest(OnScreen(point)).node;
+        while (node && !node->Name().starts_with("FixtureWindow")) node = node->Parent();
+        return node ? node->Name() : "";
+    }
 
     /// Opens the window and forgets the steps that took.
     template <class T>
@@ -91,15 +97,25 @@ TEST_F(BaseUITest, AWindowOpenedAsTheTopClosesTakesItsPlace) {
     EXPECT_NE(mStack.Top(), nullptr);
 }
 
+// Out of order only under one of its own layer: the pause window may lie over a dungeon that the game closes.
 TEST_F(BaseUITest, AWindowClosedUnderAnotherLeavesTheStackAndResumesNobody) {
-    WindowA& a = Open<WindowA>();
-    Open<WindowB>();
-    a.Finish();
-    Frames(2);
-    EXPECT_TRUE(Logged("ui must remove in order"));
-    EXPECT_EQ(TakeSteps(), "A.OnPause A.Hide A.DestroyUI ");
-    EXPECT_EQ(mStack.Top(), BaseUI::GetWindow<WindowB>());
-    EXPECT_NE(mStack.Top(), nullptr);
+    const auto closeUnder = [this]<class Above>(PanelType layer, Above*) {
+        WindowA& a = Open<WindowA>();
+        Settings().layer = layer;
+        Above& above = Open<Above>();
+        mLines.clear();
+        a.Finish();
+        Frames(2);
+        EXPECT_EQ(TakeSteps(), "A.OnPause A.Hide A.DestroyUI ");
+        EXPECT_EQ(mStack.Top(), &above);
+        EXPECT_TRUE(above.WinIsRunning());
+        above.Finish();
+        Frames(2);
+        TakeSteps();
+        return Logged("ui must remove in order");
+    };
+    EXPECT_TRUE(closeUnder(PanelType::PanelPopUp, static_cast<WindowB*>(nullptr)));
+    EXPECT_FALSE(closeUnder(PanelType::PanelTips, static_cast<WindowC*>(nullptr)));
 }
 
 TEST_F(BaseUITest, AWindowThatClosesItselfUnderAnotherGoesOnceUncovered) {
@@ -130,6 +146,28 @@ TEST_F(BaseUITest, AWindowOfALowerLayerOpensUnderThoseThatCoverIt) {
     Frames(2);
     EXPECT_EQ(TakeSteps(), "A.OnPause A.Hide B.OnResume A.DestroyUI ");
     EXPECT_NE(BaseUI::GetWindow<WindowB>(), nullptr);
+}
+
+// A screen effect that ends as a tutorial opens must not find the tutorial above it.
+TEST_F(BaseUITest, AWindowOpenedUnderAPassingOneWaitsUntilItHasClosedItself) {
+    Settings().passing = true;
+    WindowA& a = Open<WindowA>();
+    Settings().passing = false;
+    WindowB& b = Open<WindowB>(0, NoteResult());
+    EXPECT_EQ(mStack.Top(), &a);
+    EXPECT_EQ(BaseUI::GetWindow<WindowB>(), nullptr);
+    EXPECT_EQ(b.WindowCanvas()->sortingOrder, 600);
+    EXPECT_EQ(a.WindowCanvas()->sortingOrder, 650);
+    EXPECT_EQ(WindowAt(kOkButton), "FixtureWindowA");
+
+    a.Finish(false);
+    Frames(2);
+    EXPECT_EQ(TakeSteps(), "A.OnPause A.Hide B.OnResume A.DestroyUI ");
+    EXPECT_FALSE(Logged("ui must remove in order"));
+    EXPECT_EQ(mStack.Top(), &b);
+    Tap(kOkButton);
+    Frames();
+    EXPECT_NE(TakeSteps().find("closed(0)"), std::string::npos);
 }
 
 TEST_F(BaseUITest, AWindowCoveredWhileItOpensIsResumedOnlyAtTheTop) {
@@ -178,6 +216,50 @@ TEST_F(BaseUITest, AClosingWindowTakesNoTapsAndPutsOffANewShow) {
     Frames();
     EXPECT_NE(TakeSteps().find("closed(6)"), std::string::npos);
 }
+
+// Each string is a frame of pointer events at the OK buttons, which lie on one another: d for down, u for up, and a
+// mouse's releases too, which leave no touch behind.
+struct ClosingTap {
+    std::vector<std::string> frames;
+    BaseUI::TransitionType exit;
+    bool touch = true;
+};
+
+class ClosingTapTest : public BaseUITest, public testing::WithParamInterface<ClosingTap> {};
+
+TEST_P(ClosingTapTest, ATapThatClosesTheTopWindowReachesNeitherTheOneBelowNorTheNextOneShown) {
+    Open<WindowB>(1, NoteResult());
+    Settings().transition = GetParam().exit;
+    Open<WindowA>(5, {&mScope, [this] {
+                          Settings().steps += "closed(A) ";
+                          BaseUI::ShowPage<WindowC>(7, NoteResult());
+                      }});
+    Frames(40);
+    TakeSteps();
+    for (const std::string& frame : GetParam().frames) {
+        for (const char event : frame) {
+            const auto kind = event == 'd' ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
+            mPlatform.Post({kind, OnScreen(kOkButton), GetParam().touch});
+        }
+        Frames();
+    }
+    Frames(60);
+    const std::string steps = TakeSteps();
+    EXPECT_NE(steps.find("closed(A)"), std::string::npos) << steps;
+    EXPECT_EQ(steps.find("closed(2)"), std::string::npos) << steps;
+    EXPECT_EQ(steps.find("closed(14)"), std::string::npos) << steps;
+    EXPECT_NE(BaseUI::GetWindow<WindowC>(), nullptr);
+}
+
+using Exit = BaseUI::TransitionType;
+INSTANTIATE_TEST_SUITE_P(Each, ClosingTapTest,
+                         testing::Values(ClosingTap{{"d", "u"}, Exit::None}, ClosingTap{{"du"}, Exit::None},
+                                         ClosingTap{{"d", "", "", "u"}, Exit::None, false},
+                                         ClosingTap{{"dudu"}, Exit::None}, ClosingTap{{"du", "du"}, Exit::None},
+                                         ClosingTap{{"du", "", "du"}, Exit::None, false},
+                                         ClosingTap{{"d", "u", "d", "u"}, Exit::Fade},
+                                         ClosingTap{{"dudu"}, Exit::LowerCurtain},
+                                         ClosingTap{{"d", "u", "d", "u"}, Exit::Transparent}));
 
 TEST_F(BaseUITest, WindowsRebuiltAfterASceneLoadKeepTheirOrderAndParameters) {
     WindowA& a = Open<WindowA>(1);

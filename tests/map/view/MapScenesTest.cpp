@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/core/UIMsgMgr.h"
+#include "framework/windows/NetWindowsMgr.h"
 #include "framework/windows/TransitionPlayer.h"
 #include "map/model/MapController.h"
 #include "map/model/MapLayout.h"
@@ -12,6 +13,7 @@
 #include "map/view/MapSwitchEffectUICtrl.h"
 #include "map/view/dungeon/DuplicatePointUICtrl.h"
 #include "player/activities/GameManager.h"
+#include "player/windows/run/GuideUICtrl.h"
 #include "playtest/Map.h"
 #include "support/driver/HomeTest.h"
 #include "support/models/FakeMapScreens.h"
@@ -287,6 +289,26 @@ TEST_F(MapScenesTest, TheEffectWindowClosesEvenWithoutItsEffect) {
     UntilWindow("MapSwitchEffectUI");
     EXPECT_TRUE(OpenPoints().empty());
     EXPECT_EQ(Open(), Ids{1});
+}
+
+// The snow of a chapter move can reveal the first box, whose tutorial then waits for the snow to end.
+TEST_F(MapScenesTest, ATutorialOpenedDuringTheEffectComesUpWhenItEnds) {
+    Enter(1);
+    std::erase(Player().GameData().mListGuide, static_cast<int>(GuideTopic::FirstBoxEvent));
+    std::vector<std::string> errors;
+    const Log::Listener listener([&errors](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warn) errors.emplace_back(line);
+    });
+    MapSwitchEffectUICtrl::ShowEffect(8);
+    Step(5);
+    Player().CheckGuide(GuideTopic::FirstBoxEvent);
+    UntilWindow("GuideUI");
+    EXPECT_EQ(NetWindowsMgr::Instance().Stack().Top(), BaseUI::FindWindow<MapSwitchEffectUICtrl>());
+    UntilClosed("MapSwitchEffectUI");
+    Until([] { return BaseUI::GetWindow<GuideUICtrl>() != nullptr; }, "the tutorial on top");
+    Tap("GuideUI/BtnConfirm");
+    UntilClosed("GuideUI");
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 // Dimmed, they would still run into what the window shows.

@@ -12,6 +12,7 @@ struct FixtureWindows {
     PanelType layer = PanelType::PanelPopUp;
     bool inStack = true;
     bool dontDestory = false;
+    bool passing = false;
 
     /// Such as "A.OnStart ".
     std::string steps;
@@ -30,6 +31,7 @@ public:
         mBackgroundType = settings.background;
         mInStack = settings.inStack;
         mDontDestory = settings.dontDestory;
+        mPassing = settings.passing;
     }
 
     using BaseUI::Watch;
