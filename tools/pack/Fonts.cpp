@@ -12,7 +12,7 @@ namespace {
 /// Glyphs are cached in blocks of this many code points, so that a new sentence redoes only a few.
 constexpr char32_t kBlockSize = 64;
 
-std::string Method() { return "glyphs 1 " + std::to_string(Glyph::kEm) + ' ' + std::to_string(Glyph::kReach) + ' '; }
+std::string Method() { return "glyphs 2 " + std::to_string(Glyph::kEm) + ' ' + std::to_string(Glyph::kReach) + ' '; }
 
 std::string BakeBlock(const std::u32string& characters) {
     Typeface typeface;

@@ -98,10 +98,11 @@ const pages = say => ({
     guide_boss_state: scene('judgment', [
         fighter('draugr', 300, 470, 0.8), gauge(300, 504, 0.6, '26/42'),
         sprite(hud.battle_intent_attack, 300, 70, 100), words('9', 300, 114, 38),
-        medallion({ size: 52, x: 200, y: 558, icon: 'biceps', tone: 'attack' }),
-        medallion({ size: 52, x: 260, y: 558, icon: 'flame', tone: 'fire' }),
+        // As in battle: the effects stand on the bar, at the fighter's feet.
+        medallion({ size: 52, x: 340, y: 458, icon: 'biceps', tone: 'attack' }),
+        medallion({ size: 52, x: 400, y: 458, icon: 'flame', tone: 'fire' }),
         sprite(controls.kit_button_danger, 650, 510, 280), words(say('结束回合', 'End Turn'), 650, 509, 34),
-        note(1, 410, 80), note(2, 120, 554), note(3, 650, 420),
+        note(1, 410, 80), note(2, 462, 458), note(3, 650, 420),
     ]),
 });
 

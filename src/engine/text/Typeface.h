@@ -25,6 +25,7 @@ public:
 private:
     FT_LibraryRec_* mLibrary = nullptr;
     FT_FaceRec_* mFace = nullptr;
+    FT_FaceRec_* mCentredMarks = nullptr;
 };
 
 }  // namespace dusk

@@ -6,7 +6,9 @@
 #include "battle/view/hud/MonsterTipsComponent.h"
 #include "engine/input/HitTest.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/core/Localize.h"
 #include "playtest/Battle.h"
 #include "playtest/Inspect.h"
 #include "support/driver/Gauges.h"
@@ -76,6 +78,74 @@ TEST_F(BattleWindowTest, BuffersBeyondTheRowsJoinTheLastAndAreAllListed) {
     TapAt(close);
     TapAt(close);
     UntilClosed("BattleBuffUI");
+}
+
+Rect ScreenBox(const Node& node) {
+    const Rect world = node.WorldBounds();
+    const Ref<Camera> camera = CameraOf(node);
+    const Vec2 low = camera->WorldToScreen(world.min), high = camera->WorldToScreen(world.max);
+    return {glm::min(low, high), glm::max(low, high)};
+}
+
+/// The letters of a text with their outline, which shows at most an eighth of the font size, on the screen.
+std::vector<Rect> ScreenInk(const Node& node) {
+    Text& text = *node.GetComponent<Text>();
+    const Ref<Camera> camera = CameraOf(node);
+    std::vector<Rect> letters;
+    for (const Text::Letter& letter : text.Letters()) {
+        const Vec2 outline(text.FontSize() / 8);
+        const Rect world = node.World().Bounds({letter.ink.min - outline, letter.ink.max + outline});
+        const Vec2 low = camera->WorldToScreen(world.min), high = camera->WorldToScreen(world.max);
+        letters.push_back({glm::min(low, high), glm::max(low, high)});
+    }
+    return letters;
+}
+
+// Two rows on each side, of two-digit stacks. The screen is 1080 high, so its pixels are those of the layout.
+TEST_F(BattleWindowTest, EachBufferIconOpensItsFightersListAndShowsItsStackClear) {
+    Enter();
+    GameController& battle = *CurrentBattle();
+    for (PlayerData* fighter : {&battle.Hero(), &battle.Monster()}) {
+        for (const BuffInfoTable::Line& line : Table<BuffInfoTable>().table) {
+            if (line.showIcon != 1 || fighter->bufferList.size() == 7) continue;
+            fighter->bufferList.push_back(std::make_shared<BufferData>(line));
+            fighter->bufferList.back()->num = 12;
+            if (fighter->IsHero())
+                battle.GameQueue().PlayerRefreshBuffer(fighter->bufferList.back());
+            else
+                battle.GameQueue().EnemyRefreshBuffer(fighter->bufferList.back());
+        }
+    }
+    UntilHeroTurn(*this);
+
+    for (const auto& [bar, title] : {std::pair{"MyBuffBar", "Localization_43"}, {"EnemyBuffBar", "Localization_44"}}) {
+        SCOPED_TRACE(bar);
+        const std::vector<Ref<Node>> icons = FindNodes(std::string(bar) + "/BuffIcon");
+        ASSERT_EQ(icons.size(), 7);
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            // A full target around the icon, but below it the bar's own button, which opens the same list.
+            const Vec2 middle = ScreenBox(*icons[i]).Center();
+            for (const Vec2 by : {Vec2(-43, 0), Vec2(43, 0), Vec2(0, 67), Vec2(-43, -19), Vec2(43, 67)}) {
+                EXPECT_EQ(PressReceiver(HitTest(middle + by).node), FindNode(bar)) << i << " " << by.x << "," << by.y;
+            }
+            const bool last = i + 1 == icons.size() || icons[i + 1]->Parent() != icons[i]->Parent();
+            if (last) continue;
+            const Rect next = ScreenBox(*icons[i + 1]->Find("ImgBuffIcon"));
+            for (const Rect& letter : ScreenInk(*icons[i]->Find("TxtBuffNum")))
+                EXPECT_FALSE(letter.Overlaps(next)) << "the stack of icon " << i;
+        }
+
+        Tap(icons.front());
+        UntilWindow("BattleBuffUI");
+        EXPECT_EQ(TextOf("BattleBuffUI/TxtTitle"), Localize(title));
+        Tap("BattleBuffUI/BtnClose");
+        UntilClosed("BattleBuffUI");
+        Tap(icons.back());
+        UntilWindow("BattleBuffUI");
+        EXPECT_EQ(TextOf("BattleBuffUI/TxtTitle"), Localize(title));
+        Tap("BattleBuffUI/BtnClose");
+        UntilClosed("BattleBuffUI");
+    }
 }
 
 TEST_F(BattleWindowTest, ThePilesAreListedDisguisedOrNewestFirst) {
@@ -160,13 +230,6 @@ TEST_F(BattleWindowTest, AnIntentTipGoesWithItsBubbleWhenThatFadesWhileHeld) {
     Release();
     Wait(0.6f);
     EXPECT_FLOAT_EQ(tip->alpha, 0);
-}
-
-Rect ScreenBox(const Node& node) {
-    const Rect world = node.WorldBounds();
-    const Ref<Camera> camera = CameraOf(node);
-    const Vec2 low = camera->WorldToScreen(world.min), high = camera->WorldToScreen(world.max);
-    return {glm::min(low, high), glm::max(low, high)};
 }
 
 // English says the most. The tip lies above the monster's head or left of it, whatever its height, and off the round's

@@ -5,6 +5,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/text/Format.h"
 #include "engine/text/GlyphPage.h"
+#include "engine/text/Typeface.h"
 #include "engine/text/Utf8.h"
 #include "support/engine/EngineTest.h"
 
@@ -48,6 +49,19 @@ TEST_F(TextTest, LinesBreakAsEachLanguageWants) {
     EXPECT_EQ(Break("a\n\nb<br>c", 100), (Lines{"a\n", "\n", "b\n", "c"}));
     EXPECT_EQ(Break("WWW", 1), (Lines{"W", "W", "W"})) << "a word too long is cut, and always advances";
     EXPECT_EQ(Break("", 10), Lines{""});
+}
+
+// The Chinese question and exclamation marks stand in the middle of their square, so that they read as full-width
+// even at the end of a line.
+TEST(TypefaceTest, FullWidthMarksStandInTheMiddleOfTheirSquare) {
+    Typeface typeface;
+    ASSERT_TRUE(typeface.IsOpen());
+    for (const char32_t mark : {U'？', U'！'}) {
+        const std::optional<Glyph> glyph = typeface.MakeGlyph(mark);
+        ASSERT_TRUE(glyph);
+        EXPECT_FLOAT_EQ(glyph->advance, static_cast<float>(Glyph::kEm));
+        EXPECT_NEAR(glyph->left + glyph->width / 2.f, Glyph::kEm / 2.f, Glyph::kEm / 10.f);
+    }
 }
 
 TEST_F(TextTest, TagsNestAndMayCloseOutOfOrder) {

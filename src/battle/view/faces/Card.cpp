@@ -11,11 +11,10 @@ void Card::FindComponent() {
     CardModel = CardTemplate::Create(root);
 }
 
-void Card::ExplainWhileHeld(float scale) {
+void Card::ExplainWhileHeld() {
     longPressOrClickEventTrigger = GetNode()->GetOrAddComponent<LongPressOrClickEventTrigger>();
     CardModel->GetNode()->GetComponentInChildren<FaceTips>()->OpenOutward();
-    longPressOrClickEventTrigger->onMouseDown += {this, [this, scale] {
-                                                      SetBuffDescParentScale(scale);
+    longPressOrClickEventTrigger->onMouseDown += {this, [this] {
                                                       ShowBuffDesc();
                                                       CardModel->SetGlow(true);
                                                   }};

@@ -114,10 +114,11 @@ void BattleUICtrl::Bind(Binder& bind) {
                {this, [] { ShowPile(CurrentBattle()->Hero().CardUnused(), "My_Card_Pile_Text", Pile::Draw); }});
     bind.Click("BtnMyDiscardPile",
                {this, [] { ShowPile(CurrentBattle()->Hero().CardUsed(), "My_Discard_Pile_Text01", Pile::Discard); }});
-    for (const char* name : {"BtnMyBuff", "BtnPlayerBuffer"}) {
+    // The bars of icons answer as the fighters' buttons do.
+    for (const char* name : {"BtnMyBuff", "BtnPlayerBuffer", "MyBuffBar"}) {
         bind.Click(name, {this, [] { ShowPage<BattleBuffUICtrl>(Side::Teammate); }});
     }
-    for (const char* name : {"BtnEnemyBuff", "BtnMonsterBuffer"}) {
+    for (const char* name : {"BtnEnemyBuff", "BtnMonsterBuffer", "EnemyBuffBar"}) {
         bind.Click(name, {this, [] { ShowPage<BattleBuffUICtrl>(Side::Enemy); }});
     }
 }

@@ -17,7 +17,7 @@ namespace {
 class ShowCard : public Card {
     void FindComponent() override {
         Card::FindComponent();
-        ExplainWhileHeld(1.5f);
+        ExplainWhileHeld();
     }
 };
 

@@ -21,7 +21,7 @@ public:
 private:
     void FindComponent() override {
         Card::FindComponent();
-        ExplainWhileHeld(1.5f);
+        ExplainWhileHeld();
     }
 
     int mCardNum = 0;
