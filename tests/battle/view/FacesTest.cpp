@@ -1,8 +1,6 @@
 #include "battle/view/faces/ArtifactTemplate.h"
 #include "battle/view/faces/CardTemplate.h"
 #include "engine/core/Log.h"
-#include "engine/input/HitTest.h"
-#include "engine/render/Camera.h"
 #include "engine/text/Text.h"
 #include "framework/core/Localize.h"
 #include "player/state/TarotManager.h"
@@ -124,28 +122,6 @@ TEST_F(FacesTest, KeywordsOpenTowardsTheMiddleAndEndWithTheFace) {
     card->ShowBuffDesc();
     card->GetNode()->Destroy();
     Wait(0.3f);
-}
-
-// The template's own size on this screen, 1080 high, however the face is scaled: a tip is as wide and its text as
-// large in every window.
-TEST_F(FacesTest, EveryTipHasTheSizeOfItsTemplate) {
-    const auto card = CardTemplate::Create(Stage());
-    card->SetCardID(1004);
-    for (const float scale : {0.6f, 1.f, 2.f}) {
-        card->GetNode()->SetScale(scale);
-        card->ShowBuffDesc();
-        Wait(0.3f);
-        const Ref<Node> tip = FindNode("DescParent");
-        ASSERT_TRUE(tip);
-        const Ref<Camera> camera = CameraOf(*tip);
-        const Rect world = tip->WorldBounds();
-        EXPECT_NEAR(camera->WorldToScreen(world.max).x - camera->WorldToScreen(world.min).x, 360, 0.5f) << scale;
-        const Ref<Text> text = FindNode("DescParent/DescItem/TxtDesc")->GetComponent<Text>();
-        const float textScale = glm::length(text->GetNode()->World().x);
-        const Vec2 em = camera->WorldToScreen({textScale * text->FontSize(), 0}) - camera->WorldToScreen({0, 0});
-        EXPECT_NEAR(em.x, 26, 0.5f) << scale;
-        card->HideBuffDesc();
-    }
 }
 
 }  // namespace

@@ -17,8 +17,10 @@ namespace dusk {
 static ILowLevelCardMovement& Motions() { return *VisualManager::Instance().LowLevelCardMovement; }
 
 /// The keyword boxes of a lifted card hang from beside its upper half, on the hero's side: high enough that even three
-/// of them end above the fighters' buffers and bars, the names of the fan and End Turn.
+/// of them end above the fighters' buffers and bars, the names of the fan and End Turn. At this scale their text is as
+/// large as the card's.
 constexpr Vec2 kTipsTop{0, 140};
+constexpr float kTipsScale = 0.75f;
 
 void CardUIController::Awake() {
     Node& node = *GetNode();
@@ -85,6 +87,7 @@ void CardUIController::Glow(bool isShow) {
 void CardUIController::ShowCardBuffDesc() {
     if (!CardModel) return;
     CardModel->SetBuffDescParentPosition(kTipsTop);
+    CardModel->SetBuffDescParentScale(kTipsScale);
     CardModel->ShowBuffDesc();
 }
 

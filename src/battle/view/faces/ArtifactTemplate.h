@@ -22,6 +22,7 @@ public:
     // The tip pop-up.
     void ShowBuffDesc() { mTips->Show(mTipsKey); }
     void HideBuffDesc() { mTips->Hide(); }
+    void SetBuffDescParentScale(float scale) { mTips->Popup()->SetScale(scale); }
 
     /// The localised description that the next redraw prints.
     std::string ArtifactDesc;

@@ -11,10 +11,11 @@ void Card::FindComponent() {
     CardModel = CardTemplate::Create(root);
 }
 
-void Card::ExplainWhileHeld() {
+void Card::ExplainWhileHeld(float scale) {
     longPressOrClickEventTrigger = GetNode()->GetOrAddComponent<LongPressOrClickEventTrigger>();
     CardModel->GetNode()->GetComponentInChildren<FaceTips>()->OpenOutward();
-    longPressOrClickEventTrigger->onMouseDown += {this, [this] {
+    longPressOrClickEventTrigger->onMouseDown += {this, [this, scale] {
+                                                      SetBuffDescParentScale(scale);
                                                       ShowBuffDesc();
                                                       CardModel->SetGlow(true);
                                                   }};

@@ -13,6 +13,7 @@ public:
     void RefreshCard(CardPtr cardData);
     void ShowBuffDesc() { CardModel->ShowBuffDesc(); }
     void HideBuffDesc() { CardModel->HideBuffDesc(); }
+    void SetBuffDescParentScale(float scale) { CardModel->SetBuffDescParentScale(scale); }
 
     Ref<CardTemplate> CardModel;
 
@@ -20,7 +21,7 @@ protected:
     /// Runs before the first card is shown. An override calls the base first.
     virtual void FindComponent();
     /// While the item is held, the face glows and shows its keywords at this scale.
-    void ExplainWhileHeld();
+    void ExplainWhileHeld(float scale);
 
     Ref<Node> root;
     const CardInfoTable::Line* mCardInfo = nullptr;

@@ -54,6 +54,7 @@ public:
     // The keyword pop-up.
     void ShowBuffDesc();
     void HideBuffDesc() { mTips->Hide(); }
+    void SetBuffDescParentScale(float scale) { mTips->Popup()->SetScale(scale); }
     void SetBuffDescParentRotation(float degrees) { mTips->Popup()->SetRotation(degrees); }
     void SetBuffDescParentPosition(Vec2 position) { mTips->Popup()->SetLocalPosition(position); }
     void SetLook(CardLook look);

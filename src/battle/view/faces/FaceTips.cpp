@@ -17,12 +17,6 @@ namespace {
 /// The narrowest a pop-up may become, as a share of its width.
 constexpr float kNarrowest = 0.6f;
 
-/// Pixels of a screen 1080 high for each unit of the node's own space.
-float ScreenScale(const Node& node) {
-    const Rect screen = Camera::WorldRect(CameraOf(node).Get());
-    return glm::length(node.World().x) * 1080 / screen.Height();
-}
-
 }  // namespace
 
 void FaceTips::Bind(Binder& bind) {
@@ -44,8 +38,6 @@ void FaceTips::Hide() {
 
 void FaceTips::Open(const std::string& text) {
     if (text.empty()) return;
-    // The template is drawn as it is written, the kit's size, however large the face that it explains.
-    if (const float scale = ScreenScale(*GetNode()); scale > 0) mTrsfDesc->SetScale(1 / scale);
     Place();
     for (const Ref<Node>& box : mDescItemList) box->SetActive(false);
     std::istringstream lines(text);
@@ -97,7 +89,7 @@ void FaceTips::FillBox(std::size_t index, const std::string& line, bool isLast) 
     box->SetWidth(mCGDescParent->GetNode()->Size().x - (mFullWidth - mCloneDescItem->Size().x));
     const auto text = box->Find("TxtDesc")->GetComponent<Text>();
     text->SetText(line);
-    box->SetHeight(text->PreferredHeight() + 34);
+    box->SetHeight(text->PreferredHeight() + 30);
     box->Find("line")->SetActive(!isLast);
     box->SetActive(true);
 }

@@ -7,8 +7,7 @@ namespace dusk {
 
 class CanvasGroup;
 
-/// The pop-up beside a held card or artifact: one box for each line of its keyword text. Every one is drawn at the
-/// size of its template on a screen 1080 high, whatever the scale of its face.
+/// The pop-up beside a held card or artifact: one box for each line of its keyword text.
 class FaceTips : public ViewBehaviour {
 public:
     /// Hides it, and shows the key's text a moment later. An empty text shows nothing.

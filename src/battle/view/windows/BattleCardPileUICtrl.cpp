@@ -17,7 +17,7 @@ namespace {
 class ShowCard : public Card {
     void FindComponent() override {
         Card::FindComponent();
-        ExplainWhileHeld();
+        ExplainWhileHeld(1.5f);
     }
 };
 

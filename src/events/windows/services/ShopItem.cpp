@@ -16,6 +16,7 @@ namespace dusk {
 namespace {
 
 constexpr int kFaceDown = 4 | 8;
+constexpr float kTipScale = 1.4f;
 constexpr Color kLit{1, 1, 1, 1};
 constexpr Color kDimmed{0.3f, 0.3f, 0.3f, 1};
 
@@ -107,6 +108,7 @@ void ShopItem::OnPointerDown(const PointerEvent&) {
     const auto showTips = [](auto& face) {
         // At the ends of the row, on a wide screen, there is room beside it.
         face.GetNode()->template GetComponentInChildren<FaceTips>()->OpenOutward();
+        face.SetBuffDescParentScale(kTipScale);
         face.ShowBuffDesc();
     };
     IsCard() ? showTips(*mCardItem) : showTips(*mArtifactItem);

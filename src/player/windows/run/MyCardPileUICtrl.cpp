@@ -26,6 +26,7 @@ namespace {
 class CardItem : public CarouselCard, public IPointerHandler {
     void OnPointerDown(const PointerEvent&) override {
         Face().GetNode()->GetComponentInChildren<FaceTips>()->OpenOutward();
+        Face().SetBuffDescParentScale(1.4f);
         Face().ShowBuffDesc();
     }
     void OnPointerUp(const PointerEvent&) override { Face().HideBuffDesc(); }

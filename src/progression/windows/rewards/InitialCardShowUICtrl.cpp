@@ -11,6 +11,10 @@ namespace dusk {
 
 namespace {
 
+/// With the face's own scale of 1.37 the tip is as large as those of the hand, 26 px, and leaves the cost and the name
+/// of the card beside it clear.
+constexpr float kTipScale = 0.83f;
+
 class ShowCard : public Card {
 public:
     void CountCopy() {
@@ -21,7 +25,7 @@ public:
 private:
     void FindComponent() override {
         Card::FindComponent();
-        ExplainWhileHeld();
+        ExplainWhileHeld(kTipScale);
     }
 
     int mCardNum = 0;

@@ -50,7 +50,10 @@ void AwardCardCommonItem::ShowFace() {
 
 void AwardCardCommonItem::Glow(bool on) { mCard->SetGlow(on); }
 
-void AwardCardCommonItem::OnPointerDown(const PointerEvent&) { mCard->ShowBuffDesc(); }
+void AwardCardCommonItem::OnPointerDown(const PointerEvent&) {
+    mCard->SetBuffDescParentScale(1.2f);
+    mCard->ShowBuffDesc();
+}
 
 void AwardCardCommonItem::OnPointerUp(const PointerEvent&) { mCard->HideBuffDesc(); }
 

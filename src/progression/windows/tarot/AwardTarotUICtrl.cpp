@@ -57,6 +57,7 @@ public:
     void OnPointerDown(const PointerEvent&) override {
         if (!mCardTemplate) return;
         mCardTemplate->SetBuffDescParentRotation(9.6f);
+        mCardTemplate->SetBuffDescParentScale(1.4f);
         mCardTemplate->ShowBuffDesc();
     }
     void OnPointerUp(const PointerEvent&) override {
