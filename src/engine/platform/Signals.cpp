@@ -2,22 +2,33 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdint>
+#include <ctime>
 #include <span>
 
 namespace dusk {
 namespace {
 
-/// Set by the handler of the end signals, which may do little else.
-std::atomic<bool> gEndSignalled{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
-
 constexpr int kWriteSignals[] = {SIGXFSZ, SIGPIPE};
 constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+/// One request to end can come twice in a row, as `timeout` sends its signal both to the game and to the game's
+/// process group. Nanoseconds.
+constexpr std::int64_t kEcho = 100'000'000;
+
+/// When the first end signal came, in nanoseconds of the monotonic clock; 0 before. Set by the handler of the end
+/// signals, which may do little else.
+std::atomic<std::int64_t> gFirstEndSignal{0};
+static_assert(std::atomic<std::int64_t>::is_always_lock_free);
 
 void DropSignal(int /*signal*/) {}
 
 void TakeEndSignal(int signal) {
-    if (!gEndSignalled.exchange(true)) return;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const std::int64_t at = std::max<std::int64_t>(1, now.tv_sec * std::int64_t{1'000'000'000} + now.tv_nsec);
+    std::int64_t first = 0;
+    if (gFirstEndSignal.compare_exchange_strong(first, at) || at - first < kEcho) return;
     // Blocked while this runs, so it is delivered on return, by its default: the process ends.
     struct sigaction usual{};
     usual.sa_handler = SIG_DFL;
@@ -52,6 +63,6 @@ void CatchWriteSignals() { Catch(kWriteSignals, DropSignal, false); }
 
 void CatchEndSignals() { Catch(kEndSignals, TakeEndSignal, true); }
 
-bool IsEndSignalled() { return gEndSignalled.load(); }
+bool IsEndSignalled() { return gFirstEndSignal.load() != 0; }
 
 }  // namespace dusk

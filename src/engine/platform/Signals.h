@@ -11,8 +11,9 @@ namespace dusk {
 /// file as on a full disk, and one to the log is dropped.
 void CatchWriteSignals();
 
-/// SIGTERM, SIGINT and SIGHUP (the terminal closed) ask the game to end: see `IsEndSignalled`. A second one of them
-/// ends the process at once, by that signal's default, for a game stuck before its next frame. One that was ignored
+/// SIGTERM, SIGINT and SIGHUP (the terminal closed) ask the game to end: see `IsEndSignalled`. A second one of them,
+/// a tenth of a second or more after the first, ends the process at once by that signal's default, for a game stuck
+/// before its next frame. One that was ignored
 /// from the start, as SIGHUP is under nohup, stays ignored.
 void CatchEndSignals();
 

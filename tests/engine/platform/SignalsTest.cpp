@@ -37,34 +37,50 @@ std::optional<int> Ended(pid_t id, std::chrono::milliseconds patience) {
     }
 }
 
-TEST(SignalsTest, TheFirstEndSignalAsksTheGameToEndAndASecondEndsItAtOnce) {
-    const std::pair<int, int> cases[] = {{SIGTERM, SIGTERM}, {SIGHUP, SIGINT}, {SIGINT, SIGHUP}, {SIGTERM, SIGINT}};
-    for (const auto [first, second] : cases) {
-        const std::string name = fmt::format("{} then {}", strsignal(first), strsignal(second));
+TEST(SignalsTest, TheFirstEndSignalAsksTheGameToEndAndALaterOneEndsItAtOnce) {
+    struct Case {
+        int first;
+        int second;
+        /// After the game has seen the first.
+        std::chrono::milliseconds gap;
+        bool endsAtOnce;
+    };
+    // `timeout` sends each signal twice, to the game and to its process group.
+    const Case cases[] = {{SIGTERM, SIGTERM, 200ms, true},
+                          {SIGHUP, SIGINT, 200ms, true},
+                          {SIGINT, SIGHUP, 200ms, true},
+                          {SIGTERM, SIGTERM, 0ms, false}};
+    for (const Case& test : cases) {
+        const std::string name =
+            fmt::format("{} then {} after {} ms", strsignal(test.first), strsignal(test.second), test.gap.count());
         int told[2];
         ASSERT_EQ(pipe(told), 0);
-        // Stuck for longer than the test waits, once asked.
+        // Stuck for a second once asked, and then ends by itself.
         const pid_t game = Fork([&] {
             CatchEndSignals();
             write(told[1], "+", 1);
             while (!IsEndSignalled()) std::this_thread::sleep_for(1ms);
             write(told[1], "!", 1);
-            std::this_thread::sleep_for(10s);
+            std::this_thread::sleep_for(1s);
         });
         close(told[1]);
         char said = 0;
         ASSERT_EQ(read(told[0], &said, 1), 1);
-        kill(game, first);
+        kill(game, test.first);
         ASSERT_EQ(read(told[0], &said, 1), 1) << name;
-        EXPECT_EQ(said, '!') << name;
-        EXPECT_FALSE(Ended(game, 100ms)) << name;
-
-        kill(game, second);
-        const std::optional<int> status = Ended(game, 1s);
         close(told[0]);
+        EXPECT_EQ(said, '!') << name;
+        EXPECT_FALSE(Ended(game, test.gap)) << name;
+
+        kill(game, test.second);
+        const std::optional<int> status = Ended(game, test.endsAtOnce ? 500ms : 5s);
         if (!status) kill(game, SIGKILL), waitpid(game, nullptr, 0);
         ASSERT_TRUE(status) << name;
-        EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == second) << name << ": status " << *status;
+        if (test.endsAtOnce) {
+            EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == test.second) << name << ": status " << *status;
+        } else {
+            EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << name << ": status " << *status;
+        }
     }
 }
 
