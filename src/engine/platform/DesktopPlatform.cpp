@@ -181,7 +181,11 @@ std::string DesktopPlatform::SystemLanguage() const {
     return chinese ? "Chinese" : "English";
 }
 
-bool DesktopPlatform::OpenInBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool DesktopPlatform::OpenInBrowser(const std::string& url) {
+    // The browser starts with this thread's signal mask.
+    const UnblockedSignals unblocked;
+    return SDL_OpenURL(url.c_str()) == 0;
+}
 
 // Reachable means that some interface besides the loopback is running with an address.
 bool DesktopPlatform::IsNetworkReachable() const {

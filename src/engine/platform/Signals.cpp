@@ -57,6 +57,15 @@ void Catch(std::span<const int> signals, void (*handler)(int), bool keepIgnored)
     pthread_sigmask(SIG_UNBLOCK, &caught, nullptr);
 }
 
+/// All the signals that the set-up takes.
+sigset_t Taken() {
+    sigset_t taken;
+    sigemptyset(&taken);
+    for (const int signal : kWriteSignals) sigaddset(&taken, signal);
+    for (const int signal : kEndSignals) sigaddset(&taken, signal);
+    return taken;
+}
+
 }  // namespace
 
 void CatchWriteSignals() { Catch(kWriteSignals, DropSignal, false); }
@@ -64,5 +73,12 @@ void CatchWriteSignals() { Catch(kWriteSignals, DropSignal, false); }
 void CatchEndSignals() { Catch(kEndSignals, TakeEndSignal, true); }
 
 bool IsEndSignalled() { return gFirstEndSignal.load() != 0; }
+
+UnblockedSignals::UnblockedSignals() {
+    const sigset_t taken = Taken();
+    pthread_sigmask(SIG_UNBLOCK, &taken, &mBefore);
+}
+
+UnblockedSignals::~UnblockedSignals() { pthread_sigmask(SIG_SETMASK, &mBefore, nullptr); }
 
 }  // namespace dusk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <csignal>
+
 namespace dusk {
 
 // How a program of the game takes the system's signals. Each is set up once, first thing, and never undone.
@@ -19,5 +21,19 @@ void CatchEndSignals();
 
 /// Whether one of the end signals has come since `CatchEndSignals`.
 bool IsEndSignalled();
+
+/// While this lives, the signals above are unblocked in this thread, so that a program started from it has them
+/// unblocked too: a library may have blocked them here since (the JACK client, which the sound library tries, blocks
+/// SIGPIPE).
+class UnblockedSignals {
+public:
+    UnblockedSignals();
+    ~UnblockedSignals();
+    UnblockedSignals(const UnblockedSignals&) = delete;
+    UnblockedSignals& operator=(const UnblockedSignals&) = delete;
+
+private:
+    sigset_t mBefore;
+};
 
 }  // namespace dusk

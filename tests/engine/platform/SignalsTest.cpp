@@ -119,21 +119,31 @@ TEST(SignalsTest, AProgramThatTheGameStartsHasTheDefaultSignals) {
     const std::uint64_t taken = Bits({SIGPIPE, SIGXFSZ, SIGTERM, SIGINT, SIGHUP});
 
     const pid_t game = Fork([&] {
+        const auto block = [](std::initializer_list<int> signals) {
+            sigset_t blocked;
+            sigemptyset(&blocked);
+            for (const int signal : signals) sigaddset(&blocked, signal);
+            pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+        };
         // As a parent may leave them.
-        sigset_t blocked;
-        sigemptyset(&blocked);
-        for (const int signal : {SIGPIPE, SIGTERM, SIGHUP}) sigaddset(&blocked, signal);
-        pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+        block({SIGPIPE, SIGTERM, SIGHUP});
         std::signal(SIGXFSZ, SIG_IGN);
-
         CatchWriteSignals();
         CatchEndSignals();
+        // As a library may, since.
+        block({SIGPIPE});
         const char* path = std::getenv("PATH");
         setenv("PATH", (folder.path.string() + ':' + (path ? path : "")).c_str(), 1);
-        if (SDL_OpenURL("https://example.org/") != 0) _exit(1);
+        {
+            const UnblockedSignals unblocked;
+            if (SDL_OpenURL("https://example.org/") != 0) _exit(1);
+        }
+        sigset_t now;
+        pthread_sigmask(SIG_BLOCK, nullptr, &now);
+        if (sigismember(&now, SIGPIPE) != 1) _exit(2);
     });
     const std::optional<int> status = Ended(game, 10s);
-    ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+    ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << status.value_or(-1);
 
     std::optional<std::string> said;
     for (int wait = 0; wait < 1000 && !(said = ReadFile(told)); ++wait) std::this_thread::sleep_for(10ms);
