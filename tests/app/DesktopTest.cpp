@@ -39,17 +39,20 @@ constexpr auto kEndPatience = 500ms;
 constexpr int kWidth = 640, kHeight = 360, kBar = 60;
 constexpr std::size_t kDamagedProfileBytes = 30 << 20;
 
-/// A child process whose output goes to a file, or with none to a pipe that no one reads. It is stopped when this
-/// goes.
+/// A child process whose output goes to a file, or with none to a pipe that no one reads, or to a descriptor. It is
+/// stopped when this goes.
 class Process {
 public:
-    Process(std::vector<std::string> command, std::filesystem::path output) : mOutput(std::move(output)) {
+    Process(std::vector<std::string> command, std::filesystem::path output, int descriptor = -1)
+        : mOutput(std::move(output)) {
         std::vector<char*> arguments(command.size() + 1);
         std::ranges::transform(command, arguments.begin(), [](std::string& word) { return word.data(); });
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         int closed[2] = {-1, -1};
-        if (!mOutput.empty()) {
+        if (descriptor >= 0) {
+            posix_spawn_file_actions_adddup2(&actions, descriptor, 1);
+        } else if (!mOutput.empty()) {
             posix_spawn_file_actions_addopen(&actions, 1, mOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         } else if (pipe2(closed, O_CLOEXEC) == 0) {
             posix_spawn_file_actions_adddup2(&actions, closed[1], 1);
@@ -71,19 +74,26 @@ public:
     int Wait() { return Reap(0) ? mExitCode : -1; }
     /// Whether it has ended, without waiting.
     bool HasEnded() { return Reap(WNOHANG); }
-    int Stop() { return mId != 0 && kill(mId, SIGTERM) == 0 ? Wait() : -1; }
+    bool Signal(int signal) const { return mId != 0 && kill(mId, signal) == 0; }
+    int Stop(int signal = SIGTERM) { return Signal(signal) ? Wait() : -1; }
+    /// Whether it ended by `signal`, once it has ended.
+    bool EndedBy(int signal) const { return mId == 0 && mSignal == signal; }
     std::string Output() const { return ReadFile(mOutput).value_or(""); }
 
 private:
     bool Reap(int options) {
         int status = 0;
         if (mId != 0 && waitpid(mId, &status, options) != mId) return false;
-        if (std::exchange(mId, 0) != 0) mExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (std::exchange(mId, 0) != 0) {
+            mExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            mSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        }
         return true;
     }
 
     pid_t mId = 0;
     int mExitCode = -1;
+    int mSignal = 0;
     std::filesystem::path mOutput;
 };
 
@@ -179,6 +189,12 @@ protected:
     /// The game in the test's folder, with `settings` in its environment: "NAME=value" sets one and "NAME" unsets it.
     Process Run(const std::vector<std::string>& settings, const std::vector<std::string>& arguments,
                 const RunOptions& options = {}) const {
+        return {Command(settings, arguments, options),
+                options.log.empty() ? std::filesystem::path() : mFolder / options.log};
+    }
+    /// The command line that runs the game so.
+    std::vector<std::string> Command(const std::vector<std::string>& settings,
+                                     const std::vector<std::string>& arguments, const RunOptions& options = {}) const {
         std::vector<std::string> command;
         if (options.largestFile) command = {"prlimit", fmt::format("--fsize={}", *options.largestFile)};
         command.insert(command.end(), {"env", "-C", mFolder, "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"});
@@ -191,7 +207,7 @@ protected:
         if (options.isSmall && std::ranges::find(arguments, "--size") == arguments.end())
             command.insert(command.end(), {"--size", fmt::format("{}x{}", kWidth, kHeight + 2 * kBar)});
         command.insert(command.end(), arguments.begin(), arguments.end());
-        return {command, options.log.empty() ? std::filesystem::path() : mFolder / options.log};
+        return command;
     }
 
     /// Whether the game in the test's folder has saved a profile.
@@ -288,6 +304,49 @@ TEST_F(DesktopTest, ASigtermWhileADamagedProfileIsKeptAsideEndsTheGameAtOnceAndL
     EXPECT_LT(std::chrono::steady_clock::now() - signalled, kEndPatience);
     EXPECT_EQ(Preferences(store).GetString("GameData"), profile);
     EXPECT_THAT(game.Output(), testing::Not(testing::HasSubstr("it is kept as")));
+}
+
+TEST_F(DesktopTest, AClosedTerminalEndsTheGameAsASigtermDoes) {
+    Process game = Run({"SDL_VIDEODRIVER=offscreen"}, {"--data-dir", mFolder / "data"});
+    ASSERT_TRUE(Eventually([&] { return IsSaved(); }, 60s)) << game.Output();
+    std::this_thread::sleep_for(1s);
+    const auto signalled = std::chrono::steady_clock::now();
+    EXPECT_EQ(game.Stop(SIGHUP), 0) << game.Output();
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, kEndPatience);
+}
+
+TEST_F(DesktopTest, AGameStuckInAWriteEndsAtASecondSigterm) {
+    // Its log goes to a full pipe that no one reads, as to a terminal paused with Ctrl-S: it waits in its first line.
+    int log[2];
+    ASSERT_EQ(pipe2(log, O_CLOEXEC), 0);
+    const int room = fcntl(log[1], F_SETPIPE_SZ, 4096);
+    ASSERT_EQ(write(log[1], std::string(std::max(room, 0), '.').data(), room), room);
+    Process game(Command({"SDL_VIDEODRIVER=offscreen"}, {"--data-dir", mFolder / "data", "--verbose"}), {}, log[1]);
+    close(log[1]);
+    // Read at last, so that a game that is still stuck goes on and ends.
+    const std::unique_ptr<int, void (*)(int*)> reader(&log[0], [](int* end) { close(*end); });
+    // Its signals are taken before the data folder is made.
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(mFolder / "data"); }, 60s));
+    std::this_thread::sleep_for(1s);
+
+    ASSERT_TRUE(game.Signal(SIGTERM));
+    EXPECT_FALSE(Eventually([&] { return game.HasEnded(); }, 1s));
+    const auto signalled = std::chrono::steady_clock::now();
+    ASSERT_TRUE(game.Signal(SIGTERM));
+    ASSERT_TRUE(Eventually([&] { return game.HasEnded(); }, 5s, 5ms));
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, kEndPatience);
+    EXPECT_TRUE(game.EndedBy(SIGTERM));
+}
+
+TEST_F(DesktopTest, PlaytestPlaysOnUnderAFileSizeLimitAsTheGameDoes) {
+    const std::filesystem::path script = mFolder / "script";
+    ASSERT_TRUE(WriteFile(script, "tap BtnBackground\nwait 1\nwindows\n"));
+    // Smaller than the store.
+    Process playtest(
+        {"prlimit", "--fsize=1024", ProgramFolder() / "playtest", "--data-dir", mFolder / "data", "script", script},
+        mFolder / "playtest.log");
+    EXPECT_EQ(playtest.Wait(), 0) << playtest.Output();
+    EXPECT_THAT(playtest.Output(), testing::HasSubstr("MainUI\n"));
 }
 
 TEST_F(DesktopTest, ASizeWithAPartMissingIsBlamedInOneLine) {

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/SizeOption.h"
+#include "engine/platform/Signals.h"
 #include "playtest/LayoutCheck.h"
 #include "playtest/Script.h"
 #include "playtest/Show.h"
@@ -90,6 +91,8 @@ void AddShow(CLI::App& app, Playtest& playtest) {
 }  // namespace dusk
 
 int main(int argc, char** argv) try {
+    // As in the game, a write past a file-size limit or to a closed pipe fails, and the game meets that failure.
+    dusk::CatchWriteSignals();
     dusk::Log::SetPrintLevel(dusk::Log::Level::Error);
     dusk::Playtest playtest;
     CLI::App app("Drives the real game from outside, on a virtual clock. It fails on any fault.");

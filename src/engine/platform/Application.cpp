@@ -26,7 +26,8 @@ Application::~Application() {
 }
 
 void Application::Run() {
-    while (!mPlatform.QuitRequested()) {
+    // No frame begins once the game is to end: one may take a while, as while the first scene loads.
+    while (!mPlatform.QuitRequested() && !mPlatform.IsEndRequested()) {
         const Frame& frame = StepAndRecord();
         // Not shown once the game is to end: the first frame shown starts the display, which takes a while.
         if (mPlatform.QuitRequested() || mPlatform.IsEndRequested()) break;

@@ -5,11 +5,11 @@
 #include <net/if.h>
 #include <openssl/rand.h>
 
-#include <atomic>
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <thread>
+
+#include "engine/platform/Signals.h"
 
 namespace dusk {
 namespace {
@@ -38,37 +38,7 @@ std::string_view Environment(const char* name) {
     return value ? value : "";
 }
 
-/// The system would end the game at a write past a file-size limit (as a shared-memory file of the sound library's
-/// makes at launch) and at a write to a closed pipe (a log read by `head`, say). Ignored, the write fails instead: one
-/// to a file as on a full disk, and one to the log is dropped.
-void IgnoreWriteSignals() {
-    std::signal(SIGXFSZ, SIG_IGN);
-    std::signal(SIGPIPE, SIG_IGN);
-}
-
-/// Set by the handler of SIGTERM and SIGINT, which may do nothing else.
-std::atomic<bool> gEndRequested{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
-
-void RequestEnd(int /*signal*/) { gEndRequested.store(true); }
-
-/// SDL would turn SIGTERM and SIGINT into a quit event, which is read only at the next frame: a long write to the store
-/// (a large damaged value kept aside, say) would hold the end back for seconds. Taken here, the store sees them too and
-/// stops writing at once. Before SDL starts, so that it leaves them alone.
-void TakeEndSignals() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    struct sigaction action{};
-    action.sa_handler = RequestEnd;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-}
-
 std::filesystem::path MakeDataFolder(std::filesystem::path folder) {
-    // First of all, since the window, the sound and the store all write files.
-    IgnoreWriteSignals();
-    TakeEndSignals();
     if (folder.empty()) {
         const std::filesystem::path home = UserDataHome(Environment("XDG_DATA_HOME"), Environment("HOME"));
         if (home.empty())
@@ -90,6 +60,15 @@ std::filesystem::path UserDataHome(std::string_view xdgDataHome, std::string_vie
     std::error_code error;
     if (own.is_absolute() && std::filesystem::is_directory(own, error)) return own / ".local/share";
     return {};
+}
+
+DesktopPlatform::SignalSetUp::SignalSetUp() {
+    CatchWriteSignals();
+    CatchEndSignals();
+    // SDL would turn the end signals into a quit event, which is read only at the next frame: a long write to the
+    // store (a large damaged value kept aside, say) would hold the end back for seconds. Taken here, the store sees
+    // them too and stops writing at once. Before SDL starts, so that it leaves them alone.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
 DesktopPlatform::DesktopPlatform(const Window::Options& window, std::filesystem::path dataFolder)
@@ -114,7 +93,7 @@ float DesktopPlatform::BeginFrame() {
     return std::min(elapsed.count(), kLongestFrame);
 }
 
-bool DesktopPlatform::IsEndRequested() const { return gEndRequested.load(); }
+bool DesktopPlatform::IsEndRequested() const { return IsEndSignalled(); }
 
 void DesktopPlatform::Present() {
     SDL_GL_SwapWindow(mWindow.Handle());
@@ -203,7 +182,11 @@ std::string DesktopPlatform::SystemLanguage() const {
     return chinese ? "Chinese" : "English";
 }
 
-bool DesktopPlatform::OpenInBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool DesktopPlatform::OpenInBrowser(const std::string& url) {
+    // The browser starts with this thread's signal mask.
+    const UnblockedSignals unblocked;
+    return SDL_OpenURL(url.c_str()) == 0;
+}
 
 // Reachable means that some interface besides the loopback is running with an address.
 bool DesktopPlatform::IsNetworkReachable() const {

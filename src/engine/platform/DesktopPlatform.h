@@ -39,6 +39,10 @@ private:
     void TranslateKey(const SDL_Event& event);
     Vec2 ToPicture(int windowX, int windowY) const;
 
+    /// First of all: the window, the sound and the store all write files, and an end may be asked for at any moment.
+    struct SignalSetUp {
+        SignalSetUp();
+    } mSignals;
     std::filesystem::path mDataFolder;
     /// Two games on one folder would overwrite each other's saves.
     FolderLock mDataLock;

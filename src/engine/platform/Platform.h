@@ -96,8 +96,8 @@ public:
     void Quit() { mQuitRequested = true; }
     bool QuitRequested() const { return mQuitRequested; }
     void CancelQuit() { mQuitRequested = false; }
-    /// Whether the system has asked the game to end (SIGTERM or SIGINT on a desktop). The game quits at the next
-    /// frame, and the store writes nothing from then on. The headless platform is never asked.
+    /// Whether the system has asked the game to end (SIGTERM, SIGINT or SIGHUP on a desktop). The game quits at the
+    /// next frame, and the store writes nothing from then on. The headless platform is never asked.
     virtual bool IsEndRequested() const { return false; }
 
     int TargetFrameRate() const { return mTargetFrameRate; }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/FolderLock.h"
@@ -14,7 +15,6 @@ namespace dusk {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 2000;
 // The journal is used again from its start only after a checkpoint, which SQLite makes by default at 4 MB: on a small
 // disk the journal would fill it long before, and every save after would fail. A save is a few pages, so a checkpoint
 // every 64 KB costs little, and the journal stays that small.
@@ -24,6 +24,15 @@ constexpr const char* kSetUp =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);";
 constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?";
 constexpr const char* kReplace = "INSERT OR REPLACE INTO prefs(key, value) VALUES (?, ?)";
+
+/// Waits up to 2 s for another program that holds the store (a backup, say), in short naps so that a request to end is
+/// heard at once. `tries` counts the naps already taken.
+int WaitWhileHeld(void* /*unused*/, int tries) {
+    constexpr int kNapMs = 10, kLongestWaitMs = 2000;
+    if (tries * kNapMs >= kLongestWaitMs || Platform::Current().IsEndRequested()) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kNapMs));
+    return 1;
+}
 
 /// Tells a bad file from passing trouble (a full disk, no room for one more file), which is no reason to move a store.
 bool IsDamage(int status, const std::filesystem::path& file) {
@@ -148,7 +157,7 @@ int Preferences::Open(Access access, const std::filesystem::path& file) {
                                  flags | SQLITE_OPEN_URI, StoreFiles());
     std::shared_ptr<sqlite3> database(handle, sqlite3_close);
     if (status != SQLITE_OK) return AsFullDisk(handle, status);
-    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    sqlite3_busy_handler(handle, WaitWhileHeld, nullptr);
     const auto run = [handle](const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr); };
     if (access == Access::Exclusive) status = run("PRAGMA locking_mode = EXCLUSIVE");
     if (status == SQLITE_OK && access != Access::Frozen) status = run(kSetUp);

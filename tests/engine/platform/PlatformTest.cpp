@@ -52,6 +52,15 @@ TEST_F(PlatformTest, OnlyWebLinksAreOpened) {
     EXPECT_EQ(platform.openedUrls, std::vector<std::string>{"https://example.org/"});
 }
 
+TEST_F(PlatformTest, AGameAskedToEndBeforeAFrameBeginsStepsNoMore) {
+    struct AskedToEnd : HeadlessPlatform {
+        bool IsEndRequested() const override { return true; }
+    } platform;
+    Application application(platform);
+    application.Run();
+    EXPECT_EQ(Time::Frame(), 0);
+}
+
 TEST_F(PlatformTest, AGameCanQuitAndStartAgainOnOnePlatform) {
     struct Quitter : Component {
         void Update() override { Platform::Current().Quit(); }

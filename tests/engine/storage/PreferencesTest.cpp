@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -311,6 +312,29 @@ TEST_F(PreferencesTest, ARequestToEndStopsAWriteUnderWayAndBeginsNoOther) {
     const Preferences reopened(mFile);
     EXPECT_TRUE(reopened.GetString("profile") == "old");
     EXPECT_FALSE(reopened.HasKey("run"));
+}
+
+TEST_F(PreferencesTest, ASaveWaitingForAnotherProgramThatHoldsTheStoreStopsWhenTheGameIsAskedToEnd) {
+    /// A machine whose system asks the game to end a moment after it is used.
+    using namespace std::chrono_literals;
+    struct AskedToEndSoon : HeadlessPlatform {
+        std::chrono::steady_clock::time_point asked = std::chrono::steady_clock::now() + 200ms;
+        bool IsEndRequested() const override { return std::chrono::steady_clock::now() > asked; }
+    } machine;
+    Preferences store(mFile);
+    ASSERT_TRUE(store.SetString("profile", "old"));
+    // Another program, in a transaction that it does not end.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(mFile.c_str(), &other), SQLITE_OK);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closed(other, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    Platform::Use(machine);
+    const auto saved = std::chrono::steady_clock::now();
+    EXPECT_FALSE(store.SetString("profile", "new"));
+    EXPECT_LT(std::chrono::steady_clock::now() - saved, 500ms);
+    EXPECT_TRUE(Logged("asked to end; nothing more is written"));
+    Services::Shutdown();
 }
 
 TEST_F(PreferencesTest, AStoreThatCannotBeMadeAgainFailsItsSavesAndIsStillRead) {

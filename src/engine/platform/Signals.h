@@ -1,0 +1,39 @@
+#pragma once
+
+#include <csignal>
+
+namespace dusk {
+
+// How a program of the game takes the system's signals. Each is set up once, first thing, and never undone.
+// What they take is caught, neither ignored nor blocked: a caught signal is back to its default in any program started
+// from here (a browser, say), since starting a program resets what is caught, and keeps what is ignored or blocked.
+
+/// A write past a file-size limit (SIGXFSZ, as a shared-memory file of the sound library's makes at launch) or to a
+/// closed pipe (SIGPIPE, a log read by `head`, say) would end the process. Caught, the write fails instead: one to a
+/// file as on a full disk, and one to the log is dropped.
+void CatchWriteSignals();
+
+/// SIGTERM, SIGINT and SIGHUP (the terminal closed) ask the game to end: see `IsEndSignalled`. A second one of them,
+/// a tenth of a second or more after the first, ends the process at once by that signal's default, for a game stuck
+/// before its next frame. One that was ignored
+/// from the start, as SIGHUP is under nohup, stays ignored.
+void CatchEndSignals();
+
+/// Whether one of the end signals has come since `CatchEndSignals`.
+bool IsEndSignalled();
+
+/// While this lives, the signals above are unblocked in this thread, so that a program started from it has them
+/// unblocked too: a library may have blocked them here since (the JACK client, which the sound library tries, blocks
+/// SIGPIPE).
+class UnblockedSignals {
+public:
+    UnblockedSignals();
+    ~UnblockedSignals();
+    UnblockedSignals(const UnblockedSignals&) = delete;
+    UnblockedSignals& operator=(const UnblockedSignals&) = delete;
+
+private:
+    sigset_t mBefore;
+};
+
+}  // namespace dusk

@@ -1,0 +1,160 @@
+// Each case sets the signals up in a child process of its own, since they stay set up for the process's life.
+#include "engine/platform/Signals.h"
+
+#include <SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <thread>
+
+#include "engine/storage/Files.h"
+#include "support/engine/TestContent.h"
+
+namespace dusk {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Runs `child` in a child process that ends when it returns; its exit status is as `waitpid` tells it.
+template <typename Child>
+pid_t Fork(Child child) {
+    const pid_t id = fork();
+    if (id == 0) {
+        child();
+        _exit(0);
+    }
+    return id;
+}
+
+/// The status of `id` once it has ended, or none when it is still running after `patience`.
+std::optional<int> Ended(pid_t id, std::chrono::milliseconds patience) {
+    for (const auto end = std::chrono::steady_clock::now() + patience;; std::this_thread::sleep_for(5ms)) {
+        int status = 0;
+        if (waitpid(id, &status, WNOHANG) == id) return status;
+        if (std::chrono::steady_clock::now() > end) return std::nullopt;
+    }
+}
+
+TEST(SignalsTest, TheFirstEndSignalAsksTheGameToEndAndALaterOneEndsItAtOnce) {
+    struct Case {
+        int first;
+        int second;
+        /// After the game has seen the first.
+        std::chrono::milliseconds gap;
+        bool endsAtOnce;
+    };
+    // `timeout` sends each signal twice, to the game and to its process group.
+    const Case cases[] = {{SIGTERM, SIGTERM, 200ms, true},
+                          {SIGHUP, SIGINT, 200ms, true},
+                          {SIGINT, SIGHUP, 200ms, true},
+                          {SIGTERM, SIGTERM, 0ms, false}};
+    for (const Case& test : cases) {
+        const std::string name =
+            fmt::format("{} then {} after {} ms", strsignal(test.first), strsignal(test.second), test.gap.count());
+        int told[2];
+        ASSERT_EQ(pipe(told), 0);
+        // Stuck for a second once asked, and then ends by itself.
+        const pid_t game = Fork([&] {
+            CatchEndSignals();
+            write(told[1], "+", 1);
+            while (!IsEndSignalled()) std::this_thread::sleep_for(1ms);
+            write(told[1], "!", 1);
+            std::this_thread::sleep_for(1s);
+        });
+        close(told[1]);
+        char said = 0;
+        ASSERT_EQ(read(told[0], &said, 1), 1);
+        kill(game, test.first);
+        ASSERT_EQ(read(told[0], &said, 1), 1) << name;
+        close(told[0]);
+        EXPECT_EQ(said, '!') << name;
+        EXPECT_FALSE(Ended(game, test.gap)) << name;
+
+        kill(game, test.second);
+        const std::optional<int> status = Ended(game, test.endsAtOnce ? 500ms : 5s);
+        if (!status) kill(game, SIGKILL), waitpid(game, nullptr, 0);
+        ASSERT_TRUE(status) << name;
+        if (test.endsAtOnce) {
+            EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == test.second) << name << ": status " << *status;
+        } else {
+            EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << name << ": status " << *status;
+        }
+    }
+}
+
+TEST(SignalsTest, AnEndSignalIgnoredFromTheStartStaysIgnored) {
+    const pid_t game = Fork([] {
+        std::signal(SIGHUP, SIG_IGN);
+        CatchEndSignals();
+        raise(SIGHUP);
+        if (IsEndSignalled()) _exit(1);
+    });
+    const std::optional<int> status = Ended(game, 10s);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+}
+
+/// The signals of which a program reports its disposition and mask.
+std::uint64_t Bits(std::initializer_list<int> signals) {
+    std::uint64_t bits = 0;
+    for (const int signal : signals) bits |= std::uint64_t{1} << (signal - 1);
+    return bits;
+}
+
+TEST(SignalsTest, AProgramThatTheGameStartsHasTheDefaultSignals) {
+    const TemporaryFolder folder;
+    // SDL opens a link with the first xdg-open on the path: this one tells what it was given. Not a shell, which would
+    // clear the mask.
+    const std::filesystem::path opener = folder.path / "xdg-open", told = folder.path / "told";
+    ASSERT_TRUE(WriteFile(opener, fmt::format("#!/usr/bin/perl\n"
+                                              "open(my $in, '<', '/proc/self/status') or die;\n"
+                                              "open(my $out, '>', '{0}.part') or die;\n"
+                                              "print $out grep(/^Sig/, <$in>);\n"
+                                              "close($out);\n"
+                                              "rename('{0}.part', '{0}');\n",
+                                              told.string())));
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const std::uint64_t taken = Bits({SIGPIPE, SIGXFSZ, SIGTERM, SIGINT, SIGHUP});
+
+    const pid_t game = Fork([&] {
+        const auto block = [](std::initializer_list<int> signals) {
+            sigset_t blocked;
+            sigemptyset(&blocked);
+            for (const int signal : signals) sigaddset(&blocked, signal);
+            pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+        };
+        // As a parent may leave them.
+        block({SIGPIPE, SIGTERM, SIGHUP});
+        std::signal(SIGXFSZ, SIG_IGN);
+        CatchWriteSignals();
+        CatchEndSignals();
+        // As a library may, since.
+        block({SIGPIPE});
+        const char* path = std::getenv("PATH");
+        setenv("PATH", (folder.path.string() + ':' + (path ? path : "")).c_str(), 1);
+        {
+            const UnblockedSignals unblocked;
+            if (SDL_OpenURL("https://example.org/") != 0) _exit(1);
+        }
+        sigset_t now;
+        pthread_sigmask(SIG_BLOCK, nullptr, &now);
+        if (sigismember(&now, SIGPIPE) != 1) _exit(2);
+    });
+    const std::optional<int> status = Ended(game, 10s);
+    ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << status.value_or(-1);
+
+    std::optional<std::string> said;
+    for (int wait = 0; wait < 1000 && !(said = ReadFile(told)); ++wait) std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(said);
+    const auto field = [&](std::string_view name) {
+        const std::size_t at = said->find(fmt::format("{}:\t", name));
+        return at == std::string::npos ? ~std::uint64_t{0} : std::stoull(said->substr(at + 8, 16), nullptr, 16);
+    };
+    EXPECT_EQ(field("SigIgn") & taken, 0u) << *said;
+    EXPECT_EQ(field("SigBlk") & taken, 0u) << *said;
+}
+
+}  // namespace
+}  // namespace dusk
