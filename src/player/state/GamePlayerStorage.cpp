@@ -19,6 +19,7 @@
 #include "tables/TableData.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace dusk {
 namespace {
@@ -109,18 +110,24 @@ std::optional<PlayerFormatData> ReadRun(const std::string& text) {
 }
 
 /// The key of the stored run that was begun last, which a profile that could not be read was most likely on; empty
-/// when there is none, or when the game is asked to end before all are read. Dropped runs stay in the store too, so it
+/// when there is none, or when the game is asked to end before it is found. Dropped runs stay in the store too, so it
 /// is a guess, and only a whole run counts.
 std::string LatestRunKey() {
-    std::string latest, latestStart;
-    Service<Preferences>().ForEachText(kRunKeyPattern, kMaxRecordBytes,
-                                       [&](const std::string& key, const std::string& text) {
-                                           const std::optional<PlayerFormatData> run = ReadRun(text);
-                                           if (run && (latest.empty() || run->GameStartTime > latestStart))
-                                               latest = key, latestStart = run->GameStartTime;
-                                           return true;
-                                       });
-    return Platform::Current().IsEndRequested() ? std::string() : latest;
+    // Finding a start time costs a fraction of reading a whole run, and there may be a run for each second of the day:
+    // so only start times are read at first, and then whole runs from the latest down, until one is whole.
+    std::vector<std::pair<std::string, std::string>> starts;
+    Preferences& store = Service<Preferences>();
+    store.ForEachText(kRunKeyPattern, kMaxRecordBytes, [&starts](const std::string& key, const std::string& text) {
+        starts.emplace_back(RecordJson::FindString(text, "GameStartTime").value_or(""), key);
+        return true;
+    });
+    // Of runs begun at the same time, the first key is taken.
+    std::ranges::stable_sort(starts, std::greater{}, &std::pair<std::string, std::string>::first);
+    for (const std::string& key : starts | std::views::values) {
+        if (Platform::Current().IsEndRequested()) break;
+        if (ReadRun(store.GetString(key))) return key;
+    }
+    return {};
 }
 
 /// Whether a stored point is in the current run's layout: a point of its chapter, or a slot of a dungeon.

@@ -335,6 +335,10 @@ TEST_F(StorageTest, TheRunOfAProfileCutInHalfIsKeptAsideAndToldWithIt) {
     Player().SaveGameData();
     const std::string key = RunKey();
     Store().SetString("00:00:01", StoredRunWith("GameStartTime", R"("2000/01/01 00:00:00")"));
+    // Begun later, but not whole.
+    RecordJson::Json later = RecordJson::Parse(StoredRunWith("GameStartTime", R"("2099/01/01 00:00:00")"));
+    later["CardPileList"] = "x";
+    Store().SetString("00:00:02", RecordJson::Dump(later));
     const std::string run = Store().GetString(key);
     const std::string profile = Store().GetString("GameData");
     Store().SetString("GameData", profile.substr(0, profile.size() / 2));
@@ -345,6 +349,7 @@ TEST_F(StorageTest, TheRunOfAProfileCutInHalfIsKeptAsideAndToldWithIt) {
                             StartsWith("Its run in " + Store().File().string() + " as Unreadable." + key)));
     EXPECT_TRUE(IsKeptAside(run));
     EXPECT_FALSE(IsKeptAside(Store().GetString("00:00:01")));
+    EXPECT_FALSE(IsKeptAside(Store().GetString("00:00:02")));
     EXPECT_FALSE(Player().HasStoredRun());
     Restart();
     EXPECT_THAT(Player().TakeStoreNotices(), testing::IsEmpty());
