@@ -283,14 +283,14 @@ bool Preferences::ReadInPieces(std::string_view key, const std::function<void(st
 }
 
 void Preferences::ForEachText(std::string_view pattern, std::uint64_t maxBytes,
-                              const std::function<bool(const std::string&, const std::string&)>& take) const {
+                              const std::function<void(const std::string&, const std::string&)>& take) const {
     // One statement and one handle, turned from row to row, whatever the number of keys.
     Statement rows(*this, "SELECT rowid, key FROM prefs WHERE key GLOB ? AND typeof(value) = 'text' ORDER BY key",
                    pattern);
     ValueBlob value(*this, false);
     while (!Platform::Current().IsEndRequested() && rows.Step() == SQLITE_ROW) {
         if (!value.Open(rows.Row()) || static_cast<std::uint64_t>(value.Size()) > maxBytes) continue;
-        if (const std::optional<std::string> text = value.Read(); text && !take(rows.Text(1), *text)) return;
+        if (const std::optional<std::string> text = value.Read()) take(rows.Text(1), *text);
     }
 }
 

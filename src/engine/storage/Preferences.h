@@ -43,10 +43,9 @@ public:
     /// key holds no such value, or when the game is asked to end before its last piece.
     bool ReadInPieces(std::string_view key, const std::function<void(std::string_view)>& take) const;
     /// Hands `take` each key that matches the GLOB `pattern` and holds a text of at most `maxBytes`, with that text, in
-    /// the order of the keys; a longer text is passed over unread. Stops when `take` returns false, or when the game is
-    /// asked to end.
+    /// the order of the keys; a longer text is passed over unread. Stops when the game is asked to end.
     void ForEachText(std::string_view pattern, std::uint64_t maxBytes,
-                     const std::function<bool(const std::string& key, const std::string& text)>& take) const;
+                     const std::function<void(const std::string& key, const std::string& text)>& take) const;
 
     bool SetString(std::string_view key, std::string_view value);
     bool SetInt(std::string_view key, int value);

@@ -119,7 +119,6 @@ std::string LatestRunKey() {
     Preferences& store = Service<Preferences>();
     store.ForEachText(kRunKeyPattern, kMaxRecordBytes, [&starts](const std::string& key, const std::string& text) {
         starts.emplace_back(RecordJson::FindString(text, "GameStartTime").value_or(""), key);
-        return true;
     });
     // Of runs begun at the same time, the first key is taken.
     std::ranges::stable_sort(starts, std::greater{}, &std::pair<std::string, std::string>::first);

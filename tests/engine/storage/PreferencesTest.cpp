@@ -438,10 +438,8 @@ TEST_F(PreferencesTest, ALargeValueIsMeasuredPassedOverAndMovedWithoutBeingLoade
     EXPECT_EQ(store.SizeOf("10:00:02"), 1);
     EXPECT_EQ(store.SizeOf("missing"), 0);
     std::vector<std::string> seen;
-    store.ForEachText("10:*", 1024, [&](const std::string& key, const std::string& text) {
-        seen.push_back(key + "=" + text);
-        return true;
-    });
+    store.ForEachText("10:*", 1024,
+                      [&](const std::string& key, const std::string& text) { seen.push_back(key + "=" + text); });
     EXPECT_THAT(seen, testing::ElementsAre("10:00:01=small"));
     EXPECT_TRUE(store.HasKey("10:00:00"));
     EXPECT_TRUE(store.MoveValue("10:00:00", "aside"));
@@ -470,7 +468,6 @@ TEST_F(PreferencesTest, AScanOfTheValuesStopsWhenTheGameIsAskedToEnd) {
     store.ForEachText("*", 100, [&](const std::string& key, const std::string&) {
         seen.push_back(key);
         machine.isEndRequested = key == "b";
-        return true;
     });
     EXPECT_THAT(seen, testing::ElementsAre("a", "b"));
     std::string read;
