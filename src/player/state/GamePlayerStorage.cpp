@@ -27,7 +27,7 @@ namespace {
 using TarotList = Serialization<int, int>;
 
 /// A stored profile or run larger than this, in bytes, is no record of the game's, and is kept aside unread. The
-/// largest that real play makes are a few kilobytes: a whole three-chapter run about 3.5 KB, its profile 0.6 KB.
+/// largest that real play makes are a few kilobytes: a whole three-chapter run at most 3.8 KB, its profile 0.6 KB.
 constexpr std::uint64_t kMaxRecordBytes = 256 * 1024;
 /// The form of a run's key, a time of day "HH:MM:SS", as a pattern of the store.
 constexpr const char* kRunKeyPattern = "[0-9][0-9]:[0-9][0-9]:[0-9][0-9]";
