@@ -285,24 +285,28 @@ TEST_F(DesktopTest, ALogThatNoOneReadsIsDroppedAndTheGamePlaysOn) {
 }
 
 TEST_F(DesktopTest, ASigtermWhileADamagedProfileIsKeptAsideEndsTheGameAtOnceAndLeavesItWhole) {
-    // Large enough that keeping it aside takes longer than the end may.
+    // Large enough that moving it aside takes longer than the end may.
     const std::string profile(kDamagedProfileBytes, '[');
     const std::filesystem::path store = mFolder / "data/prefs.sqlite3";
     std::filesystem::create_directory(store.parent_path());
     ASSERT_TRUE(Preferences(store).SetString("GameData", profile));
     Process game = Run({"SDL_VIDEODRIVER=offscreen"}, {"--data-dir", store.parent_path()});
-    // The copy grows the journal for a few tenths of a second before it is stored.
-    const auto isCopying = [&] {
-        std::error_code error;
-        const auto size = std::filesystem::file_size(store.string() + "-wal", error);
-        return !error && size > (4 << 20);
-    };
-    ASSERT_TRUE(Eventually(isCopying, 60s, 5ms)) << game.Output();
+    // The move writes the journal as it goes, for most of a second.
+    const std::filesystem::path journal = store.string() + "-wal";
+    ASSERT_TRUE(Eventually(
+        [&] {
+            std::error_code error;
+            const auto size = std::filesystem::file_size(journal, error);
+            return !error && size > (4 << 20);
+        },
+        60s, 5ms))
+        << game.Output();
 
     const auto signalled = std::chrono::steady_clock::now();
     EXPECT_EQ(game.Stop(), 0) << game.Output();
     EXPECT_LT(std::chrono::steady_clock::now() - signalled, kEndPatience);
-    EXPECT_EQ(Preferences(store).GetString("GameData"), profile);
+    // Not compared with EXPECT_EQ, which would print the whole value.
+    EXPECT_TRUE(Preferences(store).GetString("GameData") == profile);
     EXPECT_THAT(game.Output(), testing::Not(testing::HasSubstr("it is kept as")));
 }
 

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -23,6 +25,11 @@ constexpr const char* kSetUp =
     "PRAGMA wal_autocheckpoint = 16; PRAGMA journal_size_limit = 65536;"
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);";
 constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?";
+constexpr const char* kSelectRow = "SELECT rowid FROM prefs WHERE key = ?";
+/// What a large value is read or copied by at a time, in bytes. Each write to a copy makes the handle that reads the
+/// value find its place again from the value's start, so fewer pieces cost less: 100 MB are copied in under half a
+/// second this way, and in several seconds by pieces of 1 MB.
+constexpr int kPieceBytes = 8 << 20;
 constexpr const char* kReplace = "INSERT OR REPLACE INTO prefs(key, value) VALUES (?, ?)";
 
 /// Waits up to 2 s for another program that holds the store (a backup, say), in short naps so that a request to end is
@@ -90,9 +97,10 @@ public:
     bool NextIs(int type) { return Step() == SQLITE_ROW && Type() == type; }
     int Type() const { return sqlite3_column_type(mHandle, 0); }
     int Int() const { return sqlite3_column_int(mHandle, 0); }
-    std::string Text() const {
-        const auto* text = static_cast<const char*>(sqlite3_column_blob(mHandle, 0));
-        return text != nullptr ? std::string(text, sqlite3_column_bytes(mHandle, 0)) : std::string();
+    sqlite3_int64 Row() const { return sqlite3_column_int64(mHandle, 0); }
+    std::string Text(int column = 0) const {
+        const auto* text = static_cast<const char*>(sqlite3_column_blob(mHandle, column));
+        return text != nullptr ? std::string(text, sqlite3_column_bytes(mHandle, column)) : std::string();
     }
 
 private:
@@ -105,6 +113,51 @@ private:
     sqlite3_stmt* mHandle = nullptr;
     int mIndex = 0;
     bool mBound = true;
+};
+
+/// The text or blob value of a row, read or written a piece at a time, so that it is never held whole.
+class Preferences::ValueBlob {
+public:
+    ValueBlob(const Preferences& store, bool isWritten) : mDatabase(store.mDatabase.get()), mIsWritten(isWritten) {}
+    ValueBlob(const ValueBlob&) = delete;
+    ValueBlob& operator=(const ValueBlob&) = delete;
+    ~ValueBlob() { sqlite3_blob_close(mHandle); }
+
+    /// Turns to the value of `row`; false when it is no text or blob.
+    bool Open(sqlite3_int64 row) {
+        if (mHandle != nullptr) return sqlite3_blob_reopen(mHandle, row) == SQLITE_OK;
+        return mDatabase != nullptr &&
+               sqlite3_blob_open(mDatabase, "main", "prefs", "value", row, mIsWritten ? 1 : 0, &mHandle) == SQLITE_OK;
+    }
+    int Size() const { return sqlite3_blob_bytes(mHandle); }
+    /// The whole value; none when it cannot be read.
+    std::optional<std::string> Read() const {
+        std::string bytes(Size(), '\0');
+        if (sqlite3_blob_read(mHandle, bytes.data(), Size(), 0) != SQLITE_OK) return std::nullopt;
+        return bytes;
+    }
+    /// Hands each piece and its offset to `take`, which may stop it by returning false. False when stopped, by
+    /// `take`, by a failed read or by the game's end.
+    bool ForEachPiece(const std::function<bool(std::string_view piece, int offset)>& take) const {
+        std::string piece;
+        for (int offset = 0; offset < Size(); offset += kPieceBytes) {
+            if (Platform::Current().IsEndRequested()) return false;
+            piece.resize(std::min(kPieceBytes, Size() - offset));
+            if (sqlite3_blob_read(mHandle, piece.data(), static_cast<int>(piece.size()), offset) != SQLITE_OK ||
+                !take(piece, offset)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    bool Write(std::string_view piece, int offset) {
+        return sqlite3_blob_write(mHandle, piece.data(), static_cast<int>(piece.size()), offset) == SQLITE_OK;
+    }
+
+private:
+    sqlite3* mDatabase;
+    bool mIsWritten;
+    sqlite3_blob* mHandle = nullptr;
 };
 
 Preferences::Preferences() : Preferences(Platform::Current().DataFolder() / "prefs.sqlite3") {}
@@ -161,7 +214,8 @@ int Preferences::Open(Access access, const std::filesystem::path& file) {
     const auto run = [handle](const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr); };
     if (access == Access::Exclusive) status = run("PRAGMA locking_mode = EXCLUSIVE");
     if (status == SQLITE_OK && access != Access::Frozen) status = run(kSetUp);
-    if (status == SQLITE_OK) status = run("SELECT key, value FROM prefs");
+    // Every row is looked at, so that a damaged store is told at once, but no value is loaded: one may be too large.
+    if (status == SQLITE_OK) status = run("SELECT key, typeof(value) FROM prefs");
     if (status == SQLITE_OK) mDatabase = std::move(database);
     return AsFullDisk(handle, status);
 }
@@ -214,13 +268,41 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
     return row.NextIs(SQLITE_INTEGER) ? row.Int() : fallback;
 }
 
-bool Preferences::HasKey(std::string_view key) const { return Statement(*this, kSelect, key).Step() == SQLITE_ROW; }
+bool Preferences::HasKey(std::string_view key) const { return Statement(*this, kSelectRow, key).Step() == SQLITE_ROW; }
 
 std::vector<std::string> Preferences::Keys() const {
     std::vector<std::string> keys;
     Statement rows(*this, "SELECT key FROM prefs ORDER BY key");
     while (rows.Step() == SQLITE_ROW) keys.push_back(rows.Text());
     return keys;
+}
+
+std::uint64_t Preferences::SizeOf(std::string_view key) const {
+    Statement row(*this, kSelectRow, key);
+    if (row.Step() != SQLITE_ROW) return 0;
+    if (ValueBlob value(*this, false); value.Open(row.Row())) return value.Size();
+    return GetBytes(key).value_or("").size();  // A number, which is small, or null.
+}
+
+bool Preferences::ReadInPieces(std::string_view key, const std::function<void(std::string_view)>& take) const {
+    Statement row(*this, kSelectRow, key);
+    ValueBlob value(*this, false);
+    return row.Step() == SQLITE_ROW && value.Open(row.Row()) && value.ForEachPiece([&](std::string_view piece, int) {
+        take(piece);
+        return true;
+    });
+}
+
+void Preferences::ForEachText(std::string_view pattern, std::uint64_t maxBytes,
+                              const std::function<void(const std::string&, const std::string&)>& take) const {
+    // One statement and one handle, turned from row to row, whatever the number of keys.
+    Statement rows(*this, "SELECT rowid, key FROM prefs WHERE key GLOB ? AND typeof(value) = 'text' ORDER BY key",
+                   pattern);
+    ValueBlob value(*this, false);
+    while (!Platform::Current().IsEndRequested() && rows.Step() == SQLITE_ROW) {
+        if (!value.Open(rows.Row()) || static_cast<std::uint64_t>(value.Size()) > maxBytes) continue;
+        if (const std::optional<std::string> text = value.Read()) take(rows.Text(1), *text);
+    }
 }
 
 template <class... Values>
@@ -236,6 +318,32 @@ bool Preferences::SetInt(std::string_view key, int value) { return Save(kReplace
 bool Preferences::DeleteKey(std::string_view key) { return Save("DELETE FROM prefs WHERE key = ?", key); }
 
 bool Preferences::DeleteAll() { return Save("DELETE FROM prefs"); }
+
+bool Preferences::MoveValue(std::string_view from, std::string_view to) {
+    const std::uint64_t size = SizeOf(from);
+    if (size > INT_MAX || HasKey(to)) return false;
+    const bool isMoved = Transaction([&] {
+        // A blob of zeros takes no memory to insert, and is then filled in place.
+        if (!Save("INSERT INTO prefs(key, value) VALUES (?, zeroblob(?))", to, static_cast<int>(size))) return;
+        ValueBlob source(*this, false), copy(*this, true);
+        const bool isCopied = [&] {
+            Statement row(*this, kSelectRow, from);
+            return row.Step() == SQLITE_ROW && source.Open(row.Row()) && source.Size() == static_cast<int>(size) &&
+                   copy.Open(sqlite3_last_insert_rowid(mDatabase.get())) &&
+                   source.ForEachPiece([&](std::string_view piece, int offset) { return copy.Write(piece, offset); });
+        }();
+        if (!isCopied) {
+            mTransactionFailed = true;
+            if (!IsEnding())
+                Log::Error("Cannot move a value in the store {}: {}", mFile.string(), sqlite3_errmsg(mDatabase.get()));
+            return;
+        }
+        Save("DELETE FROM prefs WHERE key = ?", from);
+    });
+    // The journal holds the whole value now. Emptied here, and not when the store closes, it cannot hold the end back.
+    if (isMoved) sqlite3_wal_checkpoint_v2(mDatabase.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    return isMoved;
+}
 
 bool Preferences::StaysInPlace() {
     int moved = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -36,11 +37,25 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     bool HasKey(std::string_view key) const;
     std::vector<std::string> Keys() const;
+    /// The number of bytes that `GetBytes` would give, counted without reading them, so that a value too large to be
+    /// held need never be loaded; 0 when the key is missing or holds null.
+    std::uint64_t SizeOf(std::string_view key) const;
+    /// Hands a text or blob value to `take` a piece at a time, so that a large one is never held whole. False when the
+    /// key holds no such value, or when the game is asked to end before its last piece.
+    bool ReadInPieces(std::string_view key, const std::function<void(std::string_view)>& take) const;
+    /// Hands `take` each key that matches the GLOB `pattern` and holds a text of at most `maxBytes`, with that text, in
+    /// the order of the keys; a longer text is passed over unread. Stops when the game is asked to end.
+    void ForEachText(std::string_view pattern, std::uint64_t maxBytes,
+                     const std::function<void(const std::string& key, const std::string& text)>& take) const;
 
     bool SetString(std::string_view key, std::string_view value);
     bool SetInt(std::string_view key, int value);
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
+    /// Moves a text or blob value to a key that holds none, a piece at a time, so that it is never held whole; it is
+    /// kept there as a blob of the same bytes. All or nothing, like a transaction; false when `from` holds no such
+    /// value or `to` is taken.
+    bool MoveValue(std::string_view from, std::string_view to);
 
     const std::filesystem::path& File() const { return mFile; }
     /// Where a damaged store was moved when this one was opened; empty if none was.
@@ -64,6 +79,7 @@ public:
 
 private:
     class Statement;
+    class ValueBlob;
 
     /// What a connection needs of the disk, from the most to the least.
     enum class Access {

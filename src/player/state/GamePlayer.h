@@ -405,6 +405,8 @@ private:
     Routine AdFreeCountDown();
     void BuildRun(int occupation);
     std::string LastSaved(const std::string& key) const;
+    /// Whether the store holds more under `key` than any profile or run could be, so that it is not to be read.
+    bool IsTooLargeToRead(const std::string& key) const;
     /// Changes the stored profile and nothing else, for saves that can fall in the middle of an event.
     void SaveProfileField(const std::function<void(GameFormatData&)>& write);
     void WriteOut();

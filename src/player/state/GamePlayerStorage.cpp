@@ -20,16 +20,28 @@
 #include "tables/TableData.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace dusk {
 namespace {
 
 using TarotList = Serialization<int, int>;
 
+/// A stored profile or run larger than this, in bytes, is no record of the game's, and is kept aside unread. The
+/// largest that real play makes are a few kilobytes: a whole three-chapter run at most 3.8 KB, its profile 0.6 KB.
+constexpr std::uint64_t kMaxRecordBytes = 256 * 1024;
+/// The form of a run's key, a time of day "HH:MM:SS", as a pattern of the store.
+constexpr const char* kRunKeyPattern = "[0-9][0-9]:[0-9][0-9]:[0-9][0-9]";
+
 template <class Optional>
 auto& Require(Optional& record, const char* name) {
     if (!record) throw std::logic_error(fmt::format("GamePlayer: there is no {}", name));
     return *record;
+}
+
+/// Where a value that could not be read is kept, by its digest.
+std::string SpareKey(std::string_view key, std::string_view md5Hex) {
+    return fmt::format("Unreadable.{}.{}", key, md5Hex.substr(0, 8));
 }
 
 /// Copies a text that could not be read to a key of its own, where no save will overwrite it. Gives that key the
@@ -45,7 +57,7 @@ std::string KeepAside(std::string_view key, const std::string& text, std::string
         return true;
     };
     if (isEnding()) return {};
-    const std::string spareKey = fmt::format("Unreadable.{}.{}", key, Md5Hex(text).substr(0, 8));
+    const std::string spareKey = SpareKey(key, Md5Hex(text));
     Preferences& store = Service<Preferences>();
     const bool isKeptAlready = store.GetBytes(spareKey) == text;
     // Told only once the copy is stored: the end may stop its write, as a full disk may.
@@ -55,6 +67,25 @@ std::string KeepAside(std::string_view key, const std::string& text, std::string
     }
     Log::Error("GamePlayer: the stored \"{}\" {}; it is kept as \"{}\"", key, why, spareKey);
     return !isKeptAlready || isReplaced ? spareKey : std::string();
+}
+
+/// Moves a value too large to be a record to a key of its own, as `KeepAside` copies one that was read, without ever
+/// holding it whole. Gives that key; empty text when it could not be moved.
+std::string KeepAsideUnread(std::string_view key) {
+    Preferences& store = Service<Preferences>();
+    const std::string why = fmt::format("is too large to be read ({} bytes)", store.SizeOf(key));
+    Md5Stream digest;
+    if (store.ReadInPieces(key, [&digest](std::string_view piece) { digest.Add(piece); })) {
+        if (const std::string spareKey = SpareKey(key, digest.Hex()); store.MoveValue(key, spareKey)) {
+            Log::Error("GamePlayer: the stored \"{}\" {}; it is kept as \"{}\"", key, why, spareKey);
+            return spareKey;
+        }
+    }
+    if (Platform::Current().IsEndRequested())
+        Log::Error("GamePlayer: the stored \"{}\" {}; the game is ending, so it is kept at the next launch", key, why);
+    else
+        Log::Error("GamePlayer: the stored \"{}\" {}, and cannot be kept aside", key, why);
+    return {};
 }
 
 GameFormatData BlankProfile() {
@@ -78,13 +109,6 @@ std::optional<GameFormatData> ReadProfile(const std::string& text, std::string& 
     return profile;
 }
 
-/// Whether a key has the form of a run's: a time of day, "HH:MM:SS".
-bool IsRunKey(std::string_view key) {
-    const auto isDigit = [&key](std::size_t at) { return key[at] >= '0' && key[at] <= '9'; };
-    return key.size() == 8 && key[2] == ':' && key[5] == ':' && isDigit(0) && isDigit(1) && isDigit(3) && isDigit(4) &&
-           isDigit(6) && isDigit(7);
-}
-
 /// A run is all or nothing: one with holes, or in a chapter that has no map, could not be played on.
 std::optional<PlayerFormatData> ReadRun(const std::string& text) {
     PlayerFormatData run;
@@ -94,16 +118,23 @@ std::optional<PlayerFormatData> ReadRun(const std::string& text) {
 }
 
 /// The key of the stored run that was begun last, which a profile that could not be read was most likely on; empty
-/// when there is none. Dropped runs stay in the store too, so it is a guess, and only a whole run counts.
+/// when there is none, or when the game is asked to end before it is found. Dropped runs stay in the store too, so it
+/// is a guess, and only a whole run counts.
 std::string LatestRunKey() {
-    const Preferences& store = Service<Preferences>();
-    std::string latest, latestStart;
-    for (const std::string& key : store.Keys()) {
-        if (!IsRunKey(key)) continue;
-        const std::optional<PlayerFormatData> run = ReadRun(store.GetString(key));
-        if (run && (latest.empty() || run->GameStartTime > latestStart)) latest = key, latestStart = run->GameStartTime;
+    // Finding a start time costs a fraction of reading a whole run, and there may be a run for each second of the day:
+    // so only start times are read at first, and then whole runs from the latest down, until one is whole.
+    std::vector<std::pair<std::string, std::string>> starts;
+    Preferences& store = Service<Preferences>();
+    store.ForEachText(kRunKeyPattern, kMaxRecordBytes, [&starts](const std::string& key, const std::string& text) {
+        starts.emplace_back(RecordJson::FindString(text, "GameStartTime").value_or(""), key);
+    });
+    // Of runs begun at the same time, the first key is taken.
+    std::ranges::stable_sort(starts, std::greater{}, &std::pair<std::string, std::string>::first);
+    for (const std::string& key : starts | std::views::values) {
+        if (Platform::Current().IsEndRequested()) break;
+        if (ReadRun(store.GetString(key))) return key;
     }
-    return latest;
+    return {};
 }
 
 /// Whether a stored point is in the current run's layout: a point of its chapter, or a slot of a dungeon.
@@ -160,6 +191,10 @@ std::string GamePlayer::LastSaved(const std::string& key) const {
     return unwritten != mUnwritten.end() ? unwritten->second : Service<Preferences>().GetString(key);
 }
 
+bool GamePlayer::IsTooLargeToRead(const std::string& key) const {
+    return !mUnwritten.contains(key) && Service<Preferences>().SizeOf(key) > kMaxRecordBytes;
+}
+
 void GamePlayer::LoadGameData() {
     if (std::exchange(mIsPractice, false)) mPlayerData.reset();
 
@@ -170,10 +205,12 @@ void GamePlayer::LoadGameData() {
     if (!store.RefusedFile().empty() && !std::exchange(mIsSetAsideTold, true)) {
         mStoreNotices.push_back({"store_refused", store.RefusedFile().string()});
     }
-    const std::string text = LastSaved(GameDataKey);
-    std::string keptAs;
+    const bool isTooLarge = IsTooLargeToRead(GameDataKey);
+    const std::string text = isTooLarge ? std::string() : LastSaved(GameDataKey);
+    std::string keptAs = isTooLarge ? KeepAsideUnread(GameDataKey) : std::string();
     // A value of another kind reads as no text, and the new profile would replace it.
-    if (const auto bytes = text.empty() ? store.GetBytes(GameDataKey) : std::nullopt; bytes && !bytes->empty()) {
+    if (const auto bytes = text.empty() && !isTooLarge ? store.GetBytes(GameDataKey) : std::nullopt;
+        bytes && !bytes->empty()) {
         keptAs = KeepAside(GameDataKey, *bytes, "is damaged", true);
     }
     mGameData = ReadProfile(text, keptAs);
@@ -200,10 +237,11 @@ void GamePlayer::LoadGameData() {
 bool GamePlayer::LoadPlayerData() { return HasStoredRun() && InternalLoadPlayerData(*GameData().PlayerData); }
 
 bool GamePlayer::InternalLoadPlayerData(const std::string& key) {
-    const std::string text = LastSaved(key);
-    if (text.empty()) return false;
+    const bool isTooLarge = IsTooLargeToRead(key);
+    const std::string text = isTooLarge ? std::string() : LastSaved(key);
+    if (text.empty() && !isTooLarge) return false;
 
-    mPlayerData = ReadRun(text);
+    mPlayerData = isTooLarge ? std::nullopt : ReadRun(text);
     mIsPractice = false;
     IsRunPassed = false;
     IsBabelTowerBattle = false;
@@ -213,7 +251,7 @@ bool GamePlayer::InternalLoadPlayerData(const std::string& key) {
         mPlayerData.reset();
     }
     if (!mPlayerData) {
-        TellKeptAside("store_run_kept", KeepAside(key, text));
+        TellKeptAside("store_run_kept", isTooLarge ? KeepAsideUnread(key) : KeepAside(key, text));
         return false;
     }
     RefreshPlayerData();

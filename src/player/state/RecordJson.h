@@ -34,6 +34,10 @@ void ForEachMember(auto visit) {
 /// The tree of a text; a discarded value for one that is malformed, or absurdly deep or wide. Reading stops at the
 /// first token past those bounds, so the cost of a hostile text is that of its first few kilobytes.
 Json Parse(std::string_view text);
+/// The string that the member `name` of the outermost object holds, read in one pass that builds no tree and stops
+/// there, within the bounds of `Parse`; none when there is no such string before the text ends or goes wrong. What
+/// comes after it is not read, so a text that gives one may still be malformed.
+std::optional<std::string> FindString(std::string_view text, std::string_view name);
 /// Compact text. Bytes that are not UTF-8 are replaced.
 std::string Dump(const Json& json);
 

@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 
+#include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +27,13 @@ std::vector<std::string> NamesIn(const std::filesystem::path& folder, std::strin
         if (entry.path().filename().string().starts_with(prefix)) names.push_back(entry.path().filename());
     }
     return names;
+}
+
+/// The most memory that SQLite has held since the last call, in bytes.
+sqlite3_int64 SqlitePeakMemory() {
+    sqlite3_int64 now = 0, peak = 0;
+    sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &now, &peak, 1);
+    return peak;
 }
 
 class PreferencesTest : public EngineTest {
@@ -422,6 +430,59 @@ TEST_F(PreferencesTest, WithNowhereToWriteEveryWriteFails) {
     EXPECT_FALSE(store.SetInt("number", 1));
     EXPECT_FALSE(store.Transaction([&] { store.SetInt("number", 1); }));
     EXPECT_EQ(store.GetInt("number", 5), 5);
+}
+
+TEST_F(PreferencesTest, ALargeValueIsMeasuredPassedOverAndMovedWithoutBeingLoaded) {
+    // Three pieces, each of its own bytes, so that a piece copied to the wrong place shows.
+    std::string large(20 << 20, ' ');
+    for (std::size_t at = 0; at < large.size(); ++at) large[at] = static_cast<char>('a' + (at / 4099 + at) % 26);
+    {
+        Preferences store(mFile);
+        ASSERT_TRUE(store.SetString("10:00:00", large) && store.SetString("10:00:01", "small"));
+        ASSERT_TRUE(store.SetInt("10:00:02", 7) && store.SetString("other", "text"));
+    }
+    SqlitePeakMemory();
+    Preferences store(mFile);
+    EXPECT_EQ(store.SizeOf("10:00:00"), large.size());
+    EXPECT_EQ(store.SizeOf("10:00:02"), 1);
+    EXPECT_EQ(store.SizeOf("missing"), 0);
+    std::vector<std::string> seen;
+    store.ForEachText("10:*", 1024,
+                      [&](const std::string& key, const std::string& text) { seen.push_back(key + "=" + text); });
+    EXPECT_THAT(seen, testing::ElementsAre("10:00:01=small"));
+    EXPECT_TRUE(store.HasKey("10:00:00"));
+    EXPECT_TRUE(store.MoveValue("10:00:00", "aside"));
+    EXPECT_LT(SqlitePeakMemory(), large.size() / 4);
+
+    EXPECT_FALSE(store.MoveValue("10:00:01", "other"));
+    EXPECT_FALSE(store.MoveValue("missing", "elsewhere"));
+    Services::Shutdown();
+    const Preferences reopened(mFile);
+    EXPECT_FALSE(reopened.HasKey("10:00:00"));
+    // Not compared with EXPECT_EQ, which would print the whole large value.
+    EXPECT_TRUE(reopened.GetBytes("aside") == large);
+    EXPECT_EQ(reopened.GetString("10:00:01"), "small");
+    EXPECT_EQ(reopened.GetString("other"), "text");
+}
+
+TEST_F(PreferencesTest, AScanOfTheValuesStopsWhenTheGameIsAskedToEnd) {
+    struct Machine : HeadlessPlatform {
+        bool isEndRequested = false;
+        bool IsEndRequested() const override { return isEndRequested; }
+    } machine;
+    Preferences store(mFile);
+    for (const char* key : {"a", "b", "c", "d"}) ASSERT_TRUE(store.SetString(key, "text"));
+    Platform::Use(machine);
+    std::vector<std::string> seen;
+    store.ForEachText("*", 100, [&](const std::string& key, const std::string&) {
+        seen.push_back(key);
+        machine.isEndRequested = key == "b";
+    });
+    EXPECT_THAT(seen, testing::ElementsAre("a", "b"));
+    std::string read;
+    EXPECT_FALSE(store.ReadInPieces("c", [&](std::string_view piece) { read += piece; }));
+    EXPECT_EQ(read, "");
+    Services::Shutdown();
 }
 
 }  // namespace

@@ -26,5 +26,20 @@ TEST(RecordJsonTest, ReadingStopsAtTheFirstTokenPastTheBounds) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
 }
 
+TEST(RecordJsonTest, AStringMemberOfTheOutermostObjectIsFoundWithoutReadingTheRest) {
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {R"({"A":1,"Start":"noon","B":[)", "noon"},
+        {R"({"Inner":{"Start":"dawn"},"List":["Start","dusk"],"Start":"noon"})", "noon"},
+        {R"({"Start":{"Start":"dawn"}})", std::nullopt},
+        {R"({"Start":7,"B":"noon"})", std::nullopt},
+        {R"({"Start":null})", std::nullopt},
+        {R"([{"Start":"noon"}])", std::nullopt},
+        {R"({"A":[1,}"Start":"noon"})", std::nullopt},
+        {R"({"A":)" + std::string(40, '[') + R"(],"Start":"noon"})", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, found] : cases) EXPECT_EQ(RecordJson::FindString(text, "Start"), found) << text;
+}
+
 }  // namespace
 }  // namespace dusk

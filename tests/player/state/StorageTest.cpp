@@ -22,6 +22,16 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
+/// The most memory that SQLite has held since the last call, in bytes.
+sqlite3_int64 SqlitePeakMemory() {
+    sqlite3_int64 now = 0, peak = 0;
+    sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &now, &peak, 1);
+    return peak;
+}
+
+/// A text far larger than any record, and than SQLite's page cache, so that reading it would show.
+std::string HugeText() { return "\"" + std::string(8 << 20, 'x') + "\""; }
+
 class StorageTest : public PlayerTest {
 protected:
     StorageTest() { SetTables(); }
@@ -395,6 +405,10 @@ TEST_F(StorageTest, TheRunOfAProfileCutInHalfIsKeptAsideAndToldWithIt) {
     Player().SaveGameData();
     const std::string key = RunKey();
     Store().SetString("00:00:01", StoredRunWith("GameStartTime", R"("2000/01/01 00:00:00")"));
+    // Begun later, but not whole.
+    RecordJson::Json later = RecordJson::Parse(StoredRunWith("GameStartTime", R"("2099/01/01 00:00:00")"));
+    later["CardPileList"] = "x";
+    Store().SetString("00:00:02", RecordJson::Dump(later));
     const std::string run = Store().GetString(key);
     const std::string profile = Store().GetString("GameData");
     Store().SetString("GameData", profile.substr(0, profile.size() / 2));
@@ -405,9 +419,45 @@ TEST_F(StorageTest, TheRunOfAProfileCutInHalfIsKeptAsideAndToldWithIt) {
                             StartsWith("Its run in " + Store().File().string() + " as Unreadable." + key)));
     EXPECT_TRUE(IsKeptAside(run));
     EXPECT_FALSE(IsKeptAside(Store().GetString("00:00:01")));
+    EXPECT_FALSE(IsKeptAside(Store().GetString("00:00:02")));
     EXPECT_FALSE(Player().HasStoredRun());
     Restart();
     EXPECT_THAT(Player().TakeStoreNotices(), testing::IsEmpty());
+}
+
+TEST_F(StorageTest, ARecordTooLargeToBeRealIsMovedAsideUnreadAndTold) {
+    StartRun();
+    const std::string huge = HugeText();
+    const std::pair<std::string, const char*> records[] = {{RunKey(), "Run in "}, {"GameData", "New profile; old in "}};
+    for (const auto& [key, notice] : records) {
+        Store().SetString(key, huge);
+        SqlitePeakMemory();
+        Restart();
+        EXPECT_LT(SqlitePeakMemory(), huge.size() / 2) << key;
+        const std::string keptAs = "Unreadable." + key + "." + Md5Hex(huge).substr(0, 8);
+        EXPECT_THAT(Player().TakeStoreNotices(),
+                    ElementsAre(StartsWith(notice + Store().File().string() + " as " + keptAs)));
+        // Not compared with EXPECT_EQ, which would print the whole huge value.
+        EXPECT_TRUE(Store().GetBytes(keptAs) == huge) << key;
+        EXPECT_FALSE(Store().GetBytes(key) == huge) << key;
+        EXPECT_FALSE(Player().HasRun());
+    }
+    EXPECT_TRUE(Logged("is too large to be read (8388610 bytes)"));
+}
+
+TEST_F(StorageTest, TheSearchForTheRunOfALostProfilePassesOverValuesTooLargeToBeRuns) {
+    StartRun();
+    Player().SaveGameData();
+    const std::string run = Store().GetString(RunKey());
+    Store().SetString("00:00:01", HugeText());
+    Store().SetString("GameData", "{\"Crystal\": 12");
+    SqlitePeakMemory();
+    Restart();
+    EXPECT_LT(SqlitePeakMemory(), HugeText().size() / 2);
+    EXPECT_THAT(Player().TakeStoreNotices(),
+                ElementsAre(StartsWith("New profile; old in "), StartsWith("Its run in ")));
+    EXPECT_TRUE(IsKeptAside(run));
+    EXPECT_TRUE(Store().GetBytes("00:00:01") == HugeText());
 }
 
 TEST_F(StorageTest, AWonDungeonPointIsRecordedInItsOwnRunOnly) {
