@@ -319,7 +319,7 @@ TEST_F(DesktopTest, AClosedTerminalEndsTheGameAsASigtermDoes) {
     EXPECT_LT(std::chrono::steady_clock::now() - signalled, kEndPatience);
 }
 
-TEST_F(DesktopTest, AGameStuckInAWriteEndsAtASecondSigterm) {
+TEST_F(DesktopTest, AGameStuckInAWriteEndsSoonAfterASigterm) {
     // Its log goes to a full pipe that no one reads, as to a terminal paused with Ctrl-S: it waits in its first line.
     int log[2];
     ASSERT_EQ(pipe2(log, O_CLOEXEC), 0);
@@ -333,13 +333,11 @@ TEST_F(DesktopTest, AGameStuckInAWriteEndsAtASecondSigterm) {
     ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(mFolder / "data"); }, 60s));
     std::this_thread::sleep_for(1s);
 
-    ASSERT_TRUE(game.Signal(SIGTERM));
-    EXPECT_FALSE(Eventually([&] { return game.HasEnded(); }, 1s));
     const auto signalled = std::chrono::steady_clock::now();
     ASSERT_TRUE(game.Signal(SIGTERM));
     ASSERT_TRUE(Eventually([&] { return game.HasEnded(); }, 5s, 5ms));
     EXPECT_LT(std::chrono::steady_clock::now() - signalled, kEndPatience);
-    EXPECT_TRUE(game.EndedBy(SIGTERM));
+    EXPECT_EQ(game.Wait(), 0);
 }
 
 TEST_F(DesktopTest, PlaytestPlaysOnUnderAFileSizeLimitAsTheGameDoes) {

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <span>
 
+#include <unistd.h>
+
 namespace dusk {
 namespace {
 
@@ -21,14 +23,30 @@ constexpr std::int64_t kEcho = 100'000'000;
 std::atomic<std::int64_t> gFirstEndSignal{0};
 static_assert(std::atomic<std::int64_t>::is_always_lock_free);
 
+/// How long a game asked to end may take to end by itself, in nanoseconds. A frame of loading, or the sync of a large
+/// save, can take longer on a busy machine; the store is whole at any moment, so the game then ends at once.
+constexpr long kGrace = 300'000'000;
+
+/// Set off by the first end signal; none where the system gave no timer.
+timer_t gDeadline{};
+std::atomic<bool> gHasDeadline{false};
+
 void DropSignal(int /*signal*/) {}
+
+/// Says nothing: the game may be stuck in a write to the standard error.
+void EndAtDeadline(int /*signal*/) { _exit(0); }
 
 void TakeEndSignal(int signal) {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     const std::int64_t at = std::max<std::int64_t>(1, now.tv_sec * std::int64_t{1'000'000'000} + now.tv_nsec);
     std::int64_t first = 0;
-    if (gFirstEndSignal.compare_exchange_strong(first, at) || at - first < kEcho) return;
+    if (gFirstEndSignal.compare_exchange_strong(first, at)) {
+        const itimerspec after{.it_interval = {}, .it_value = {.tv_sec = 0, .tv_nsec = kGrace}};
+        if (gHasDeadline.load()) timer_settime(gDeadline, 0, &after, nullptr);
+        return;
+    }
+    if (at - first < kEcho) return;
     // Blocked while this runs, so it is delivered on return, by its default: the process ends.
     struct sigaction usual{};
     usual.sa_handler = SIG_DFL;
@@ -70,7 +88,15 @@ sigset_t Taken() {
 
 void CatchWriteSignals() { Catch(kWriteSignals, DropSignal, false); }
 
-void CatchEndSignals() { Catch(kEndSignals, TakeEndSignal, true); }
+void CatchEndSignals() {
+    constexpr int kDeadline[] = {SIGALRM};
+    Catch(kDeadline, EndAtDeadline, false);
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGALRM;
+    gHasDeadline = timer_create(CLOCK_MONOTONIC, &event, &gDeadline) == 0;
+    Catch(kEndSignals, TakeEndSignal, true);
+}
 
 bool IsEndSignalled() { return gFirstEndSignal.load() != 0; }
 

@@ -15,8 +15,8 @@ void CatchWriteSignals();
 
 /// SIGTERM, SIGINT and SIGHUP (the terminal closed) ask the game to end: see `IsEndSignalled`. A second one of them,
 /// a tenth of a second or more after the first, ends the process at once by that signal's default, for a game stuck
-/// before its next frame. One that was ignored
-/// from the start, as SIGHUP is under nohup, stays ignored.
+/// before its next frame; so does the first one 0.3 s after it came, with exit code 0.
+/// One that was ignored from the start, as SIGHUP is under nohup, stays ignored.
 void CatchEndSignals();
 
 /// Whether one of the end signals has come since `CatchEndSignals`.

@@ -84,6 +84,29 @@ TEST(SignalsTest, TheFirstEndSignalAsksTheGameToEndAndALaterOneEndsItAtOnce) {
     }
 }
 
+TEST(SignalsTest, AGameThatDoesNotEndSoonAfterAnEndSignalEndsAtOnce) {
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    // Stuck much longer than a player waits, as in a frame of loading or the sync of a large save on a busy machine.
+    const pid_t game = Fork([&] {
+        CatchEndSignals();
+        write(told[1], "+", 1);
+        std::this_thread::sleep_for(10s);
+        _exit(3);
+    });
+    close(told[1]);
+    char said = 0;
+    ASSERT_EQ(read(told[0], &said, 1), 1);
+    close(told[0]);
+    const auto signalled = std::chrono::steady_clock::now();
+    kill(game, SIGTERM);
+    const std::optional<int> status = Ended(game, 5s);
+    if (!status) kill(game, SIGKILL), waitpid(game, nullptr, 0);
+    ASSERT_TRUE(status);
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, 500ms);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+}
+
 TEST(SignalsTest, AnEndSignalIgnoredFromTheStartStaysIgnored) {
     const pid_t game = Fork([] {
         std::signal(SIGHUP, SIG_IGN);
