@@ -1,6 +1,7 @@
 #include "player/backend/NetManager.h"
 
 #include <atomic>
+#include <mutex>
 
 #include "engine/overlay/LogViewer.h"
 #include "engine/storage/Encoding.h"
@@ -268,24 +269,40 @@ TEST_F(NetManagerTest, ASignOnAddressIsLoggedAsItsSchemeHostAndPortAlone) {
         {"http://admin:Winter@localhost:1", "http://localhost:1"},
         {"http://admin:2024%23Winter@127.0.0.1" + port, "http://127.0.0.1" + port},
     };
-    std::atomic<int> refused = 0;  // logged on the thread of each call, or on this one for an address refused unsent
+    // Lines are logged on the thread of each call too, or on this one for an address refused unsent.
+    std::mutex guard;
+    std::vector<std::string> lines;
+    int refused = 0;
     const Log::Listener listener([&](Log::Level, std::string_view line) {
+        const std::scoped_lock held(guard);
+        lines.emplace_back(line);
         if (line.find("the transfer failed (status 0) The address ") != line.npos) ++refused;
     });
+    const auto said = [&](const std::string& text) {
+        const std::scoped_lock held(guard);
+        return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(text) != line.npos; });
+    };
+    const auto refusals = [&] {
+        const std::scoped_lock held(guard);
+        return refused;
+    };
     Net().RequestSSO();
     for (const auto& [address, shown] : cases) {
         mPlatform.settings["THREEFOLD_SSO_URL"] = address;
         // A refused sign-on is sent again, and each try reads the setting anew.
-        mLines.clear();
+        {
+            const std::scoped_lock held(guard);
+            lines.clear();
+        }
         if (shown.empty()) {
-            const int before = refused;
-            RunUntil([&] { return refused > before + 1; }, 1);
+            const int before = refusals();
+            RunUntil([&] { return refusals() > before + 1; }, 1);
         } else {
-            RunUntil([&] { return Logged("NetManager: " + shown + "/service/sso/v1/do?deviceid="); }, 1);
+            RunUntil([&] { return said("NetManager: " + shown + "/service/sso/v1/do?deviceid="); }, 1);
         }
         const std::string secret = address.substr(address.find("//") + 2, address.rfind('@') - address.find("//") - 2);
         for (const std::string& form : {std::string("Winter"), std::string("2024"), secret, Base64Encode(secret)})
-            EXPECT_FALSE(Logged(form)) << address << " shows " << form;
+            EXPECT_FALSE(said(form)) << address << " shows " << form;
     }
     Drain();
     EXPECT_THAT(mServer.Acts(), ElementsAre("sso/do", "access-token/get", "user-info/login", "log/heartbeat"));
