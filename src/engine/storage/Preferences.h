@@ -76,6 +76,8 @@ public:
     std::error_code TakeFolderLost() {
         return std::exchange(mIsFolderLostTold, true) ? std::error_code() : mFolderLost;
     }
+    /// As `TakeFolderLost`, at every call: empty again once the store is made again.
+    std::error_code FolderLost() const { return mFolderLost; }
 
 private:
     class Statement;

@@ -163,18 +163,28 @@ int PointNotOnTheMap(const GamePlayer& player) {
 }
 
 /// What the player is told of a store whose folder went and could not be held again: the notice's key and texts.
+/// Why the data folder could not be held again, in the player's words.
+std::string FolderLostCause(std::error_code error) {
+    if (FolderLock::IsHeldElsewhere(error)) return Localize("store_cause_held");
+    if (error == std::errc::read_only_file_system) return Localize("store_cause_read_only");
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        return Localize("store_cause_denied");
+    if (error == std::errc::no_space_on_device) return Localize("store_cause_full");
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+        return Localize("store_cause_missing");
+    return error.message();
+}
+
 std::vector<std::string> FolderLostNotice(std::error_code error, const std::filesystem::path& file) {
     if (FolderLock::IsHeldElsewhere(error)) return {"store_held_elsewhere", file.string()};
-    const auto cause = [&error]() -> std::string {
-        if (error == std::errc::read_only_file_system) return Localize("store_cause_read_only");
-        if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-            return Localize("store_cause_denied");
-        if (error == std::errc::no_space_on_device) return Localize("store_cause_full");
-        if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
-            return Localize("store_cause_missing");
-        return error.message();
-    };
-    return {"store_folder_lost", file.string(), cause()};
+    return {"store_folder_lost", file.string(), FolderLostCause(error)};
+}
+
+/// The toast of a save that failed: its cause where the store knows it, and otherwise the disk's usual ones.
+std::string SaveFailure(const Preferences& store) {
+    if (!store.RefusedFile().empty()) return Localize("save_failed_because", Localize("store_cause_refused"));
+    if (const std::error_code lost = store.FolderLost()) return Localize("save_failed_because", FolderLostCause(lost));
+    return Localize("save_failed");
 }
 
 }  // namespace
@@ -317,7 +327,7 @@ void GamePlayer::WriteOut() {
     if (const std::error_code lost = store.TakeFolderLost())
         mStoreNotices.push_back(FolderLostNotice(lost, store.File()));
     if (written) return mUnwritten.clear();
-    ShowToast(Localize("save_failed"), 2);
+    ShowToast(SaveFailure(store), 2);
 }
 
 void GamePlayer::SaveWhetherSound() {

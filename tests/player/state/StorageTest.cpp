@@ -62,6 +62,10 @@ protected:
             {"language_Index": "store_cause_read_only", "language_des_Chinese": "", "language_des_English": "read-only"},
             {"language_Index": "store_cause_denied", "language_des_Chinese": "", "language_des_English": "denied"},
             {"language_Index": "store_cause_missing", "language_des_Chinese": "", "language_des_English": "gone"},
+            {"language_Index": "store_cause_held", "language_des_Chinese": "", "language_des_English": "held"},
+            {"language_Index": "save_failed", "language_des_Chinese": "", "language_des_English": "Not saved"},
+            {"language_Index": "save_failed_because", "language_des_Chinese": "",
+            "language_des_English": "Not saved: {0}"},
             {"language_Index": "store_refused", "language_des_Chinese": "",
             "language_des_English": "Refused: {0}"}])");
     }
@@ -134,28 +138,36 @@ TEST_F(StorageTest, AStoreWhoseFolderIsRemovedWhilePlayingIsMadeAgainAndTheHomeS
     EXPECT_EQ(Player().PlayerData().Gold, 123);
 }
 
-TEST_F(StorageTest, AFolderThatCannotBeHeldAgainIsLeftAloneAndTheHomeScreenSaysWhyOnce) {
+TEST_F(StorageTest, AFolderThatCannotBeHeldAgainIsLeftAloneAndTheHomeScreenAndEachToastSayWhy) {
     const auto told = [](const char* cause) { return "Lost: " + Store().File().string() + "; " + cause; };
-    const std::pair<std::errc, std::string> cases[] = {
-        {std::errc::operation_would_block, "Held by another: " + Store().File().string()},
-        {std::errc::read_only_file_system, told("read-only")},
-        {std::errc::permission_denied, told("denied")},
-        {std::errc::not_a_directory, told("gone")},
-        {std::errc::io_error, told("Input/output error")},
+    const std::tuple<std::errc, std::string, std::string> cases[] = {
+        {std::errc::operation_would_block, "Held by another: " + Store().File().string(), "held"},
+        {std::errc::read_only_file_system, told("read-only"), "read-only"},
+        {std::errc::permission_denied, told("denied"), "denied"},
+        {std::errc::not_a_directory, told("gone"), "gone"},
+        {std::errc::io_error, told("Input/output error"), "Input/output error"},
     };
-    for (const auto& [trouble, notice] : cases) {
+    std::vector<std::string> toasts;
+    for (const auto& [trouble, notice, cause] : cases) {
         SCOPED_TRACE(notice);
+        toasts.clear();
         mPlatform.dataFolderTrouble.clear();
         Restart();
         StartRun();
         Player().TakeStoreNotices();
         std::filesystem::remove_all(Store().File().parent_path());
         mPlatform.dataFolderTrouble = std::make_error_code(trouble);
+        UIMsgMgr::Instance().AttachListener(MsgDef::SHOW_TIPS, {&Player(), [&](int, const Any& text, const Any&) {
+                                                                    toasts.push_back(*text.As<std::string>());
+                                                                }});
         for (const int crystal : {7, 8}) {
             Player().AddCrystal(crystal);
             Player().SaveGameData();
+            Service<FrameLoop>().Step(0.1f);
         }
         EXPECT_THAT(Player().TakeStoreNotices(), testing::ElementsAre(notice));
+        EXPECT_THAT(toasts, testing::Each("Not saved: " + cause));
+        EXPECT_EQ(toasts.size(), 2);
         EXPECT_FALSE(std::filesystem::exists(Store().File()));
     }
 }
