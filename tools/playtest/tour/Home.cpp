@@ -51,10 +51,12 @@ namespace {
 
 /// The same, where the folder made again cannot be held for `trouble`: nothing more is saved there.
 void ShowFolderLost(Tour& tour, std::errc trouble, const char* picture) {
-    tour.UntilWindow("MainUI");
+    EnterHome(tour);
     std::filesystem::remove_all(Service<Preferences>().File().parent_path());
     tour.Machine().dataFolderTrouble = std::make_error_code(trouble);
     GamePlayer::Instance().SaveGameData();
+    // The failed save's toast names the cause too.
+    tour.Picture(std::string(picture) + "Toast", 0.3f);
     GameManager::Instance().ChangeActivity<LoginActivity>();
     tour.UntilWindow("StoreNoticeUI");
     tour.Picture(picture);
