@@ -12,7 +12,8 @@ struct MapLinkCheck : EngineTest {
     TestRun& run = TestRun::Install();
 
     std::size_t TimesLogged(std::string_view part) const {
-        return std::ranges::count_if(mLines, [part](const std::string& line) { return line.find(part) != line.npos; });
+        return std::ranges::count_if(LoggedLines(),
+                                     [part](const std::string& line) { return line.find(part) != line.npos; });
     }
 };
 

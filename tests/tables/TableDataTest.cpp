@@ -21,7 +21,7 @@ void WritePackage(const std::filesystem::path& file, const std::map<std::string,
 
 TEST_F(TableLoading, ThePackedTablesLoadOnceAndWithoutAWord) {
     TableData::Instance().LoadTables();
-    EXPECT_THAT(mLines, testing::IsEmpty());
+    EXPECT_THAT(LoggedLines(), testing::IsEmpty());
     EXPECT_EQ(TableData::Instance().LoadProblem(), "");
     const ConstantTable::Line* line = Table<ConstantTable>().GetLineByID(ConstantTable::BaseTarotCount);
     ASSERT_TRUE(line);

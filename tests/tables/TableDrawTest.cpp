@@ -39,7 +39,7 @@ TEST_F(TableDraw, AWeightedPickTakesTheLineThatReachesTheNumber) {
         {"ID": 1, "Choose": 35, "EventID": 3}, {"ID": 1, "Choose": 1, "EventID": 4}, {"ID": 1, "Choose": 39, "EventID": 5}, {"ID": 2}])");
     const RandomEventTable& events = Table<RandomEventTable>();
     EXPECT_FALSE(events.GetRandEventID(9));
-    EXPECT_THAT(mLines, IsEmpty());
+    EXPECT_THAT(LoggedLines(), IsEmpty());
     EXPECT_FALSE(events.GetRandEventID(2));
     EXPECT_TRUE(Logged("not selected for 2"));
     for (const int expected : {4, 3, 1}) EXPECT_EQ(events.GetRandEventID(1)->EventID, expected);
@@ -80,7 +80,7 @@ TEST_F(TableDraw, TransformingGivesAnotherCardOrMinusOne) {
              R"([{"ID": 11, "CardID": 100}, {"ID": 11, "CardID": 101}, {"ID": 12, "CardID": 200}])");
     EXPECT_EQ(TableDataExtension::TransformCard(100, 1), 101);
     for (const auto& [card, occupation] : {std::pair{200, 1}, {300, 1}, {999, 1}, {100, 2}}) {
-        mLines.clear();
+        ClearLines();
         EXPECT_EQ(TableDataExtension::TransformCard(card, occupation), -1) << card;
         EXPECT_TRUE(Logged("[TransformCard]"));
     }
@@ -161,9 +161,9 @@ TEST_F(TableDraw, AnOpponentWithoutAMonsterRowIsPassedOver) {
     EXPECT_EQ(opponents.GetLineByGatherID(1)->MonsterID, 101);
     EXPECT_FALSE(opponents.GetLineByGatherID(2));
     EXPECT_EQ(opponents.GetLineByGatherID(1)->MonsterID, 101);
-    EXPECT_EQ(
-        std::ranges::count_if(mLines, [](const std::string& line) { return line.find("monster 102") != line.npos; }),
-        1);
+    EXPECT_EQ(std::ranges::count_if(LoggedLines(),
+                                    [](const std::string& line) { return line.find("monster 102") != line.npos; }),
+              1);
     EXPECT_TRUE(Logged("MonsterSelectTable gather 1 passes over monster 102"));
 }
 

@@ -119,8 +119,8 @@ TEST_F(TableLookup, AMissingIdIsLoggedOnceForEachTable) {
         EXPECT_EQ(Table<ArtifactTable>().GetArtifactProperty(999999, 1), 0);
         EXPECT_EQ(Table<ConstantTable>().GetParam(999999), 0);
     }
-    EXPECT_THAT(mLines, testing::ElementsAre("id[999999] not found", "id[999998] not found", "id[999999] not found",
-                                             "[ConstantTable] id[999999] not found"));
+    EXPECT_THAT(LoggedLines(), testing::ElementsAre("id[999999] not found", "id[999998] not found",
+                                                    "id[999999] not found", "[ConstantTable] id[999999] not found"));
 }
 
 TEST_F(TableLookup, TheTablesReadAnIntegerFromATextAsTheirColumnsDo) {

@@ -57,7 +57,7 @@ TEST_F(TableReading, AWordInANumberColumnReadsAsZeroAndIsLogged) {
                                          {"ID": 6, "Param": 2.5}])"));
     EXPECT_EQ(Table<ConstantTable>().GetParam(4), 0);
     EXPECT_TRUE(Logged(R"(table[TableData+ConstantTable] row 1, column Param: "twenty-two" is not a number)"));
-    EXPECT_EQ(mLines.size(), 1u) << "an empty cell and a fraction are the data's ways of writing 0";
+    EXPECT_EQ(LoggedLines().size(), 1u) << "an empty cell and a fraction are the data's ways of writing 0";
 
     EXPECT_TRUE(Load("ItemTable", R"([{"id": "x1"}])"));
     EXPECT_TRUE(Logged(R"(table[TableData+ItemTable] row 1, column id: "x1" is not a number)"));
@@ -148,7 +148,7 @@ TEST_F(TableReading, TheShippedTablesAndTheirDefaultsAllLoad) {
     for (const std::string_view name : TableData::NeedLoadedTable()) {
         if (name != "LanguageTable") SetTable(name, "[{}]");
     }
-    EXPECT_THAT(mLines, testing::IsEmpty());
+    EXPECT_THAT(LoggedLines(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ protected:
 };
 
 TEST_F(ShippedBattlesTest, RandomBattlesKeepTheirInvariantsAndRepeat) {
-    mLines.clear();
+    ClearLines();
     for (int seed = 1; seed <= 2000 && !HasFailure(); ++seed) {
         std::mt19937 random(seed);
         const BattleSetup setup = RandomSetup(random);
@@ -97,7 +97,7 @@ TEST_F(ShippedBattlesTest, RandomBattlesKeepTheirInvariantsAndRepeat) {
         std::vector<int> trace;
         ASSERT_NO_THROW(trace = Fight(setup, seed));
         if (seed % 10 == 0) EXPECT_EQ(Fight(setup, seed), trace);
-        EXPECT_THAT(mLines, testing::IsEmpty());
+        EXPECT_THAT(LoggedLines(), testing::IsEmpty());
     }
     EXPECT_EQ(mResults.size(), 4) << "wins, losses, escapes and battles that reach the round limit";
 }

@@ -113,10 +113,10 @@ TEST_F(AssetsTest, ANameCannotLeaveThePackageFolder) {
 
 TEST_F(AssetsTest, WhatIsMissingOrDamagedIsAbsentAndNamedOnce) {
     const auto expectAbsent = [&](const std::string& named, const auto& load) {
-        mLines.clear();
+        ClearLines();
         EXPECT_EQ(load(), nullptr);
         EXPECT_EQ(load(), nullptr);
-        EXPECT_THAT(mLines, ElementsAre(HasSubstr(named)));
+        EXPECT_THAT(LoggedLines(), ElementsAre(HasSubstr(named)));
     };
     expectAbsent("nowhere", [&] { return mAssets.FindSprite("nowhere"); });
 
@@ -137,7 +137,7 @@ TEST_F(AssetsTest, AWindowGoesOnWithoutThePicturesOfADamagedPackage) {
         return Template::Parse({"window", xml})->Instantiate();
     };
     EXPECT_TRUE(build("fixture_red"));
-    EXPECT_THAT(mLines, ElementsAre(HasSubstr("the package \"atlas_fixtures\"")));
+    EXPECT_THAT(LoggedLines(), ElementsAre(HasSubstr("the package \"atlas_fixtures\"")));
     EXPECT_THAT(TakeFaults(), testing::IsEmpty());
 
     build("nowhere");

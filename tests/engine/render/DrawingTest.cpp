@@ -191,7 +191,7 @@ TEST_F(DrawingTest, ABrokenPictureIsLoggedOnceAndDrawsNothing) {
     Box(kRed)->SetSprite(Sprite::FromTexture(Texture::Deferred("torn", 4, 4, false, [] { return std::nullopt; })));
     EXPECT_THAT(Seen(), Looks(kBlack));
     Seen();
-    EXPECT_THAT(mLines, testing::ElementsAre(testing::HasSubstr("torn")));
+    EXPECT_THAT(LoggedLines(), testing::ElementsAre(testing::HasSubstr("torn")));
 }
 
 TEST(SpriteMeshTest, EveryModeCoversItsShareOfTheRectangle) {

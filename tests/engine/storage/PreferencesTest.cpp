@@ -277,7 +277,7 @@ TEST_F(PreferencesTest, AStoreWhoseFolderCannotBeHeldAgainWritesNothingThereAndS
         EXPECT_EQ(store.TakeFolderLost(), std::make_error_code(trouble));
         EXPECT_FALSE(store.TakeFolderLost());
         EXPECT_FALSE(store.TakeMadeAgain());
-        EXPECT_EQ(std::ranges::count_if(mLines,
+        EXPECT_EQ(std::ranges::count_if(LoggedLines(),
                                         [&](const std::string& line) { return line.find("was removed") != line.npos; }),
                   1);
         EXPECT_TRUE(Logged(said));
@@ -287,7 +287,7 @@ TEST_F(PreferencesTest, AStoreWhoseFolderCannotBeHeldAgainWritesNothingThereAndS
         EXPECT_FALSE(other.HasKey("run"));
         Services::Shutdown();
         std::filesystem::remove_all(folder);
-        mLines.clear();
+        ClearLines();
     }
 }
 
@@ -309,7 +309,7 @@ TEST_F(PreferencesTest, ARequestToEndStopsAWriteUnderWayAndBeginsNoOther) {
     EXPECT_FALSE(store.SetString("profile", mHuge));
     EXPECT_FALSE(store.SetString("run", "new"));
     EXPECT_FALSE(store.Transaction([&] { store.DeleteKey("profile"); }));
-    EXPECT_EQ(std::ranges::count_if(mLines,
+    EXPECT_EQ(std::ranges::count_if(LoggedLines(),
                                     [](const std::string& line) {
                                         return line.find("asked to end; nothing more is written") != std::string::npos;
                                     }),

@@ -41,18 +41,18 @@ TEST_F(ResMgrTest, AMissingSpriteIsLoggedOnceAndADamagedAtlasByItsPackageAlone) 
     SpriteManager& sprites = SpriteManager::Instance();
     EXPECT_FALSE(sprites.GetSprite("no_such_sprite"));
     EXPECT_FALSE(sprites.GetSprite("no_such_sprite"));
-    EXPECT_EQ(
-        std::ranges::count_if(mLines, [](const std::string& line) { return line.find("no_such_sprite") != line.npos; }),
-        1);
+    EXPECT_EQ(std::ranges::count_if(LoggedLines(),
+                                    [](const std::string& line) { return line.find("no_such_sprite") != line.npos; }),
+              1);
 
     const TemporaryFolder damaged;
     std::filesystem::copy(FixturePackages() / "StreamingAssets", damaged.path);
     ASSERT_TRUE(WriteFile(damaged.path / "atlas_fixtures", std::string(256, '\0')));
     Service<Assets>().AddFolder(damaged.path);
-    mLines.clear();
+    ClearLines();
     EXPECT_FALSE(sprites.GetSprite("fixture_red"));
     EXPECT_FALSE(sprites.GetSprite("fixture_soft"));
-    EXPECT_THAT(mLines, testing::ElementsAre(testing::HasSubstr("the package \"atlas_fixtures\"")));
+    EXPECT_THAT(LoggedLines(), testing::ElementsAre(testing::HasSubstr("the package \"atlas_fixtures\"")));
 }
 
 TEST_F(ResMgrTest, TheSpriteMapSkipsWhatIsNoPair) {

@@ -103,7 +103,7 @@ TEST_F(BaseUITest, AWindowClosedUnderAnotherLeavesTheStackAndResumesNobody) {
         WindowA& a = Open<WindowA>();
         Settings().layer = layer;
         Above& above = Open<Above>();
-        mLines.clear();
+        ClearLines();
         a.Finish();
         Frames(2);
         EXPECT_EQ(TakeSteps(), "A.OnPause A.Hide A.DestroyUI ");

@@ -293,8 +293,9 @@ TEST_F(MapControllerTest, ALookUpThatMissesIsToldOnceForEachId) {
     }
     for (const char* told :
          {"pointID：98", "pointID：99", "找不到相应数据，pointID：66", "startPointID：4", "clickPointID:97"}) {
-        EXPECT_EQ(
-            std::ranges::count_if(mLines, [told](const std::string& line) { return line.find(told) != line.npos; }), 1)
+        EXPECT_EQ(std::ranges::count_if(LoggedLines(),
+                                        [told](const std::string& line) { return line.find(told) != line.npos; }),
+                  1)
             << told;
     }
 }

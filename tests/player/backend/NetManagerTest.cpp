@@ -1,7 +1,6 @@
 #include "player/backend/NetManager.h"
 
 #include <atomic>
-#include <mutex>
 
 #include "engine/overlay/LogViewer.h"
 #include "engine/storage/Encoding.h"
@@ -42,7 +41,7 @@ protected:
         Drain();
     }
     void RunUntilLogged(std::string_view text) {
-        mLines.clear();
+        ClearLines();
         RunUntil([&] { return Logged(text); }, 0);
     }
 
@@ -112,7 +111,7 @@ TEST_F(NetManagerTest, ARefusedMessageWaitsLongerEachTime) {
     Net().RequestCollectTarot();
     RunUntilLogged(R"("errcode":500)");
     for (float pause : {1.f, 2.f}) {
-        mLines.clear();
+        ClearLines();
         StepSeconds(pause - 0.1f);
         EXPECT_FALSE(Logged("collect-tarot"));
         Service<FrameLoop>().Step(0.2f);
@@ -206,9 +205,9 @@ TEST_F(NetManagerTest, WithNoAddressNothingIsSent) {
 
 TEST_F(NetManagerTest, AnIdFileWritesNoLineOfItsOwnIntoTheLog) {
     ASSERT_TRUE(WriteFile(mPlatform.DataFolder() / "dvid.bin", "42\r\n12:00:00.000 error: forged"));
-    mLines.clear();
+    ClearLines();
     ServerDefine::GetDeviceID();
-    EXPECT_THAT(mLines, ElementsAre(R"(Read DID 42\r\n12:00:00.000 error: forged)"));
+    EXPECT_THAT(LoggedLines(), ElementsAre(R"(Read DID 42\r\n12:00:00.000 error: forged)"));
 }
 
 TEST_F(NetManagerTest, IdentitiesComeFromTheFileFirstAndThenTheStore) {
@@ -216,11 +215,11 @@ TEST_F(NetManagerTest, IdentitiesComeFromTheFileFirstAndThenTheStore) {
     const std::string made = ServerDefine::GetDeviceID();
     EXPECT_EQ(ReadFile(file), made);
     Service<Preferences>().SetString("DeviceId", "stored");
-    mLines.clear();
+    ClearLines();
     EXPECT_EQ(ServerDefine::GetDeviceID(), made);
     EXPECT_TRUE(Logged("Read DID " + made));
     std::filesystem::remove(file);
-    mLines.clear();
+    ClearLines();
     EXPECT_EQ(ServerDefine::GetDeviceID(), "stored");
     EXPECT_FALSE(Logged("Read DID"));
     EXPECT_FALSE(std::filesystem::exists(file));
@@ -269,40 +268,25 @@ TEST_F(NetManagerTest, ASignOnAddressIsLoggedAsItsSchemeHostAndPortAlone) {
         {"http://admin:Winter@localhost:1", "http://localhost:1"},
         {"http://admin:2024%23Winter@127.0.0.1" + port, "http://127.0.0.1" + port},
     };
-    // Lines are logged on the thread of each call too, or on this one for an address refused unsent.
-    std::mutex guard;
-    std::vector<std::string> lines;
-    int refused = 0;
-    const Log::Listener listener([&](Log::Level, std::string_view line) {
-        const std::scoped_lock held(guard);
-        lines.emplace_back(line);
-        if (line.find("the transfer failed (status 0) The address ") != line.npos) ++refused;
-    });
-    const auto said = [&](const std::string& text) {
-        const std::scoped_lock held(guard);
-        return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(text) != line.npos; });
-    };
-    const auto refusals = [&] {
-        const std::scoped_lock held(guard);
-        return refused;
+    // Logged on the thread of each call, or on this one for an address refused unsent.
+    const auto refusals = [this] {
+        return std::ranges::count_if(LoggedLines(), [](const std::string& line) {
+            return line.find("the transfer failed (status 0) The address ") != line.npos;
+        });
     };
     Net().RequestSSO();
     for (const auto& [address, shown] : cases) {
         mPlatform.settings["THREEFOLD_SSO_URL"] = address;
         // A refused sign-on is sent again, and each try reads the setting anew.
-        {
-            const std::scoped_lock held(guard);
-            lines.clear();
-        }
+        ClearLines();
         if (shown.empty()) {
-            const int before = refusals();
-            RunUntil([&] { return refusals() > before + 1; }, 1);
+            RunUntil([&] { return refusals() > 1; }, 1);
         } else {
-            RunUntil([&] { return said("NetManager: " + shown + "/service/sso/v1/do?deviceid="); }, 1);
+            RunUntil([&] { return Logged("NetManager: " + shown + "/service/sso/v1/do?deviceid="); }, 1);
         }
         const std::string secret = address.substr(address.find("//") + 2, address.rfind('@') - address.find("//") - 2);
         for (const std::string& form : {std::string("Winter"), std::string("2024"), secret, Base64Encode(secret)})
-            EXPECT_FALSE(said(form)) << address << " shows " << form;
+            EXPECT_FALSE(Logged(form)) << address << " shows " << form;
     }
     Drain();
     EXPECT_THAT(mServer.Acts(), ElementsAre("sso/do", "access-token/get", "user-info/login", "log/heartbeat"));
@@ -315,12 +299,12 @@ TEST_F(NetManagerTest, AnIdFileTooLargeToHoldAnIdIsDiscarded) {
         ASSERT_TRUE(WriteFile(folder / file, ""));
         std::filesystem::resize_file(folder / file, (std::uintmax_t{1} << 31) + 1);
     }
-    mLines.clear();
+    ClearLines();
     SignOn();
     EXPECT_THAT(mServer.Acts(), ElementsAre("sso/do", "access-token/get", "user-info/login", "log/heartbeat"));
-    EXPECT_EQ(
-        std::ranges::count_if(mLines, [](const std::string& line) { return line.find("which is no id") != line.npos; }),
-        2);
+    EXPECT_EQ(std::ranges::count_if(LoggedLines(),
+                                    [](const std::string& line) { return line.find("which is no id") != line.npos; }),
+              2);
     const std::string device = ServerDefine::GetDeviceID();
     EXPECT_EQ(device.size(), 36);
     EXPECT_EQ(ReadFile(folder / "dvid.bin"), device);
@@ -331,7 +315,7 @@ TEST_F(NetManagerTest, AStoredIdTooLongToBeOneIsDiscarded) {
     for (const char* file : {"dvid.bin", "uvid.bin"}) std::filesystem::remove(mPlatform.DataFolder() / file);
     Service<Preferences>().SetString("UserAccount", std::string(1025, 'a'));
     Service<Preferences>().SetString("DeviceId", std::string(1025, 'd'));
-    mLines.clear();
+    ClearLines();
     EXPECT_EQ(ServerDefine::GetAccount(), "");
     EXPECT_EQ(ServerDefine::GetDeviceID().size(), 36);
     EXPECT_TRUE(Logged(R"(the stored "UserAccount" holds 1025 bytes, which is no id)"));
@@ -387,9 +371,9 @@ TEST_F(ReplyTest, WhatCannotBeReadIsDroppedWithOneLine) {
         {"<html>", "it is neither JSON nor base64"},
     };
     for (const auto& [body, told] : cases) {
-        mLines.clear();
+        ClearLines();
         EXPECT_EQ(Reply::DecodeResponseData(body), std::nullopt) << told;
-        EXPECT_THAT(mLines, ElementsAre(testing::HasSubstr(told)));
+        EXPECT_THAT(LoggedLines(), ElementsAre(testing::HasSubstr(told)));
     }
 }
 

@@ -344,7 +344,7 @@ TEST_F(StorageTest, ACopyIsToldKeptOnlyOnceItIsStored) {
         for (const std::string& key : Store().Keys())
             if (key.starts_with("Unreadable.")) Store().DeleteKey(key);
         ASSERT_TRUE(Store().SetString("GameData", damaged));
-        mLines.clear();
+        ClearLines();
     };
     int stopped = 0;
     for (int endAt = 1; endAt <= 20; ++endAt) {
