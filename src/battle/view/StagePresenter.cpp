@@ -17,6 +17,20 @@ ICharacterAction::View ViewOf(const PlayerData& player) {
     return BattleStage::Current()->GetCharacterController(player.playerType);
 }
 
+/// Seconds in which a risen fighter's buffers come back.
+constexpr float kRiseSeconds = 0.5f;
+
+/// The buffers are the battle window's, which the fighter's own motion does not reach: they fade beside it.
+Routine Fall(const PlayerData& player, ICharacterAction::View view) {
+    Widgets().ShowFallen(player, true, view->DeathLastTime);
+    co_await Actions().CharaDeath(view);
+}
+
+Routine Rise(const PlayerData& player, ICharacterAction::View view) {
+    Widgets().ShowFallen(player, false, kRiseSeconds);
+    co_await Actions().CharaRevive(view);
+}
+
 Routine ChangePlayerBlockValCo(int val) {
     Widgets().SetPlayerBlock(val);
     co_await Seconds(0.2f);
@@ -36,11 +50,11 @@ void StagePresenter::CharacterUseSkill(PlayerData& player, int cardID) {
     Queue.AddCurrent(Actions().UseSkill(ViewOf(player), cardID));
 }
 
-void StagePresenter::PlayerDeatch(PlayerData& player) { Queue.AddCurrent(Actions().CharaDeath(ViewOf(player))); }
+void StagePresenter::PlayerDeatch(PlayerData& player) { Queue.AddCurrent(Fall(player, ViewOf(player))); }
 
 void StagePresenter::Escape(PlayerData& player) { Queue.AddCurrent(Actions().CharacterEscape(ViewOf(player))); }
 
-void StagePresenter::PlayerRevive(PlayerData& player) { Queue.AddCurrent(Actions().CharaRevive(ViewOf(player))); }
+void StagePresenter::PlayerRevive(PlayerData& player) { Queue.AddCurrent(Rise(player, ViewOf(player))); }
 
 void StagePresenter::CharacterBlockEffect(PlayerData& player) {
     Queue.AddCurrent(Actions().CharacterBlock(ViewOf(player)));

@@ -2,8 +2,10 @@
 
 #include "battle/view/BattleStage.h"
 #include "battle/view/effects/VFXController.h"
+#include "battle/view/fighters/CharaControllerBase.h"
 #include "battle/view/hud/BattleUICtrl.h"
 #include "battle/view/hud/MonsterTipsComponent.h"
+#include "engine/anim/Animator.h"
 #include "engine/input/HitTest.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Text.h"
@@ -27,7 +29,26 @@ protected:
     }
 
     static BattleUICtrl& Window() { return *BaseUI::GetWindow<BattleUICtrl>(); }
+
+    /// Gives a fighter two stacks of might, with its icon.
+    static void AddMight(PlayerData& fighter) {
+        fighter.bufferList.push_back(std::make_shared<BufferData>(*Table<BuffInfoTable>().GetLineByID(100004)));
+        fighter.bufferList.back()->num = 2;
+        IBattlePresenter& queue = CurrentBattle()->GameQueue();
+        fighter.IsHero() ? queue.PlayerRefreshBuffer(fighter.bufferList.back())
+                         : queue.EnemyRefreshBuffer(fighter.bufferList.back());
+    }
 };
+
+/// How strongly a node shows through the groups around it; 0 when it is off.
+float Shown(const Ref<Node>& node) {
+    if (!node || !node->IsActiveInHierarchy()) return 0;
+    float alpha = 1;
+    for (Ref<Node> each = node; each; each = each->Parent()) {
+        if (const Ref<CanvasGroup> group = each->GetComponent<CanvasGroup>()) alpha *= group->alpha;
+    }
+    return alpha;
+}
 
 TEST_F(BattleWindowTest, EveryMonsterFightsAndTheGaugesFollowTheRules) {
     Start();
@@ -78,6 +99,41 @@ TEST_F(BattleWindowTest, BuffersBeyondTheRowsJoinTheLastAndAreAllListed) {
     TapAt(close);
     TapAt(close);
     UntilClosed("BattleBuffUI");
+}
+
+// The icons are the battle window's, apart from the model: its fall must reach them too.
+TEST_F(BattleWindowTest, AMonstersBuffersFadeWithItsFall) {
+    Enter(101, [] { Player().mListCardPile() = {1001, 1001, 1001, 1001, 1001}; });
+    PlayerData& wolf = CurrentBattle()->Monster();
+    AddMight(wolf);
+    wolf.SetNowHp(1);
+    UntilHeroTurn(*this);
+    const Ref<Node> icon = FindNode("EnemyBuffBar/BuffIcon");
+    ASSERT_FLOAT_EQ(Shown(icon), 1);
+
+    const Ref<Animator> motion =
+        BattleStage::Current()->GetCharacterController(PlayerData::PlayerType::Enemy)->GetComponent<Animator>();
+    ASSERT_TRUE(PlayAnyCard(*this));
+    ASSERT_TRUE(StepUntil([&] { return motion->CurrentState() == "death"; }));
+    EXPECT_GT(Shown(icon), 0.9f) << "gone before the wolf";
+    UntilText("Victory");
+    EXPECT_FLOAT_EQ(Shown(icon), 0);
+}
+
+TEST_F(BattleWindowTest, TheHerosBuffersGoWithHisFallAndComeBackWithHisRevival) {
+    Enter(101, [] { Player().SetHP(1); });
+    AddMight(CurrentBattle()->Hero());
+    UntilHeroTurn(*this);
+    const Ref<Node> icon = FindNode("MyBuffBar/BuffIcon");
+    ASSERT_FLOAT_EQ(Shown(icon), 1);
+
+    StandIdle(*this);
+    UntilText("Defeat");
+    EXPECT_FLOAT_EQ(Shown(icon), 0);
+    Tap("BtnResurrection");
+    UntilClosed("BattleOverUI");
+    UntilHeroTurn(*this);
+    EXPECT_FLOAT_EQ(Shown(icon), 1);
 }
 
 Rect ScreenBox(const Node& node) {

@@ -50,6 +50,9 @@ void BufferShow::BuffEffect() {
 void BufferUIManager::Init(Ref<Node> iconTemplate) {
     mIconTemplate = std::move(iconTemplate);
     for (const Ref<BufferShow>& icon : std::vector(MBuffers)) RemoveBuffer(icon);
+    mFade = GetNode()->GetOrAddComponent<CanvasGroup>();
+    KillTweens(mFade);
+    mFade->alpha = 1;
 }
 
 void BufferUIManager::AddBuffer(const std::shared_ptr<BufferData>& buffer) {
@@ -63,6 +66,12 @@ void BufferUIManager::RemoveBuffer(const Ref<BufferShow>& icon) {
     icon->Hide();
     cachedBufferGO.push_back(icon);
     Arrange();
+}
+
+void BufferUIManager::ShowFallen(bool fallen, float seconds) {
+    KillTweens(mFade);
+    // A falling fighter holds its pose for a while before it fades: so do its icons.
+    mFade->FadeTo(fallen ? 0 : 1, seconds).SetEase(fallen ? Ease::InQuad : Ease::OutQuad);
 }
 
 Ref<BufferShow> BufferUIManager::GetBufferGo() {

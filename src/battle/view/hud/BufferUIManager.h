@@ -2,6 +2,7 @@
 
 #include "battle/rules/BufferData.h"
 #include "engine/text/Text.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/windows/ViewBehaviour.h"
 
@@ -34,12 +35,16 @@ public:
     void Init(Ref<Node> iconTemplate);
     void AddBuffer(const std::shared_ptr<BufferData>& buffer);
     void RemoveBuffer(const Ref<BufferShow>& icon);
+    /// Fades the bar out over `seconds` as its fighter falls, or back in as it rises. Icons that come or go meanwhile
+    /// follow the bar.
+    void ShowFallen(bool fallen, float seconds);
 
 private:
     Ref<BufferShow> GetBufferGo();
     void Arrange();
 
     Ref<Node> mIconTemplate;
+    Ref<CanvasGroup> mFade;
     /// In order of arrival.
     std::vector<Ref<BufferShow>> MBuffers;
     std::deque<Ref<BufferShow>> cachedBufferGO;

@@ -47,6 +47,12 @@ void DefaultPropertyUIChange::EnemyRefreshBuffer(const std::shared_ptr<BufferDat
     if (auto* window = Window()) RefreshBuffer(*window->EnemyBuffManager, buffer);
 }
 
+void DefaultPropertyUIChange::ShowFallen(const PlayerData& fighter, bool fallen, float seconds) {
+    auto* window = Window();
+    if (!window) return;
+    (fighter.IsHero() ? window->MyBufferManager : window->EnemyBuffManager)->ShowFallen(fallen, seconds);
+}
+
 void DefaultPropertyUIChange::UpdateNowHP(const PlayerData& source, int val) {
     if (auto* bars = BarsOf(source)) bars->UpdateHP(val);
 }
