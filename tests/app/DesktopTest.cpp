@@ -1,6 +1,7 @@
 // The real program, in a real window, under a real mouse.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -233,6 +234,32 @@ TEST_F(DesktopTest, ASecondGameOnOneDataFolderSaysSoAndFails) {
     Process game = Launch("");
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(game.Output(), testing::HasSubstr("already running"));
+}
+
+TEST_F(DesktopTest, PlaytestHoldsItsDataFolderAsTheGameDoes) {
+    const std::filesystem::path data = mFolder / "data", script = mFolder / "script", pipe = mFolder / "pipe";
+    std::filesystem::create_directory(data);
+    ASSERT_TRUE(WriteFile(script, "windows\n"));
+    {
+        const FolderLock firstGame(data);
+        Process playtest({ProgramFolder() / "playtest", "--data-dir", data, "script", script}, mFolder / "second.log");
+        EXPECT_EQ(playtest.Wait(), 1);
+        EXPECT_EQ(playtest.Output(), "playtest: the game is already running on " + data.string() + "\n");
+    }
+
+    // A script from a pipe keeps playtest running on the folder until the pipe is closed.
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    Process playtest({ProgramFolder() / "playtest", "--data-dir", data, "script", pipe}, mFolder / "first.log");
+    int writer = -1;
+    ASSERT_TRUE(Eventually([&] { return (writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0; }, 20s));
+    const std::string_view lines = "until MainUI\nwindows\n";
+    EXPECT_EQ(write(writer, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    EXPECT_TRUE(Eventually([&] { return playtest.Output().find("MainUI\n") != std::string::npos; }, 60s));
+    Process game = Launch("");
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Output(), testing::HasSubstr("already running"));
+    close(writer);
+    EXPECT_EQ(playtest.Wait(), 0) << playtest.Output();
 }
 
 TEST_F(DesktopTest, TheDataFolderIsTheUsersOwnOrNamedAndNeverTheCurrentOne) {

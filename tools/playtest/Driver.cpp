@@ -19,6 +19,8 @@ Driver::Driver(const Options& options)
       }),
       mPlatform(options.seed) {
     mPlatform.SetDataFolder(options.dataFolder);
+    // As the game does: two games on one folder would overwrite each other's saves.
+    mPlatform.LockDataFolder();
     mPlatform.language = options.language;
     mPlatform.Resize(options.width, options.height);
 }

@@ -37,6 +37,7 @@ public:
     static constexpr float kPatience = 20;
 
     Driver() : Driver(Options{}) {}
+    /// Holds the data folder, and throws `std::runtime_error` where another running game holds it.
     explicit Driver(const Options& options);
 
     /// Launches the game, quitting a running one first. The stored data stays.

@@ -30,6 +30,7 @@ public:
     bool HasSpeakers() const override { return true; }
     std::filesystem::path DataFolder() override { return mDataFolder; }
     std::error_code HoldDataFolder() override { return mDataLock.HoldAgain(mDataFolder); }
+    FolderHandle OpenDataFolder() override { return mDataLock.Folder().Duplicate(); }
     bool IsEndRequested() const override;
 
 private:

@@ -1,22 +1,20 @@
 #include "engine/platform/FolderLock.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 namespace dusk {
 namespace {
 
-/// A descriptor of the folder, made first where asked, that holds its lock; -1 otherwise, with why not and whether
-/// it was there by then.
+/// The folder, made first where asked, and locked unless `error` tells why not, with whether it was there by then.
 struct Attempt {
-    int descriptor = -1;
+    std::optional<FolderHandle> folder;
     std::error_code error;
     bool isThere = true;
 };
@@ -28,36 +26,40 @@ Attempt Hold(const std::filesystem::path& folder, FolderLock::Missing missing) {
         attempt.isThere = false;
         return attempt;
     }
-    attempt.descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (attempt.descriptor >= 0 && flock(attempt.descriptor, LOCK_EX | LOCK_NB) == 0) return attempt;
-    attempt.error.assign(errno, std::generic_category());
-    if (attempt.descriptor >= 0) close(std::exchange(attempt.descriptor, -1));
+    FolderHandle held(folder);
+    if (held.Error()) {
+        attempt.error = held.Error();
+    } else if (flock(held.Descriptor(), LOCK_EX | LOCK_NB) != 0) {
+        attempt.error.assign(errno, std::generic_category());
+    } else {
+        attempt.folder.emplace(std::move(held));
+    }
     return attempt;
 }
 
-}  // namespace
-
-FolderLock::FolderLock(const std::filesystem::path& folder, Missing missing) {
-    const Attempt attempt = Hold(folder, missing);
-    mDescriptor = attempt.descriptor;
-    if (mDescriptor >= 0) return;
-    if (IsHeldElsewhere(attempt.error)) throw std::runtime_error("the game is already running on " + folder.string());
+FolderHandle HoldOrThrow(const std::filesystem::path& folder, FolderLock::Missing missing) {
+    Attempt attempt = Hold(folder, missing);
+    if (attempt.folder) return std::move(*attempt.folder);
+    if (FolderLock::IsHeldElsewhere(attempt.error))
+        throw std::runtime_error("the game is already running on " + folder.string());
     // Unguarded, a second game could share the folder and overwrite this one's saves.
     throw std::runtime_error(fmt::format("cannot {} the data folder {}: {}", attempt.isThere ? "lock" : "make",
                                          folder.string(), attempt.error.message()));
 }
 
-FolderLock::~FolderLock() { close(mDescriptor); }
+}  // namespace
+
+FolderLock::FolderLock(const std::filesystem::path& folder, Missing missing) : mFolder(HoldOrThrow(folder, missing)) {}
 
 std::error_code FolderLock::HoldAgain(const std::filesystem::path& folder) {
     // The open descriptor keeps the held folder's number from being given to a new one while it lives.
     struct stat held{}, there{};
-    if (fstat(mDescriptor, &held) == 0 && stat(folder.c_str(), &there) == 0 && held.st_dev == there.st_dev &&
+    if (fstat(mFolder.Descriptor(), &held) == 0 && stat(folder.c_str(), &there) == 0 && held.st_dev == there.st_dev &&
         held.st_ino == there.st_ino) {
         return {};
     }
-    const Attempt attempt = Hold(folder, Missing::Made);
-    if (attempt.descriptor >= 0) close(std::exchange(mDescriptor, attempt.descriptor));
+    Attempt attempt = Hold(folder, Missing::Made);
+    if (attempt.folder) mFolder = std::move(*attempt.folder);
     return attempt.error;
 }
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/platform/FolderHandle.h"
+
 namespace dusk {
 
 /// Keeps other running games out of a folder, for as long as it or its process lives. It writes nothing, so it works
@@ -18,7 +20,6 @@ public:
 
     /// Throws `std::runtime_error` when the folder is held, or cannot be made, opened or locked at all.
     explicit FolderLock(const std::filesystem::path& folder, Missing missing = Missing::Refused);
-    ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
@@ -30,8 +31,12 @@ public:
     /// Whether a folder could not be held because another running game holds it.
     static bool IsHeldElsewhere(std::error_code error) { return error == std::errc::operation_would_block; }
 
+    /// The folder held, through which its files are to be reached: a file written there by path after `HoldAgain`
+    /// could land in a folder that was made in its place since, and that another game holds.
+    const FolderHandle& Folder() const { return mFolder; }
+
 private:
-    int mDescriptor = -1;
+    FolderHandle mFolder;
 };
 
 }  // namespace dusk

@@ -47,6 +47,15 @@ std::filesystem::path HeadlessPlatform::DataFolder() {
     return mDataFolder;
 }
 
+std::error_code HeadlessPlatform::HoldDataFolder() {
+    if (dataFolderTrouble || !mDataLock) return dataFolderTrouble;
+    return mDataLock->HoldAgain(mDataFolder);
+}
+
+FolderHandle HeadlessPlatform::OpenDataFolder() {
+    return mDataLock ? mDataLock->Folder().Duplicate() : Platform::OpenDataFolder();
+}
+
 bool HeadlessPlatform::OpenInBrowser(const std::string& url) {
     openedUrls.push_back(url);
     return true;

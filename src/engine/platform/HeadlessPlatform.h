@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Platform.h"
 
 namespace dusk {
@@ -21,6 +22,8 @@ public:
     void Resize(int width, int height);
     /// Without this, data goes to a temporary folder that is removed with the platform.
     void SetDataFolder(std::filesystem::path folder) { mDataFolder = std::move(folder); }
+    /// Keeps other games out of the data folder from now on, as a desktop does. Throws as `FolderLock` does.
+    void LockDataFolder() { mDataLock = std::make_unique<FolderLock>(DataFolder(), FolderLock::Missing::Made); }
     bool IsTextInputActive() const { return mTextInput; }
 
     /// Moves on by one frame's time with each frame.
@@ -30,7 +33,8 @@ public:
     bool reachable = false;
     std::map<std::string, std::string> settings;
     std::vector<std::string> openedUrls;
-    /// Why the data folder cannot be held again once it was removed, as `HoldDataFolder` tells it: none by default.
+    /// Why the data folder cannot be held again once it was removed, as `HoldDataFolder` tells it in place of what
+    /// its lock finds: none by default.
     std::error_code dataFolderTrouble;
 
     float BeginFrame() override;
@@ -46,7 +50,8 @@ public:
     std::optional<std::string> Setting(const std::string& name) const override;
     bool HasSpeakers() const override { return false; }
     std::filesystem::path DataFolder() override;
-    std::error_code HoldDataFolder() override { return dataFolderTrouble; }
+    std::error_code HoldDataFolder() override;
+    FolderHandle OpenDataFolder() override;
 
 private:
     bool OpenInBrowser(const std::string& url) override;
@@ -55,6 +60,7 @@ private:
     std::vector<InputEvent> mPosted;
     std::filesystem::path mDataFolder;
     std::filesystem::path mTemporaryFolder;
+    std::unique_ptr<FolderLock> mDataLock;
     std::unique_ptr<Window> mWindow;
     bool mTextInput = false;
 };

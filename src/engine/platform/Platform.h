@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/platform/FolderHandle.h"
 #include "engine/platform/InputEvent.h"
 
 namespace dusk {
@@ -88,6 +89,9 @@ public:
     /// Empty when this game holds it; otherwise why not, as `FolderLock::HoldAgain` tells it. Nothing of this game's
     /// may be written there then. A platform that keeps no one out has nothing to do.
     virtual std::error_code HoldDataFolder() { return {}; }
+    /// The data folder, open, so that its files are reached through the folder that `HoldDataFolder` has just found
+    /// held: by path, a file could land in a folder made since in its place, which another game may hold.
+    virtual FolderHandle OpenDataFolder() { return FolderHandle(DataFolder()); }
     /// The read-only folder of asset packages: by default "packages" beside the program's folder.
     const std::filesystem::path& PackageFolder() const { return mPackageFolder; }
     void SetPackageFolder(std::filesystem::path folder) { mPackageFolder = std::move(folder); }

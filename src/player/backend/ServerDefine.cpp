@@ -6,7 +6,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/storage/Digest.h"
 #include "engine/storage/Encoding.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/Random.h"
 #include "player/backend/RuntimeSetting.h"
@@ -14,6 +13,8 @@
 #include "player/state/WallClock.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace dusk::ServerDefine {
 namespace {
@@ -29,38 +30,47 @@ bool IsTooLongForAnId(std::uintmax_t size, std::string_view holder) {
     return true;
 }
 
+/// Why the data folder was last found lost: a loss is logged once, and not at each read and write of an id.
+struct FolderLoss {
+    std::error_code told;
+};
+
+/// The data folder, open, while this game holds it, and made again where it was removed. None otherwise, so that
+/// another game's ids there are neither read nor replaced.
+std::optional<FolderHandle> HeldFolder() {
+    Platform& platform = Platform::Current();
+    const std::error_code error = platform.HoldDataFolder();
+    std::error_code& told = Service<FolderLoss>().told;
+    if (!error) {
+        told.clear();
+        return platform.OpenDataFolder();
+    }
+    if (error != std::exchange(told, error)) {
+        Log::Error("ServerDefine: the id files are left alone: {}",
+                   FolderLock::IsHeldElsewhere(error)
+                       ? "another running game holds the data folder"
+                       : fmt::format("the data folder cannot be made again: {}", error.message()));
+    }
+    return std::nullopt;
+}
+
 struct Identity {
     const char* file;
     const char* key;
 
-    /// The file, while this game holds the data folder, which is made again where it was removed. None otherwise, so
-    /// that another game's ids there are neither read nor replaced.
-    std::optional<std::filesystem::path> HeldFile() const {
-        Platform& platform = Platform::Current();
-        const std::error_code error = platform.HoldDataFolder();
-        if (!error) return platform.DataFolder() / file;
-        Log::Error("ServerDefine: {} is left alone: {}", file,
-                   FolderLock::IsHeldElsewhere(error)
-                       ? "another running game holds the data folder"
-                       : fmt::format("the data folder cannot be made again: {}", error.message()));
-        return std::nullopt;
-    }
-
     /// Empty when the file is missing or cannot be read, and when it is too large to hold an id; it is then removed,
     /// so that the id stored beside it, or else a new one, takes its place.
     std::string LoadFile() const {
-        const std::optional<std::filesystem::path> held = HeldFile();
-        if (!held) return {};
-        const std::filesystem::path& path = *held;
-        std::error_code error;
-        if (!std::filesystem::exists(path, error)) return {};
-        if (const auto size = std::filesystem::file_size(path, error); !error && IsTooLongForAnId(size, file)) {
-            std::filesystem::remove(path, error);
+        const std::optional<FolderHandle> folder = HeldFolder();
+        if (!folder) return {};
+        FolderHandle::Contents contents = folder->Read(file, kLongestId);
+        if (contents.error == std::errc::no_such_file_or_directory) return {};
+        if (IsTooLongForAnId(contents.size, file)) {
+            folder->Remove(file);
             return {};
         }
-        const std::optional<std::string> text = ReadFile(path);
-        if (!text) Log::Error("ServerDefine: cannot read {}", file);
-        return text.value_or("");
+        if (contents.error) Log::Error("ServerDefine: cannot read {}", file);
+        return std::move(contents.bytes);
     }
 
     /// Empty when the store holds none, and when it holds too much to be an id; that is then removed.
@@ -78,8 +88,10 @@ struct Identity {
     }
 
     void Save(const std::string& text) const {
-        const std::optional<std::filesystem::path> held = HeldFile();
-        if (held && !WriteFile(*held, text)) Log::Error("ServerDefine: cannot write {}", file);
+        if (const std::optional<FolderHandle> folder = HeldFolder()) {
+            if (const std::error_code error = folder->Write(file, text))
+                Log::Error("ServerDefine: cannot write {}: {}", file, error.message());
+        }
         Service<Preferences>().SetString(key, text);
     }
 };

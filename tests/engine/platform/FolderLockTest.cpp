@@ -1,5 +1,6 @@
 #include "engine/platform/FolderLock.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/storage/Files.h"
@@ -84,6 +85,43 @@ TEST_F(FolderLockTest, AFolderThatCannotBeMadeIsToldByTheErrorOfMakingIt) {
     // Nor is a file in the place of a folder above it told as another game.
     ASSERT_TRUE(WriteFile(temporary.path / "file", ""));
     EXPECT_EQ(lock.HoldAgain(temporary.path / "file/data"), std::make_error_code(std::errc::not_a_directory));
+}
+
+TEST_F(FolderLockTest, TheHeldFolderFilesAreReachedThroughItAndNeverByItsPath) {
+    const TemporaryFolder temporary;
+    const std::filesystem::path folder = temporary.path / "data", moved = temporary.path / "moved";
+    std::filesystem::create_directory(folder);
+    const FolderLock lock(folder);
+    const FolderHandle& held = lock.Folder();
+    EXPECT_EQ(held.Write("id", "one"), std::error_code());
+    EXPECT_EQ(ReadFile(folder / "id"), "one");
+    EXPECT_EQ(held.Read("id", 3).bytes, "one");
+    const FolderHandle::Contents tooLarge = held.Read("id", 2);
+    EXPECT_EQ(tooLarge.error, std::errc::file_too_large);
+    EXPECT_EQ(tooLarge.size, 3);
+    EXPECT_EQ(tooLarge.bytes, "");
+    EXPECT_EQ(held.Read("missing", 3).error, std::errc::no_such_file_or_directory);
+
+    // A pipe is not opened as a file is, which would wait for a writer.
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    EXPECT_EXIT(
+        {
+            alarm(5);
+            std::_Exit(held.Read("pipe", 3).error == std::errc::invalid_argument ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+
+    std::filesystem::rename(folder, moved);
+    std::filesystem::create_directory(folder);
+    EXPECT_EQ(held.Write("id", "two"), std::error_code());
+    EXPECT_EQ(ReadFile(moved / "id"), "two");
+    EXPECT_FALSE(std::filesystem::exists(folder / "id"));
+
+    std::filesystem::remove_all(moved);
+    EXPECT_EQ(held.Write("id", "three"), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(held.Read("id", 5).error, std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(std::filesystem::exists(folder / "id"));
+    EXPECT_FALSE(std::filesystem::exists(moved));
 }
 
 }  // namespace
