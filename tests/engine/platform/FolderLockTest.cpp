@@ -87,7 +87,7 @@ TEST_F(FolderLockTest, AFolderThatCannotBeMadeIsToldByTheErrorOfMakingIt) {
     EXPECT_EQ(lock.HoldAgain(temporary.path / "file/data"), std::make_error_code(std::errc::not_a_directory));
 }
 
-TEST_F(FolderLockTest, TheHeldFolderFilesAreReachedThroughItAndNeverByItsPath) {
+TEST_F(FolderLockTest, TheHeldFoldersFilesAreReachedThroughItAndNeverByItsPath) {
     const TemporaryFolder temporary;
     const std::filesystem::path folder = temporary.path / "data", moved = temporary.path / "moved";
     std::filesystem::create_directory(folder);
@@ -102,7 +102,7 @@ TEST_F(FolderLockTest, TheHeldFolderFilesAreReachedThroughItAndNeverByItsPath) {
     EXPECT_EQ(tooLarge.bytes, "");
     EXPECT_EQ(held.Read("missing", 3).error, std::errc::no_such_file_or_directory);
 
-    // A pipe is not opened as a file is, which would wait for a writer.
+    // A pipe in a file's place is not read, nor waited on until a writer comes.
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
     EXPECT_EXIT(
         {
