@@ -1,11 +1,13 @@
 #include "engine/storage/Preferences.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <thread>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/platform/FolderLock.h"
@@ -42,11 +44,7 @@ int WaitWhileHeld(void* /*unused*/, int tries) {
 }
 
 /// Tells a bad file from passing trouble (a full disk, no room for one more file), which is no reason to move a store.
-bool IsDamage(int status, const std::filesystem::path& file) {
-    std::error_code error;
-    if (status == SQLITE_CANTOPEN) return !std::filesystem::is_regular_file(file, error);
-    return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
-}
+bool IsDamage(int status) { return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR; }
 
 /// A URI for the file, percent-encoded whole, so that no part of a path ("file:", "?", "#") is read as a parameter.
 std::string FileUri(const std::filesystem::path& file, std::string_view query) {
@@ -63,19 +61,49 @@ bool HasJournal(const std::filesystem::path& file) {
     return !error && size > 0;
 }
 
-/// The first of the store's files that is there and is no regular file: a pipe, say, which would block whoever opens
-/// it for ever. A folder fails to open at once, and is left to SQLite.
-std::optional<std::filesystem::path> FindSpecialFile(const std::filesystem::path& file) {
+/// What stands at one of the store's paths in place of a file. A pipe, say, would block whoever opens it for ever.
+/// SQLite would take a folder at the store's own path, or a link there that leads nowhere, for a damaged store, and
+/// move the player's folder or link aside. A link whose file is not there yet is followed, as SQLite makes the file.
+Preferences::Refusal WhatStandsAt(const std::filesystem::path& path, bool isStore) {
+    using enum Preferences::Refusal;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error == std::errc::too_many_symbolic_link_levels) return isStore ? LinkLoop : None;
+    if (std::filesystem::is_regular_file(status)) return None;
+    if (std::filesystem::is_directory(status)) return isStore ? Folder : None;
+    if (std::filesystem::exists(status)) return Special;
+    if (!isStore || !std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return None;
+    const std::filesystem::path target = path.parent_path() / std::filesystem::read_symlink(path, error);
+    return std::filesystem::is_directory(target.parent_path(), error) ? None : BrokenLink;
+}
+
+/// The first of the store's files that is no regular file, with what it is.
+std::optional<std::pair<std::filesystem::path, Preferences::Refusal>> FindRefusal(const std::filesystem::path& file) {
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
         std::filesystem::path path = file.string() + suffix;
-        std::error_code error;
-        const std::filesystem::file_status status = std::filesystem::status(path, error);
-        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
-            !std::filesystem::is_directory(status)) {
-            return path;
-        }
+        if (const Preferences::Refusal what = WhatStandsAt(path, *suffix == '\0'); what != Preferences::Refusal::None)
+            return std::pair(std::move(path), what);
     }
     return std::nullopt;
+}
+
+const char* Described(Preferences::Refusal what) {
+    switch (what) {
+        case Preferences::Refusal::Folder: return "is a folder";
+        case Preferences::Refusal::BrokenLink: return "is a link to a folder that is not there";
+        case Preferences::Refusal::LinkLoop: return "is a link that leads back round to itself";
+        default: return "is not a regular file";
+    }
+}
+
+/// Why the system would refuse a write to the store, where it says: a read-only disk, or no permission. Empty where
+/// it would not, as when the trouble is SQLite's own.
+std::error_code WhyNotWritable(const std::filesystem::path& file) {
+    for (const std::filesystem::path& path : {file, file.parent_path()}) {
+        if (path.empty() || access(path.c_str(), W_OK) == 0) continue;
+        if (const int error = errno; error != ENOENT) return {error, std::generic_category()};
+    }
+    return {};
 }
 
 }  // namespace
@@ -163,17 +191,21 @@ private:
 Preferences::Preferences() : Preferences(Platform::Current().DataFolder() / "prefs.sqlite3") {}
 
 Preferences::Preferences(std::filesystem::path file) : mFile(std::move(file)) {
-    if (const auto special = FindSpecialFile(mFile)) {
-        Log::Error("Cannot open the store {}: {} is not a regular file", mFile.string(), special->string());
-        mRefusedFile = *special;
+    if (const auto refused = FindRefusal(mFile)) {
+        std::tie(mRefusedFile, mRefusal) = *refused;
+        Log::Error("Cannot open the store {}: {} {}", mFile.string(), mRefusedFile.string(), Described(mRefusal));
         return;
     }
     int status = Open(Access::Shared, mFile);
-    if (IsDamage(status, mFile) && SetAside()) status = Open(Access::Shared, mFile);
+    if (IsDamage(status) && SetAside()) status = Open(Access::Shared, mFile);
     if (status == SQLITE_OK) return;
     // Told as it was at first, since each try after may fail for a reason of its own.
+    NoteTrouble(status);
     const std::string reason = Reason(status);
-    if (Open(Access::Exclusive, mFile) == SQLITE_OK) return;
+    if (Open(Access::Exclusive, mFile) == SQLITE_OK) {
+        mWriteTrouble.clear();
+        return;
+    }
     if (!HasJournal(mFile)) {
         const bool readable = Open(Access::Frozen, mFile) == SQLITE_OK;
         Log::Error("Cannot open the store {}{}: {}", mFile.string(), readable ? " for writing" : "", reason);
@@ -199,8 +231,17 @@ int Preferences::AsFullDisk(sqlite3* database, int status) {
     return mIsOverLimit ? SQLITE_FULL : status;
 }
 
-const char* Preferences::Reason(int status) const {
-    return status == SQLITE_FULL && mIsOverLimit ? "a file would pass the file-size limit" : sqlite3_errstr(status);
+std::string Preferences::Reason(int status) const {
+    if (status == SQLITE_FULL) return mIsOverLimit ? "a file would pass the file-size limit" : sqlite3_errstr(status);
+    return mWriteTrouble ? mWriteTrouble.message() : sqlite3_errstr(status);
+}
+
+void Preferences::NoteTrouble(int status) {
+    if (status != SQLITE_FULL) {
+        mWriteTrouble = WhyNotWritable(mFile);
+    } else {
+        mWriteTrouble = std::make_error_code(mIsOverLimit ? std::errc::file_too_large : std::errc::no_space_on_device);
+    }
 }
 
 int Preferences::Open(Access access, const std::filesystem::path& file) {
@@ -371,7 +412,7 @@ bool Preferences::StaysInPlace() {
     const std::shared_ptr<sqlite3> old = mDatabase;
     std::error_code ignored;
     std::filesystem::create_directories(mFile.parent_path(), ignored);
-    int status = FindSpecialFile(mFile) ? SQLITE_CANTOPEN : SQLITE_OK;
+    int status = FindRefusal(mFile) ? SQLITE_CANTOPEN : SQLITE_OK;
     if (status == SQLITE_OK && Open(Access::Shared, mFile) != SQLITE_OK) status = Open(Access::Exclusive, mFile);
     if (status == SQLITE_OK) {
         sqlite3_backup* const backup = sqlite3_backup_init(mDatabase.get(), "main", old.get(), "main");
@@ -381,6 +422,7 @@ bool Preferences::StaysInPlace() {
     }
     if (status != SQLITE_OK) {
         mDatabase = old;
+        NoteTrouble(status);
         Log::Error("The store {} was moved or removed, and cannot be made again: {}", mFile.string(), Reason(status));
         return false;
     }
@@ -401,15 +443,20 @@ bool Preferences::Write(Statement&& statement) {
     // SQLite may have rolled a failed transaction back already, and would then commit its remaining writes one by one.
     if (mInTransaction && mTransactionFailed) return false;
     const int status = IsEnding() ? SQLITE_INTERRUPT : statement.Step();
-    if (status == SQLITE_DONE) return true;
+    if (status == SQLITE_DONE) {
+        mWriteTrouble.clear();
+        return true;
+    }
     mTransactionFailed = true;
     // Not begun, or stopped by the store's files.
     if (IsEnding()) return false;
     const bool full = mDatabase && AsFullDisk(mDatabase.get(), status) == SQLITE_FULL;
+    NoteTrouble(full ? SQLITE_FULL : status);
     Log::Error("Cannot write to the store {}: {}", mFile.string(),
-               !mDatabase ? "it is not open"
-               : full     ? Reason(SQLITE_FULL)
-                          : sqlite3_errmsg(mDatabase.get()));
+               full            ? Reason(SQLITE_FULL)
+               : mWriteTrouble ? mWriteTrouble.message()
+               : !mDatabase    ? "it is not open"
+                               : sqlite3_errmsg(mDatabase.get()));
     return false;
 }
 

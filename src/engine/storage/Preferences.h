@@ -28,8 +28,18 @@ public:
     Preferences();
     /// A file that is no store is renamed to "<file>.damaged-N", and a new store takes its place. A store on a full or
     /// read-only disk can still be read, its journal too. One whose file or journal is a pipe, a socket or a device is
-    /// neither read nor written, so that opening it cannot block.
+    /// neither read nor written, so that opening it cannot block; nor is one that is a folder or a link that leads
+    /// nowhere, which the player may have put there, and which is never moved.
     explicit Preferences(std::filesystem::path file);
+
+    /// What stands where a file of the store should be, by which the store is neither read nor written.
+    enum class Refusal {
+        None,
+        Special,     ///< A pipe, a socket or a device.
+        Folder,      ///< The store, or what it links to, is a folder.
+        BrokenLink,  ///< The store is a link to a place whose folder is not there, where it cannot be made.
+        LinkLoop,    ///< The store is a link that leads back round to itself.
+    };
 
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     /// The value's bytes, whatever its kind; none when the key is missing or holds null.
@@ -62,6 +72,12 @@ public:
     const std::filesystem::path& SetAsideAs() const { return mSetAsideAs; }
     /// The file or journal that is no regular file, by which the store is neither read nor written; empty if none.
     const std::filesystem::path& RefusedFile() const { return mRefusedFile; }
+    /// What stands at `RefusedFile`.
+    Refusal RefusedAs() const { return mRefusal; }
+    /// Why the last write failed, or why the store could not be opened for writing, where the system tells: a read-only
+    /// disk, no permission, a full disk (`no_space_on_device`) or a file-size limit (`file_too_large`). Empty where it
+    /// is not known, and once a write succeeds.
+    std::error_code WriteTrouble() const { return mWriteTrouble; }
 
     /// Stores all that `writes` sets and deletes, or none of it. A nested transaction is part of the outer one.
     bool Transaction(const std::function<void()>& writes);
@@ -92,7 +108,10 @@ private:
 
     /// A file-size limit (EFBIG) stops a write just as a full disk does, and is handled as one; only its log differs.
     int AsFullDisk(sqlite3* database, int status);
-    const char* Reason(int status) const;
+    /// What the log says of a failed open or write: the system's words where it told why.
+    std::string Reason(int status) const;
+    /// Sets `mWriteTrouble` from the status of a write, or of an open for writing, that failed.
+    void NoteTrouble(int status);
     int Open(Access access, const std::filesystem::path& file);
     bool OpenCopy();
     bool SetAside();
@@ -116,6 +135,8 @@ private:
     /// Whether the last full disk was a file-size limit.
     bool mIsOverLimit = false;
     std::filesystem::path mRefusedFile;
+    Refusal mRefusal = Refusal::None;
+    std::error_code mWriteTrouble;
     std::error_code mFolderLost;
     bool mIsFolderLostTold = true;
     bool mIsEndTold = false;

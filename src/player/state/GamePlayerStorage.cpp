@@ -20,6 +20,7 @@
 #include "tables/TableData.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <ranges>
 
 namespace dusk {
@@ -162,29 +163,54 @@ int PointNotOnTheMap(const GamePlayer& player) {
     return 0;
 }
 
-/// What the player is told of a store whose folder went and could not be held again: the notice's key and texts.
-/// Why the data folder could not be held again, in the player's words.
-std::string FolderLostCause(std::error_code error) {
-    if (FolderLock::IsHeldElsewhere(error)) return Localize("store_cause_held");
-    if (error == std::errc::read_only_file_system) return Localize("store_cause_read_only");
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-        return Localize("store_cause_denied");
-    if (error == std::errc::no_space_on_device) return Localize("store_cause_full");
-    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
-        return Localize("store_cause_missing");
-    return error.message();
+/// The causes that the store meets, from the data folder's lock or from a write, in the player's words.
+constexpr std::pair<int, const char*> kCauses[] = {
+    {EWOULDBLOCK, "store_cause_held"},
+    {EROFS, "store_cause_read_only"},
+    {EACCES, "store_cause_denied"},
+    {EPERM, "store_cause_denied"},
+    {ENOSPC, "store_cause_full"},
+    {EDQUOT, "store_cause_quota"},
+    {EFBIG, "store_cause_size_limit"},
+    {ENOTDIR, "store_cause_file_in_the_way"},
+    {ENOENT, "store_cause_missing"},
+    {ELOOP, "store_cause_link_loop"},
+    {ENAMETOOLONG, "store_cause_long_path"},
+    {EIO, "store_cause_disk_failed"},
+    {EMFILE, "store_cause_too_many_files"},
+    {ENFILE, "store_cause_too_many_files"},
+    {ENOLCK, "store_cause_no_lock"},
+};
+
+/// Why the store could not be written, in the player's words. The system's own are in the log, and in English.
+std::string StoreCause(std::error_code error) {
+    const auto* cause =
+        std::ranges::find_if(kCauses, [&](const auto& known) { return error == static_cast<std::errc>(known.first); });
+    return Localize(cause != std::end(kCauses) ? cause->second : "store_cause_other");
 }
 
+/// What the player is told of a store whose folder went and could not be held again: the notice's key and texts.
 std::vector<std::string> FolderLostNotice(std::error_code error, const std::filesystem::path& file) {
     if (FolderLock::IsHeldElsewhere(error)) return {"store_held_elsewhere", file.string()};
-    return {"store_folder_lost", file.string(), FolderLostCause(error)};
+    return {"store_folder_lost", file.string(), StoreCause(error)};
 }
 
-/// The toast of a save that failed: its cause where the store knows it, and otherwise the disk's usual ones.
+/// The keys of the notice and of the cause that tell what stands where the store's file should be.
+std::pair<const char*, const char*> RefusalKeys(Preferences::Refusal what) {
+    switch (what) {
+        case Preferences::Refusal::Folder: return {"store_refused_folder", "store_cause_refused_folder"};
+        case Preferences::Refusal::BrokenLink: return {"store_refused_broken_link", "store_cause_refused_broken_link"};
+        case Preferences::Refusal::LinkLoop: return {"store_refused_link_loop", "store_cause_refused_link_loop"};
+        default: return {"store_refused", "store_cause_refused"};
+    }
+}
+
+/// The toast of a save that failed, with its cause.
 std::string SaveFailure(const Preferences& store) {
-    if (!store.RefusedFile().empty()) return Localize("save_failed_because", Localize("store_cause_refused"));
-    if (const std::error_code lost = store.FolderLost()) return Localize("save_failed_because", FolderLostCause(lost));
-    return Localize("save_failed");
+    if (!store.RefusedFile().empty())
+        return Localize("save_failed_because", Localize(RefusalKeys(store.RefusedAs()).second));
+    if (const std::error_code lost = store.FolderLost()) return Localize("save_failed_because", StoreCause(lost));
+    return Localize("save_failed_because", StoreCause(store.WriteTrouble()));
 }
 
 }  // namespace
@@ -213,7 +239,7 @@ void GamePlayer::LoadGameData() {
         mStoreNotices.push_back({"store_set_aside", store.SetAsideAs().string()});
     }
     if (!store.RefusedFile().empty() && !std::exchange(mIsSetAsideTold, true)) {
-        mStoreNotices.push_back({"store_refused", store.RefusedFile().string()});
+        mStoreNotices.push_back({RefusalKeys(store.RefusedAs()).first, store.RefusedFile().string()});
     }
     const bool isTooLarge = IsTooLargeToRead(GameDataKey);
     const std::string text = isTooLarge ? std::string() : LastSaved(GameDataKey);

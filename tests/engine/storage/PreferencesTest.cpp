@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
+#include <tuple>
 
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -91,9 +93,11 @@ TEST_F(PreferencesTest, ASaveThatFindsTheDiskFullFailsAsAWhole) {
     EXPECT_FALSE(saved);
     // The disk is made full by a file-size limit, which is told as a full disk.
     EXPECT_TRUE(Logged("Cannot write to the store " + mFile.string() + ": a file would pass the file-size limit"));
+    EXPECT_EQ(store.WriteTrouble(), std::errc::file_too_large);
     EXPECT_THAT(store.Keys(), testing::ElementsAre("profile"));
     EXPECT_EQ(store.GetString("profile"), "old");
     EXPECT_TRUE(store.SetString("profile", "newer"));
+    EXPECT_FALSE(store.WriteTrouble());
 }
 
 TEST_F(PreferencesTest, AStoreWhoseJournalIndexALimitKeepsSmallIsLoggedAsTheLimit) {
@@ -221,6 +225,82 @@ TEST_F(PreferencesTest, AStoreOrJournalThatIsNoFileIsRefusedWithoutBlocking) {
             testing::ExitedWithCode(0), "prefs.sqlite3" + std::string(suffix) + " is not a regular file");
         EXPECT_TRUE(std::filesystem::is_fifo(file.string() + suffix));
     }
+}
+
+TEST_F(PreferencesTest, AStoreThatIsAFolderOrALinkThatLeadsNowhereIsToldAsItIsAndLeftWhereItIs) {
+    using enum Preferences::Refusal;
+    const std::filesystem::path folder = mFolder.path / "data";
+    const std::filesystem::path file = folder / "prefs.sqlite3";
+    const std::tuple<const char*, std::function<void()>, Preferences::Refusal, const char*> cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(file); }, Folder, "is a folder"},
+        {"a link to a folder",
+         [&] {
+             std::filesystem::create_directory(folder / "saves");
+             std::filesystem::create_directory_symlink("saves", file);
+         },
+         Folder, "is a folder"},
+        {"a link into a folder that is not there", [&] { std::filesystem::create_symlink("gone/prefs.sqlite3", file); },
+         BrokenLink, "is a link to a folder that is not there"},
+        {"a link to itself", [&] { std::filesystem::create_symlink("prefs.sqlite3", file); }, LinkLoop,
+         "is a link that leads back round to itself"},
+        {"two links to each other",
+         [&] {
+             std::filesystem::create_symlink("other", file);
+             std::filesystem::create_symlink("prefs.sqlite3", folder / "other");
+         },
+         LinkLoop, "is a link that leads back round to itself"},
+    };
+    for (const auto& [what, make, refusal, said] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::create_directory(folder);
+        make();
+        const std::vector<std::string> names = NamesIn(folder, "");
+        {
+            Preferences store(file);
+            EXPECT_EQ(store.RefusedAs(), refusal);
+            EXPECT_EQ(store.RefusedFile(), file);
+            EXPECT_FALSE(store.SetString("profile", "new"));
+            EXPECT_EQ(store.GetString("profile"), "");
+        }
+        EXPECT_TRUE(Logged(file.string() + " " + said));
+        EXPECT_FALSE(Logged("damaged"));
+        EXPECT_THAT(NamesIn(folder, ""), testing::UnorderedElementsAreArray(names));
+        std::error_code looping;
+        EXPECT_FALSE(std::filesystem::is_regular_file(file, looping));
+        std::filesystem::remove_all(folder);
+        ClearLines();
+    }
+}
+
+TEST_F(PreferencesTest, AStoreThatIsALinkToAFileNotYetMadeIsMadeThere) {
+    std::filesystem::create_directory(mFolder.path / "saves");
+    std::filesystem::create_symlink("saves/prefs.sqlite3", mFile);
+    EXPECT_TRUE(Preferences(mFile).SetString("profile", "kept"));
+    EXPECT_TRUE(std::filesystem::is_symlink(mFile));
+    EXPECT_EQ(Preferences(mFolder.path / "saves/prefs.sqlite3").GetString("profile"), "kept");
+}
+
+TEST_F(PreferencesTest, AStoreOnAReadOnlyDiskIsLoggedAndToldAsOne) {
+    OwnFileSystem disk(mFolder.path / "disk");
+    if (!disk.IsMounted()) GTEST_SKIP() << "Mounting a file system needs root";
+    const std::filesystem::path stored = mFolder.path / "disk/prefs.sqlite3";
+    ASSERT_TRUE(Preferences(stored).SetString("profile", "old"));
+    ASSERT_TRUE(disk.MakeReadOnly());
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {stored, " for writing: Read-only file system"},
+        {mFolder.path / "disk/none.sqlite3", ": Read-only file system"},
+    };
+    for (const auto& [file, said] : cases) {
+        SCOPED_TRACE(file);
+        Preferences store(file);
+        EXPECT_EQ(store.WriteTrouble(), std::errc::read_only_file_system);
+        EXPECT_FALSE(store.SetString("profile", "new"));
+        EXPECT_EQ(store.WriteTrouble(), std::errc::read_only_file_system);
+        EXPECT_TRUE(Logged("Cannot open the store " + file.string() + said));
+        EXPECT_TRUE(Logged("Cannot write to the store " + file.string() + ": Read-only file system"));
+    }
+    EXPECT_EQ(Preferences(stored).GetString("profile"), "old");
+    EXPECT_FALSE(Logged("unable to open database file"));
 }
 
 TEST_F(PreferencesTest, AStoreWhoseFolderGoesIsMadeAgainFromTheOpenOneBeforeTheNextSave) {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/storage/Digest.h"
 #include "engine/storage/Files.h"
@@ -12,6 +13,8 @@
 #include "player/state/RecordJson.h"
 #include "player/state/TarotManager.h"
 #include "support/engine/FullDisk.h"
+#include "support/engine/OwnFileSystem.h"
+#include "support/engine/TestContent.h"
 #include "support/models/PlayerTest.h"
 
 namespace dusk {
@@ -63,11 +66,27 @@ protected:
             {"language_Index": "store_cause_denied", "language_des_Chinese": "", "language_des_English": "denied"},
             {"language_Index": "store_cause_missing", "language_des_Chinese": "", "language_des_English": "gone"},
             {"language_Index": "store_cause_held", "language_des_Chinese": "", "language_des_English": "held"},
-            {"language_Index": "save_failed", "language_des_Chinese": "", "language_des_English": "Not saved"},
+            {"language_Index": "store_cause_file_in_the_way", "language_des_Chinese": "",
+            "language_des_English": "a file in the way"},
+            {"language_Index": "store_cause_disk_failed", "language_des_Chinese": "", "language_des_English": "failed"},
+            {"language_Index": "store_cause_size_limit", "language_des_Chinese": "", "language_des_English": "limit"},
+            {"language_Index": "store_cause_other", "language_des_Chinese": "", "language_des_English": "unknown"},
             {"language_Index": "save_failed_because", "language_des_Chinese": "",
             "language_des_English": "Not saved: {0}"},
-            {"language_Index": "store_refused", "language_des_Chinese": "",
-            "language_des_English": "Refused: {0}"}])");
+            {"language_Index": "store_refused", "language_des_Chinese": "", "language_des_English": "Refused: {0}"},
+            {"language_Index": "store_refused_folder", "language_des_Chinese": "",
+            "language_des_English": "Folder: {0}"},
+            {"language_Index": "store_refused_broken_link", "language_des_Chinese": "",
+            "language_des_English": "Link to nowhere: {0}"},
+            {"language_Index": "store_refused_link_loop", "language_des_Chinese": "",
+            "language_des_English": "Link loop: {0}"},
+            {"language_Index": "store_cause_refused", "language_des_Chinese": "", "language_des_English": "no file"},
+            {"language_Index": "store_cause_refused_folder", "language_des_Chinese": "",
+            "language_des_English": "a folder"},
+            {"language_Index": "store_cause_refused_broken_link", "language_des_Chinese": "",
+            "language_des_English": "a link to nowhere"},
+            {"language_Index": "store_cause_refused_link_loop", "language_des_Chinese": "",
+            "language_des_English": "a link loop"}])");
     }
     void Restart() { PlayerTest::Restart(SetTables); }
     /// The stored run with one member replaced.
@@ -78,6 +97,12 @@ protected:
     }
 
     static Preferences& Store() { return Service<Preferences>(); }
+    /// Collects the toasts shown from now on.
+    static void CollectToasts(std::vector<std::string>& toasts) {
+        UIMsgMgr::Instance().AttachListener(MsgDef::SHOW_TIPS, {&Player(), [&](int, const Any& text, const Any&) {
+                                                                    toasts.push_back(*text.As<std::string>());
+                                                                }});
+    }
     static std::string RunKey() { return Player().GameData().PlayerData.value(); }
     static bool IsKeptAside(const std::string& text) {
         return std::ranges::any_of(Store().Keys(), [&](const std::string& key) {
@@ -98,13 +123,10 @@ TEST_F(StorageTest, AFirstLaunchStoresAProfileInItsExactForm) {
                   R"("accumeADID":0,"IsHomePageGift":1,"CreateAccountTime":1748779200.0,"IsIntoHomePageGift":0})");
 }
 
-TEST_F(StorageTest, ASaveThatTheDiskRefusesIsAnnouncedAndWrittenWithTheNext) {
+TEST_F(StorageTest, ASaveThatTheDiskRefusesIsAnnouncedWithItsCauseAndWrittenWithTheNext) {
     StartRun();
-    std::string toast;
-    UIMsgMgr::Instance().AttachListener(
-        MsgDef::SHOW_TIPS, {&Player(), [&](int, const Any& text, const Any&) { toast = *text.As<std::string>(); }});
-    SetTable("LanguageTable", R"([{"language_Index": "save_failed", "language_des_Chinese": "",
-        "language_des_English": "Not saved"}])");
+    std::vector<std::string> toasts;
+    CollectToasts(toasts);
     {
         const FullDisk full;
         Player().AddCrystal(7);
@@ -112,7 +134,7 @@ TEST_F(StorageTest, ASaveThatTheDiskRefusesIsAnnouncedAndWrittenWithTheNext) {
         Player().SaveGameData();
     }
     Service<FrameLoop>().Step(0.1f);
-    EXPECT_EQ(toast, "Not saved");
+    EXPECT_THAT(toasts, ElementsAre("Not saved: limit"));
 
     Player().LoadGameData();
     Player().LoadPlayerData();
@@ -144,8 +166,11 @@ TEST_F(StorageTest, AFolderThatCannotBeHeldAgainIsLeftAloneAndTheHomeScreenAndEa
         {std::errc::operation_would_block, "Held by another: " + Store().File().string(), "held"},
         {std::errc::read_only_file_system, told("read-only"), "read-only"},
         {std::errc::permission_denied, told("denied"), "denied"},
-        {std::errc::not_a_directory, told("gone"), "gone"},
-        {std::errc::io_error, told("Input/output error"), "Input/output error"},
+        {std::errc::no_such_file_or_directory, told("gone"), "gone"},
+        {std::errc::not_a_directory, told("a file in the way"), "a file in the way"},
+        {std::errc::io_error, told("failed"), "failed"},
+        // The system's words are in the log only, and in English.
+        {std::errc::state_not_recoverable, told("unknown"), "unknown"},
     };
     std::vector<std::string> toasts;
     for (const auto& [trouble, notice, cause] : cases) {
@@ -157,9 +182,7 @@ TEST_F(StorageTest, AFolderThatCannotBeHeldAgainIsLeftAloneAndTheHomeScreenAndEa
         Player().TakeStoreNotices();
         std::filesystem::remove_all(Store().File().parent_path());
         mPlatform.dataFolderTrouble = std::make_error_code(trouble);
-        UIMsgMgr::Instance().AttachListener(MsgDef::SHOW_TIPS, {&Player(), [&](int, const Any& text, const Any&) {
-                                                                    toasts.push_back(*text.As<std::string>());
-                                                                }});
+        CollectToasts(toasts);
         for (const int crystal : {7, 8}) {
             Player().AddCrystal(crystal);
             Player().SaveGameData();
@@ -169,6 +192,8 @@ TEST_F(StorageTest, AFolderThatCannotBeHeldAgainIsLeftAloneAndTheHomeScreenAndEa
         EXPECT_THAT(toasts, testing::Each("Not saved: " + cause));
         EXPECT_EQ(toasts.size(), 2);
         EXPECT_FALSE(std::filesystem::exists(Store().File()));
+        if (!FolderLock::IsHeldElsewhere(mPlatform.dataFolderTrouble))
+            EXPECT_TRUE(Logged(mPlatform.dataFolderTrouble.message()));
     }
 }
 
@@ -316,16 +341,56 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsToldOnceWithWhereItIsKept) {
     EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "no database at all");
 }
 
-TEST_F(StorageTest, AStoreOrJournalThatIsNoFileIsToldOnce) {
-    StartRun();
-    const std::string journal = Store().File().string() + "-wal";
-    Services::Shutdown();
-    std::filesystem::remove(journal);
-    ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0);
+TEST_F(StorageTest, AStoreOrJournalThatIsNoFileIsToldAsWhatItIsOnceAndInEachToast) {
+    using Path = const std::filesystem::path&;
+    const std::tuple<const char*, std::function<void(Path)>, std::string, const char*> cases[] = {
+        {"-wal", [](Path at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }, "Refused: ", "no file"},
+        {"", [](Path at) { std::filesystem::create_directory(at); }, "Folder: ", "a folder"},
+        {"", [](Path at) { std::filesystem::create_symlink("gone/prefs.sqlite3", at); },
+         "Link to nowhere: ", "a link to nowhere"},
+        {"", [](Path at) { std::filesystem::create_symlink("prefs.sqlite3", at); }, "Link loop: ", "a link loop"},
+    };
+    for (const auto& [suffix, make, notice, cause] : cases) {
+        SCOPED_TRACE(notice);
+        Restart();
+        StartRun();
+        const std::filesystem::path at = Store().File().string() + suffix;
+        Services::Shutdown();
+        std::filesystem::remove(at);
+        make(at);
+        Restart();
+        EXPECT_THAT(Player().TakeStoreNotices(), ElementsAre(notice + at.string()));
+        std::vector<std::string> toasts;
+        CollectToasts(toasts);
+        Player().LoadGameData();
+        Player().SaveGameData();
+        Service<FrameLoop>().Step(0.1f);
+        EXPECT_THAT(Player().TakeStoreNotices(), testing::IsEmpty());
+        EXPECT_THAT(toasts, testing::AllOf(testing::Not(testing::IsEmpty()),
+                                           testing::Each(std::string("Not saved: ") + cause)));
+        EXPECT_THAT(Store().Keys(), testing::IsEmpty());
+        Services::Shutdown();
+        EXPECT_TRUE(std::filesystem::remove(at));
+    }
+}
+
+TEST_F(StorageTest, ASaveOnAReadOnlyDiskSaysSo) {
+    const TemporaryFolder folder;
+    OwnFileSystem disk(folder.path);
+    if (!disk.IsMounted()) GTEST_SKIP() << "Mounting a file system needs root";
+    mPlatform.SetDataFolder(folder.path);
     Restart();
-    EXPECT_THAT(Player().TakeStoreNotices(), ElementsAre("Refused: " + journal));
-    Player().LoadGameData();
-    EXPECT_THAT(Player().TakeStoreNotices(), testing::IsEmpty());
+    StartRun();
+    Services::Shutdown();
+    ASSERT_TRUE(disk.MakeReadOnly());
+    Restart();
+    std::vector<std::string> toasts;
+    CollectToasts(toasts);
+    Player().AddCrystal(7);
+    Player().SaveGameData();
+    Service<FrameLoop>().Step(0.1f);
+    EXPECT_THAT(toasts, ElementsAre("Not saved: read-only"));
+    Services::Shutdown();
 }
 
 TEST_F(StorageTest, ACopyIsToldKeptOnlyOnceItIsStored) {

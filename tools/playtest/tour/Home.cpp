@@ -72,7 +72,13 @@ DUSK_TOUR_STOP(StoreHeldElsewhere) {
     ShowFolderLost(tour, std::errc::operation_would_block, "StoreNoticeUIHeldElsewhere");
 }
 
-DUSK_TOUR_STOP(StoreFolderLost) { ShowFolderLost(tour, std::errc::read_only_file_system, "StoreNoticeUIFolderLost"); }
+// A file stands where the folder should be.
+DUSK_TOUR_STOP(StoreFolderLost) { ShowFolderLost(tour, std::errc::not_a_directory, "StoreNoticeUIFolderLost"); }
+
+// A cause that the game has no words for is told in plain words, and the system's own go to the log.
+DUSK_TOUR_STOP(StoreFolderLostUnknown) {
+    ShowFolderLost(tour, std::errc::state_not_recoverable, "StoreNoticeUIFolderLostUnknown");
+}
 
 DUSK_TOUR_STOP(Settings) {
     EnterHome(tour);
