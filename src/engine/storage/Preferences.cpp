@@ -233,14 +233,18 @@ int Preferences::AsFullDisk(sqlite3* database, int status) {
 
 std::string Preferences::Reason(int status) const {
     if (status == SQLITE_FULL) return mIsOverLimit ? "a file would pass the file-size limit" : sqlite3_errstr(status);
+    if (status == SQLITE_BUSY) return "another program holds it";
     return mWriteTrouble ? mWriteTrouble.message() : sqlite3_errstr(status);
 }
 
 void Preferences::NoteTrouble(int status) {
-    if (status != SQLITE_FULL) {
-        mWriteTrouble = WhyNotWritable(mFile);
-    } else {
-        mWriteTrouble = std::make_error_code(mIsOverLimit ? std::errc::file_too_large : std::errc::no_space_on_device);
+    switch (status & 0xFF) {
+        case SQLITE_FULL:
+            mWriteTrouble =
+                std::make_error_code(mIsOverLimit ? std::errc::file_too_large : std::errc::no_space_on_device);
+            break;
+        case SQLITE_BUSY: mWriteTrouble = std::make_error_code(std::errc::device_or_resource_busy); break;
+        default: mWriteTrouble = WhyNotWritable(mFile);
     }
 }
 
@@ -451,12 +455,12 @@ bool Preferences::Write(Statement&& statement) {
     // Not begun, or stopped by the store's files.
     if (IsEnding()) return false;
     const bool full = mDatabase && AsFullDisk(mDatabase.get(), status) == SQLITE_FULL;
-    NoteTrouble(full ? SQLITE_FULL : status);
+    const int cause = full ? SQLITE_FULL : status & 0xFF;
+    NoteTrouble(cause);
     Log::Error("Cannot write to the store {}: {}", mFile.string(),
-               full            ? Reason(SQLITE_FULL)
-               : mWriteTrouble ? mWriteTrouble.message()
-               : !mDatabase    ? "it is not open"
-                               : sqlite3_errmsg(mDatabase.get()));
+               mWriteTrouble ? Reason(cause)
+               : !mDatabase  ? "it is not open"
+                             : sqlite3_errmsg(mDatabase.get()));
     return false;
 }
 

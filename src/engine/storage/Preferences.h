@@ -74,9 +74,10 @@ public:
     const std::filesystem::path& RefusedFile() const { return mRefusedFile; }
     /// What stands at `RefusedFile`.
     Refusal RefusedAs() const { return mRefusal; }
-    /// Why the last write failed, or why the store could not be opened for writing, where the system tells: a read-only
-    /// disk, no permission, a full disk (`no_space_on_device`) or a file-size limit (`file_too_large`). Empty where it
-    /// is not known, and once a write succeeds.
+    /// Why the last write failed, or why the store could not be opened for writing, where it is known: a read-only
+    /// disk, no permission, a full disk (`no_space_on_device`), a file-size limit (`file_too_large`), another program
+    /// that holds the store (`device_or_resource_busy`), or what else the system tells. Empty where it is not known,
+    /// and once a write succeeds.
     std::error_code WriteTrouble() const { return mWriteTrouble; }
 
     /// Stores all that `writes` sets and deletes, or none of it. A nested transaction is part of the outer one.

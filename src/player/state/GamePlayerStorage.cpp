@@ -180,6 +180,7 @@ constexpr std::pair<int, const char*> kCauses[] = {
     {EMFILE, "store_cause_too_many_files"},
     {ENFILE, "store_cause_too_many_files"},
     {ENOLCK, "store_cause_no_lock"},
+    {EBUSY, "store_cause_busy"},
 };
 
 /// Why the store could not be written, in the player's words. The system's own are in the log, and in English.

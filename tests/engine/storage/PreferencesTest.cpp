@@ -425,6 +425,19 @@ TEST_F(PreferencesTest, ASaveWaitingForAnotherProgramThatHoldsTheStoreStopsWhenT
     Services::Shutdown();
 }
 
+TEST_F(PreferencesTest, ASaveThatAnotherProgramHoldsTooLongBackIsToldAsHeld) {
+    Preferences store(mFile);
+    ASSERT_TRUE(store.SetString("profile", "old"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(mFile.c_str(), &other), SQLITE_OK);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closed(other, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    EXPECT_FALSE(store.SetString("profile", "new"));
+    EXPECT_EQ(store.WriteTrouble(), std::errc::device_or_resource_busy);
+    EXPECT_TRUE(Logged("Cannot write to the store " + mFile.string() + ": another program holds it"));
+}
+
 TEST_F(PreferencesTest, AStoreThatCannotBeMadeAgainFailsItsSavesAndIsStillRead) {
     const std::filesystem::path folder = mFolder.path / "data";
     std::filesystem::create_directory(folder);
