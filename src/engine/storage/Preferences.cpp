@@ -73,8 +73,9 @@ Preferences::Refusal WhatStandsAt(const std::filesystem::path& path, bool isStor
     if (std::filesystem::is_directory(status)) return isStore ? Folder : None;
     if (std::filesystem::exists(status)) return Special;
     if (!isStore || !std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return None;
-    const std::filesystem::path target = path.parent_path() / std::filesystem::read_symlink(path, error);
-    return std::filesystem::is_directory(target.parent_path(), error) ? None : BrokenLink;
+    const std::filesystem::path folder =
+        (path.parent_path() / std::filesystem::read_symlink(path, error)).parent_path();
+    return std::filesystem::is_directory(folder.empty() ? "." : folder, error) ? None : BrokenLink;
 }
 
 /// The first of the store's files that is no regular file, with what it is.
