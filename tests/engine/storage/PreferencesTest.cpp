@@ -44,6 +44,15 @@ protected:
     const std::string mHuge = std::string(6 << 20, 'x');
     TemporaryFolder mFolder;
     std::filesystem::path mFile = mFolder.path / "prefs.sqlite3";
+
+    /// Another program's hold on the store: a transaction that it does not end. Empty when it cannot take it.
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> HoldInAnotherProgram() const {
+        sqlite3* other = nullptr;
+        sqlite3_open(mFile.c_str(), &other);
+        std::unique_ptr<sqlite3, decltype(&sqlite3_close)> held(other, sqlite3_close);
+        if (sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) held.reset();
+        return held;
+    }
 };
 
 TEST_F(PreferencesTest, ValuesOutliveTheStoreAndKeepTheirKind) {
@@ -411,11 +420,8 @@ TEST_F(PreferencesTest, ASaveWaitingForAnotherProgramThatHoldsTheStoreStopsWhenT
     } machine;
     Preferences store(mFile);
     ASSERT_TRUE(store.SetString("profile", "old"));
-    // Another program, in a transaction that it does not end.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(mFile.c_str(), &other), SQLITE_OK);
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closed(other, sqlite3_close);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto other = HoldInAnotherProgram();
+    ASSERT_TRUE(other);
 
     Platform::Use(machine);
     const auto saved = std::chrono::steady_clock::now();
@@ -428,10 +434,8 @@ TEST_F(PreferencesTest, ASaveWaitingForAnotherProgramThatHoldsTheStoreStopsWhenT
 TEST_F(PreferencesTest, ASaveThatAnotherProgramHoldsTooLongBackIsToldAsHeld) {
     Preferences store(mFile);
     ASSERT_TRUE(store.SetString("profile", "old"));
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(mFile.c_str(), &other), SQLITE_OK);
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closed(other, sqlite3_close);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto other = HoldInAnotherProgram();
+    ASSERT_TRUE(other);
 
     EXPECT_FALSE(store.SetString("profile", "new"));
     EXPECT_EQ(store.WriteTrouble(), std::errc::device_or_resource_busy);
