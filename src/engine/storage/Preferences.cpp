@@ -309,6 +309,11 @@ std::optional<std::string> Preferences::GetBytes(std::string_view key) const {
     return row.Text();
 }
 
+std::string Preferences::KindOf(std::string_view key) const {
+    Statement row(*this, "SELECT typeof(value) FROM prefs WHERE key = ?", key);
+    return row.Step() == SQLITE_ROW ? row.Text() : std::string();
+}
+
 int Preferences::GetInt(std::string_view key, int fallback) const {
     Statement row(*this, kSelect, key);
     return row.NextIs(SQLITE_INTEGER) ? row.Int() : fallback;

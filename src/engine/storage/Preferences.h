@@ -44,6 +44,9 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     /// The value's bytes, whatever its kind; none when the key is missing or holds null.
     std::optional<std::string> GetBytes(std::string_view key) const;
+    /// The kind of the value as SQL names it: "text", "integer", "real", "blob" or "null"; empty when the key is
+    /// missing.
+    std::string KindOf(std::string_view key) const;
     int GetInt(std::string_view key, int fallback = 0) const;
     bool HasKey(std::string_view key) const;
     std::vector<std::string> Keys() const;

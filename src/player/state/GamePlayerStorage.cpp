@@ -245,10 +245,11 @@ void GamePlayer::LoadGameData() {
     const bool isTooLarge = IsTooLargeToRead(GameDataKey);
     const std::string text = isTooLarge ? std::string() : LastSaved(GameDataKey);
     std::string keptAs = isTooLarge ? KeepAsideUnread(GameDataKey) : std::string();
-    // A value of another kind reads as no text, and the new profile would replace it.
-    if (const auto bytes = text.empty() && !isTooLarge ? store.GetBytes(GameDataKey) : std::nullopt;
-        bytes && !bytes->empty()) {
-        keptAs = KeepAside(GameDataKey, *bytes, "is damaged", true);
+    // A value of another kind (null, a number, a blob) reads as no text, and the new profile would replace it.
+    if (const std::string kind = text.empty() && !isTooLarge ? store.KindOf(GameDataKey) : std::string();
+        !kind.empty() && kind != "text") {
+        keptAs = KeepAside(GameDataKey, store.GetBytes(GameDataKey).value_or(""),
+                           fmt::format("is stored as {}, not as text", kind), true);
     }
     mGameData = ReadProfile(text, keptAs);
     if (mGameData || keptAs.empty()) {

@@ -460,21 +460,27 @@ TEST_F(StorageTest, EachRecordThatCouldNotBeReadIsTold) {
                                                          HasSubstr("Unreadable.TarotPileDataJson.")));
 }
 
-TEST_F(StorageTest, AProfileOfAnotherKindIsKeptBeforeItIsReplaced) {
-    for (const char* value : {"42", "X'7B00FF'"}) {
-        Player().LoadGameData();
+TEST_F(StorageTest, AProfileOfAnotherKindIsKeptWithItsRunBeforeItIsReplaced) {
+    for (const char* value : {"NULL", "42", "2.5", "X'7B00FF'", "X''"}) {
+        SCOPED_TRACE(value);
+        Store().DeleteAll();
+        StartRun();
+        const std::string run = Store().GetString(RunKey());
         sqlite3* database = nullptr;
         ASSERT_EQ(sqlite3_open(Store().File().c_str(), &database), SQLITE_OK);
         const std::string sql = fmt::format("UPDATE prefs SET value = {} WHERE key = 'GameData'", value);
         EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(database);
-        const std::optional<std::string> bytes = Store().GetBytes("GameData");
+        const std::string bytes = Store().GetBytes("GameData").value_or("");
 
         Restart();
-        ASSERT_TRUE(bytes.has_value());
-        EXPECT_TRUE(IsKeptAside(*bytes)) << value;
-        EXPECT_THAT(Player().TakeStoreNotices(), ElementsAre(StartsWith("New profile; old in ")));
+        EXPECT_TRUE(IsKeptAside(bytes));
+        EXPECT_TRUE(IsKeptAside(run));
+        EXPECT_THAT(Player().TakeStoreNotices(),
+                    ElementsAre(StartsWith("New profile; old in "), StartsWith("Its run in ")));
+        EXPECT_FALSE(Player().HasStoredRun());
     }
+    EXPECT_TRUE(Logged("the stored \"GameData\" is stored as null, not as text; it is kept as"));
 }
 
 TEST_F(StorageTest, TheRunOfAProfileCutInHalfIsKeptAsideAndToldWithIt) {
