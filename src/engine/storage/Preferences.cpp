@@ -373,7 +373,7 @@ bool Preferences::DeleteAll() { return Save("DELETE FROM prefs"); }
 bool Preferences::MoveValue(std::string_view from, std::string_view to) {
     const std::uint64_t size = SizeOf(from);
     if (size > INT_MAX || HasKey(to)) return false;
-    const bool isMoved = Transaction([&] {
+    return Transaction([&] {
         // A blob of zeros takes no memory to insert, and is then filled in place.
         if (!Save("INSERT INTO prefs(key, value) VALUES (?, zeroblob(?))", to, static_cast<int>(size))) return;
         ValueBlob source(*this, false), copy(*this, true);
@@ -389,11 +389,8 @@ bool Preferences::MoveValue(std::string_view from, std::string_view to) {
                 Log::Error("Cannot move a value in the store {}: {}", mFile.string(), sqlite3_errmsg(mDatabase.get()));
             return;
         }
-        Save("DELETE FROM prefs WHERE key = ?", from);
+        mHasMoved = Save("DELETE FROM prefs WHERE key = ?", from);
     });
-    // The journal holds the whole value now. Emptied here, and not when the store closes, it cannot hold the end back.
-    if (isMoved) sqlite3_wal_checkpoint_v2(mDatabase.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    return isMoved;
 }
 
 bool Preferences::StaysInPlace() {
@@ -479,6 +476,10 @@ bool Preferences::Transaction(const std::function<void()>& writes) {
         const bool stored = commit && Write({*this, "COMMIT"});
         if (!stored) Statement(*this, "ROLLBACK").Step();
         mInTransaction = false;
+        // The journal holds the whole moved value now. Emptied here, and not when the store closes, it cannot hold the
+        // end back.
+        if (std::exchange(mHasMoved, false) && stored)
+            sqlite3_wal_checkpoint_v2(mDatabase.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         return stored;
     };
     mInTransaction = true;

@@ -66,8 +66,8 @@ public:
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
     /// Moves a text or blob value to a key that holds none, a piece at a time, so that it is never held whole; it is
-    /// kept there as a blob of the same bytes. All or nothing, like a transaction; false when `from` holds no such
-    /// value or `to` is taken.
+    /// kept there as a blob of the same bytes. All or nothing, like a transaction, of which it can be a part; false
+    /// when `from` holds no such value or `to` is taken.
     bool MoveValue(std::string_view from, std::string_view to);
 
     const std::filesystem::path& File() const { return mFile; }
@@ -135,6 +135,8 @@ private:
     std::shared_ptr<sqlite3> mDatabase;
     bool mInTransaction = false;
     bool mTransactionFailed = false;
+    /// Whether the journal holds a moved value, to be emptied once the transaction is stored.
+    bool mHasMoved = false;
     bool mIsMadeAgain = false;
     /// Whether the last full disk was a file-size limit.
     bool mIsOverLimit = false;

@@ -33,6 +33,9 @@ using TarotList = Serialization<int, int>;
 constexpr std::uint64_t kMaxRecordBytes = 256 * 1024;
 /// The form of a run's key, a time of day "HH:MM:SS", as a pattern of the store.
 constexpr const char* kRunKeyPattern = "[0-9][0-9]:[0-9][0-9]:[0-9][0-9]";
+/// Where a value too large to be read was moved, until the home screen has told it. Stored with the move, so that a
+/// game that ends in between tells it at the next launch: the value is no longer where it would be found again.
+constexpr const char* kUntoldKey = "KeptAsideUntold";
 
 template <class Optional>
 auto& Require(Optional& record, const char* name) {
@@ -77,7 +80,11 @@ std::string KeepAsideUnread(std::string_view key) {
     const std::string why = fmt::format("is too large to be read ({} bytes)", store.SizeOf(key));
     Md5Stream digest;
     if (store.ReadInPieces(key, [&digest](std::string_view piece) { digest.Add(piece); })) {
-        if (const std::string spareKey = SpareKey(key, digest.Hex()); store.MoveValue(key, spareKey)) {
+        const std::string spareKey = SpareKey(key, digest.Hex());
+        bool isMoved = false;
+        if (store.Transaction(
+                [&] { isMoved = store.MoveValue(key, spareKey) && store.SetString(kUntoldKey, spareKey); }) &&
+            isMoved) {
             Log::Error("GamePlayer: the stored \"{}\" {}; it is kept as \"{}\"", key, why, spareKey);
             return spareKey;
         }
@@ -87,6 +94,13 @@ std::string KeepAsideUnread(std::string_view key) {
     else
         Log::Error("GamePlayer: the stored \"{}\" {}, and cannot be kept aside", key, why);
     return {};
+}
+
+/// The key of a value that a game moved aside and ended before its home screen told; empty when there is none.
+std::string UntoldKeptAside() {
+    const Preferences& store = Service<Preferences>();
+    const std::string keptAs = store.GetString(kUntoldKey);
+    return !keptAs.empty() && store.HasKey(keptAs) ? keptAs : std::string();
 }
 
 GameFormatData BlankProfile() {
@@ -242,6 +256,7 @@ void GamePlayer::LoadGameData() {
     if (!store.RefusedFile().empty() && !std::exchange(mIsSetAsideTold, true)) {
         mStoreNotices.push_back({RefusalKeys(store.RefusedAs()).first, store.RefusedFile().string()});
     }
+    const std::string untold = UntoldKeptAside();
     const bool isTooLarge = IsTooLargeToRead(GameDataKey);
     const std::string text = isTooLarge ? std::string() : LastSaved(GameDataKey);
     std::string keptAs = isTooLarge ? KeepAsideUnread(GameDataKey) : std::string();
@@ -252,16 +267,21 @@ void GamePlayer::LoadGameData() {
                            fmt::format("is stored as {}, not as text", kind), true);
     }
     mGameData = ReadProfile(text, keptAs);
-    if (mGameData || keptAs.empty()) {
+    // Replaced now, or by a game that ended before it told so.
+    const bool isUntoldProfile = untold.starts_with(SpareKey(GameDataKey, {}));
+    const bool isReplaced = keptAs.empty() ? isUntoldProfile : !mGameData;
+    if (keptAs.empty()) keptAs = isUntoldProfile ? untold : "";
+    if (!isReplaced) {
         TellKeptAside("store_profile_kept", keptAs);
     } else {
-        // The profile is replaced, and with it goes the only key to its run.
+        // With the profile goes the only key to its run.
         TellKeptAside("store_profile_replaced", keptAs);
         if (const std::string run = LatestRunKey(); !run.empty()) {
             TellKeptAside("store_run_unowned",
                           KeepAside(run, LastSaved(run), "is a run of a profile that could not be read", true));
         }
     }
+    if (!isUntoldProfile) TellKeptAside("store_run_kept", untold);
     if (!mGameData) {
         mGameData = BlankProfile();
         mGameData->NewSoulAwardNum = Table<ConstantTable>().GetParam(ConstantTable::NewcomerSoulAwards);
@@ -320,6 +340,7 @@ void GamePlayer::TellKeptAside(const char* noticeKey, const std::string& keptAs)
 }
 
 std::vector<std::string> GamePlayer::TakeStoreNotices() {
+    if (Preferences& store = Service<Preferences>(); store.HasKey(kUntoldKey)) store.DeleteKey(kUntoldKey);
     std::vector<std::string> told;
     for (const std::vector<std::string>& notice : std::exchange(mStoreNotices, {}))
         told.push_back(Localize(notice[0], notice[1], notice.size() > 2 ? notice[2] : std::string()));

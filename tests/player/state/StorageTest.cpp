@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <climits>
+
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/storage/Digest.h"
@@ -34,6 +36,13 @@ sqlite3_int64 SqlitePeakMemory() {
 
 /// A text far larger than any record, and than SQLite's page cache, so that reading it would show.
 std::string HugeText() { return "\"" + std::string(8 << 20, 'x') + "\""; }
+
+/// A machine whose system asks the game to end from its `endAt`th question on, as a SIGTERM may come at any time.
+struct EndingMachine : HeadlessPlatform {
+    mutable int questions = 0;
+    int endAt = 0;
+    bool IsEndRequested() const override { return endAt > 0 && ++questions >= endAt; }
+};
 
 class StorageTest : public PlayerTest {
 protected:
@@ -394,12 +403,7 @@ TEST_F(StorageTest, ASaveOnAReadOnlyDiskSaysSo) {
 }
 
 TEST_F(StorageTest, ACopyIsToldKeptOnlyOnceItIsStored) {
-    /// A machine whose system asks the game to end from its `endAt`th question on, as a SIGTERM may come at any time.
-    struct EndingMachine : HeadlessPlatform {
-        mutable int questions = 0;
-        int endAt = 0;
-        bool IsEndRequested() const override { return endAt > 0 && ++questions >= endAt; }
-    } machine;
+    EndingMachine machine;
     Platform::Use(machine);
     const std::string damaged = "{\"Crystal\": 12";
     const auto damage = [&] {
@@ -517,6 +521,8 @@ TEST_F(StorageTest, ARecordTooLargeToBeRealIsMovedAsideUnreadAndTold) {
         SqlitePeakMemory();
         Restart();
         EXPECT_LT(SqlitePeakMemory(), huge.size() / 2) << key;
+        // Emptied after the move, the journal cannot hold the end back.
+        EXPECT_LT(std::filesystem::file_size(Store().File().string() + "-wal"), huge.size() / 8) << key;
         const std::string keptAs = "Unreadable." + key + "." + Md5Hex(huge).substr(0, 8);
         EXPECT_THAT(Player().TakeStoreNotices(),
                     ElementsAre(StartsWith(notice + Store().File().string() + " as " + keptAs)));
@@ -526,6 +532,51 @@ TEST_F(StorageTest, ARecordTooLargeToBeRealIsMovedAsideUnreadAndTold) {
         EXPECT_FALSE(Player().HasRun());
     }
     EXPECT_TRUE(Logged("is too large to be read (8388610 bytes)"));
+}
+
+TEST_F(StorageTest, WhatAGameMovedAsideAndEndedBeforeTellingIsToldAtTheNextLaunch) {
+    // Too large to be read, and so moved aside unread, but small enough to be moved in a moment at every try.
+    const std::string large(300 << 10, '[');
+    EndingMachine machine;
+    // A launch whose home screen never told what it found, since it was asked to end at that question. Gives the
+    // number of questions that it asked.
+    const auto launchEndingAt = [&](bool isProfile, int endAt) {
+        Store().DeleteAll();
+        StartRun();
+        const std::string runKey = RunKey(), run = Store().GetString(runKey);
+        const std::string key = isProfile ? "GameData" : runKey;
+        Store().SetString(key, large);
+        machine.questions = 0;
+        machine.endAt = endAt;
+        Platform::Use(machine);
+        Player().LoadGameData();
+        Player().LoadPlayerData();
+        const int questions = machine.questions;
+        Restart();
+
+        SCOPED_TRACE(endAt == INT_MAX ? key + " never ended"
+                                      : fmt::format("{} ended at question {} of {}", key, endAt, questions));
+        const std::string file = Store().File().string();
+        const std::string keptAs = "Unreadable." + key + "." + Md5Hex(large).substr(0, 8);
+        if (isProfile) {
+            EXPECT_THAT(Player().TakeStoreNotices(),
+                        ElementsAre("New profile; old in " + file + " as " + keptAs,
+                                    StartsWith("Its run in " + file + " as Unreadable." + runKey + ".")));
+            EXPECT_TRUE(IsKeptAside(run));
+        } else {
+            EXPECT_THAT(Player().TakeStoreNotices(), ElementsAre("Run in " + file + " as " + keptAs));
+        }
+        EXPECT_TRUE(Store().GetBytes(keptAs) == large);
+        Restart();
+        EXPECT_THAT(Player().TakeStoreNotices(), testing::IsEmpty());
+        return questions;
+    };
+    for (const bool isProfile : {true, false}) {
+        // Not ended at all, and then ended at questions spread over the whole launch: in the move, and after it.
+        const int questions = launchEndingAt(isProfile, INT_MAX);
+        constexpr int kTries = 24;
+        for (int at = 1; at <= kTries; ++at) launchEndingAt(isProfile, at * questions / kTries);
+    }
 }
 
 TEST_F(StorageTest, TheSearchForTheRunOfALostProfilePassesOverValuesTooLargeToBeRuns) {
