@@ -10,8 +10,9 @@ namespace dusk {
 namespace {
 
 // A window that is laid out well, with a card whose glow may lie over its name, a fan of two cards where the second
-// lies over the rules of the first, a stack of two targets that lie over one another, and a pop-up drawn in front of
-// it. Each case below plants one fault in them.
+// lies over the box of the first's rules but not over their letters, and its glow over them too (a fan that three
+// fill), a stack of two targets that lie over one another, and a pop-up drawn in front of it. Each case below plants
+// one fault in them.
 constexpr const char* kStage = R"(
 <Node name="Stage">
   <Camera name="Camera" overlay="true"/>
@@ -27,13 +28,16 @@ constexpr const char* kStage = R"(
     </Node>
     <Node name="Bar"><Image name="Back" pos="300,-300" size="240,100"><Button/></Image></Node>
     <Node name="Fan" pos="-300,-420">
-      <Image name="Slot" pos="-60,0" size="160,220">
-        <Text name="Name" pos="-50,0" size="60,40" text="Ax"/>
-        <Text name="Rules" tag="UnderNext" pos="25,0" size="110,200" text="Deal 6."/>
+      <Overlap reason="the cards of a fan lie over one another" full="3"/>
+      <Image name="Slot" pos="-70,0" size="160,220">
+        <Image name="Glow" size="220,240" color="#FFFFFF80" decoration="a ring of light around the card"/>
+        <Text name="Name" pos="-50,60" size="60,40" text="Ax"/>
+        <Text name="Rules" tag="UnderNext" pos="0,-50" size="150,100" text="Deal 6."/>
       </Image>
-      <Image name="Slot" pos="60,0" size="160,220">
-        <Text name="Name" pos="-50,0" size="60,40" text="Ax"/>
-        <Text name="Rules" tag="UnderNext" pos="25,0" size="110,200" text="Deal 6."/>
+      <Image name="Slot" pos="70,0" size="160,220">
+        <Image name="Glow" size="220,240" color="#FFFFFF80" decoration="a ring of light around the card"/>
+        <Text name="Name" pos="-50,60" size="60,40" text="Ax"/>
+        <Text name="Rules" tag="UnderNext" pos="0,-50" size="150,100" text="Deal 6."/>
       </Image>
     </Node>
     <Image name="Stamp" pos="-800,-400" size="60,60"/>
@@ -54,6 +58,9 @@ constexpr const char* kWorld = R"(
   <Camera name="Eye"/>
   <WorldText name="Index" pos="9.6,0" size="70,40" fontSize="30" text="10"/>
 </Node>)";
+
+/// The second card of the stage's fan.
+Node& NextSlot(Node& stage) { return *stage.Find("Fan")->ChildList()[1]; }
 
 class LayoutCheckTest : public testing::Test {
 protected:
@@ -130,10 +137,13 @@ TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
          [](Node& stage) { stage.Find("Glow")->GetComponent<Graphic>()->decoration.clear(); }, "Stage/Window/Card/Name",
          "covered by Stage/Window/Card/Glow (50% strong) over"},
         {"the next card of a fan over a name",
-         [](Node& stage) { stage.FindChild("Window/Fan/Slot/Name")->SetLocalPosition({50, 80}); },
-         "Stage/Window/Fan/Slot/Name", "covered by Stage/Window/Fan/Slot (100% strong) over"},
+         [](Node& stage) { stage.FindChild("Window/Fan/Slot/Name")->SetLocalPosition({60, 20}); },
+         "Stage/Window/Fan/Slot/Name", "covered by Stage/Window/Fan/Slot"},
+        {"the next card of a fan that is not full over the letters of the rules",
+         [](Node& stage) { NextSlot(stage).SetLocalPosition({30, 0}); }, "Stage/Window/Fan/Slot/Rules",
+         "covered by Stage/Window/Fan/Slot (100% strong) over"},
         {"a mark of the window, not of the fan, over the rules",
-         [](Node& stage) { stage.Find("Stamp")->SetLocalPosition({-345, -410}); }, "Stage/Window/Fan/Slot/Rules",
+         [](Node& stage) { stage.Find("Stamp")->SetLocalPosition({-345, -470}); }, "Stage/Window/Fan/Slot/Rules",
          "covered by Stage/Window/Stamp (100% strong) over"},
         {"a decoration of another template over a text",
          [](Node& stage) {
@@ -162,6 +172,14 @@ TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
         if (problems.size() != 1) continue;
         EXPECT_THAT(problems.front(), testing::AllOf(testing::StartsWith(each.path), testing::HasSubstr(each.what)));
     }
+}
+
+// In a full fan the next card may lie over the letters of the rules: a card shows them whole when it is lifted.
+TEST_F(LayoutCheckTest, LetsTheNextCardLieOverTheRulesInAFullFan) {
+    Node& next = NextSlot(*mStage);
+    next.Clone(mStage->Find("Fan"))->SetLocalPosition({100, 250});
+    next.SetLocalPosition({30, 0});
+    EXPECT_THAT(Problems(), testing::IsEmpty());
 }
 
 // Two items of a list, named after their cards, the left one held, with its face's pop-up over its neighbour's name and
