@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "battle/rules/GameController.h"
@@ -10,6 +11,7 @@
 #include "player/state/GamePlayer.h"
 #include "playtest/Battle.h"
 #include "playtest/Inspect.h"
+#include "playtest/LayoutCheck.h"
 
 namespace dusk {
 namespace {
@@ -203,6 +205,26 @@ TEST_P(FullHandTest, TheHandLeavesTheFightersHpAndBuffersClear) {
         }
         EXPECT_EQ(driver.Faults(), std::vector<std::string>{});
     }
+}
+
+// Five cards, as many as a hand holds before the next card must lie over their rules: each card's rules lie clear of
+// the next card, letter by letter.
+TEST_P(FullHandTest, FiveCardsLeaveEachOthersRulesWhole) {
+    Driver driver({.language = GetParam().language, .width = GetParam().width});
+    driver.Start();
+    EnterBattle(driver, 101, [] {
+        GamePlayer& player = GamePlayer::Instance();
+        player.mListCardPile() = {1003, 2410, 2314, 2108, 2112};
+        player.PlayerData().draw_card = 5;
+    });
+    UntilHeroTurn(driver);
+    driver.Wait(2.5f);
+    ASSERT_EQ(CardWorldUICtrl::Current().HandCardList().size(), 5u);
+    std::vector<std::string> rules;
+    for (const LayoutProblem& problem : CheckLayout()) {
+        if (problem.path.find("TxtHandDesc") != std::string::npos) rules.push_back(problem.path + ": " + problem.what);
+    }
+    EXPECT_THAT(rules, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FullHandTest,
