@@ -308,6 +308,8 @@ TEST_F(DesktopTest, ALogThatNoOneReadsIsDroppedAndTheGamePlaysOn) {
     Process game = Run({"SDL_VIDEODRIVER=offscreen"}, {"--data-dir", mFolder / "data", "--verbose"}, {.log = ""});
     ASSERT_TRUE(Eventually([&] { return IsSaved() || game.HasEnded(); }, 60s));
     EXPECT_TRUE(IsSaved());
+    // Past the first frames of the home screen, which take longer than an end may.
+    std::this_thread::sleep_for(1s);
     EXPECT_EQ(game.Stop(), 0);
 }
 
@@ -364,7 +366,8 @@ TEST_F(DesktopTest, AGameStuckInAWriteEndsSoonAfterASigterm) {
     ASSERT_TRUE(game.Signal(SIGTERM));
     ASSERT_TRUE(Eventually([&] { return game.HasEnded(); }, 5s, 5ms));
     EXPECT_LT(std::chrono::steady_clock::now() - signalled, kEndPatience);
-    EXPECT_EQ(game.Wait(), 0);
+    // Ended at its deadline, as a shell tells a game ended by a SIGTERM, and not as a graceful end.
+    EXPECT_EQ(game.Wait(), 128 + SIGTERM);
 }
 
 TEST_F(DesktopTest, PlaytestPlaysOnUnderAFileSizeLimitAsTheGameDoes) {

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <cstdint>
 #include <ctime>
 #include <span>
 
@@ -14,45 +13,32 @@ namespace {
 constexpr int kWriteSignals[] = {SIGXFSZ, SIGPIPE};
 constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-/// One request to end can come twice in a row, as `timeout` sends its signal both to the game and to the game's
-/// process group. Nanoseconds.
-constexpr std::int64_t kEcho = 100'000'000;
-
-/// When the first end signal came, in nanoseconds of the monotonic clock; 0 before. Set by the handler of the end
-/// signals, which may do little else.
-std::atomic<std::int64_t> gFirstEndSignal{0};
-static_assert(std::atomic<std::int64_t>::is_always_lock_free);
+/// The first end signal that came; 0 before. Set by the handler of the end signals, which may do little else.
+std::atomic<int> gEndSignal{0};
 
 /// How long a game asked to end may take to end by itself, in nanoseconds. A frame of loading, or the sync of a large
 /// save, can take longer on a busy machine; the store is whole at any moment, so the game then ends at once.
 constexpr long kGrace = 300'000'000;
 
-/// Set off by the first end signal; none where the system gave no timer.
+/// Set off by the first end signal. Where the system gave no timer, an alarm of a second stands in.
 timer_t gDeadline{};
 std::atomic<bool> gHasDeadline{false};
 
 void DropSignal(int /*signal*/) {}
 
-/// Says nothing: the game may be stuck in a write to the standard error.
-void EndAtDeadline(int /*signal*/) { _exit(0); }
+/// Says nothing: the game may be stuck in a write to the standard error. The status is the one that a shell gives a
+/// program ended by that signal, so that a forced end never passes for a graceful one. An alarm with no end signal
+/// before it is not ours.
+void EndAtDeadline(int /*signal*/) {
+    if (const int signal = gEndSignal.load()) _exit(128 + signal);
+}
 
+/// Only the first one counts: the deadline that it sets ends the game soon enough, so a later one changes nothing.
 void TakeEndSignal(int signal) {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const std::int64_t at = std::max<std::int64_t>(1, now.tv_sec * std::int64_t{1'000'000'000} + now.tv_nsec);
-    std::int64_t first = 0;
-    if (gFirstEndSignal.compare_exchange_strong(first, at)) {
-        const itimerspec after{.it_interval = {}, .it_value = {.tv_sec = 0, .tv_nsec = kGrace}};
-        if (gHasDeadline.load()) timer_settime(gDeadline, 0, &after, nullptr);
-        return;
-    }
-    if (at - first < kEcho) return;
-    // Blocked while this runs, so it is delivered on return, by its default: the process ends.
-    struct sigaction usual{};
-    usual.sa_handler = SIG_DFL;
-    sigemptyset(&usual.sa_mask);
-    sigaction(signal, &usual, nullptr);
-    raise(signal);
+    int none = 0;
+    if (!gEndSignal.compare_exchange_strong(none, signal)) return;
+    const itimerspec after{.it_interval = {}, .it_value = {.tv_sec = 0, .tv_nsec = kGrace}};
+    if (!gHasDeadline.load() || timer_settime(gDeadline, 0, &after, nullptr) != 0) alarm(1);
 }
 
 /// Catches `signals` with `handler`, and unblocks them in this thread, where a parent may have left them blocked.
@@ -98,7 +84,7 @@ void CatchEndSignals() {
     Catch(kEndSignals, TakeEndSignal, true);
 }
 
-bool IsEndSignalled() { return gFirstEndSignal.load() != 0; }
+bool IsEndSignalled() { return gEndSignal.load() != 0; }
 
 UnblockedSignals::UnblockedSignals() {
     const sigset_t taken = Taken();

@@ -13,10 +13,10 @@ namespace dusk {
 /// file as on a full disk, and one to the log is dropped.
 void CatchWriteSignals();
 
-/// SIGTERM, SIGINT and SIGHUP (the terminal closed) ask the game to end: see `IsEndSignalled`. A second one of them,
-/// a tenth of a second or more after the first, ends the process at once by that signal's default, for a game stuck
-/// before its next frame; so does the first one 0.3 s after it came, with exit code 0.
-/// One that was ignored from the start, as SIGHUP is under nohup, stays ignored.
+/// SIGTERM, SIGINT and SIGHUP (the terminal closed) ask the game to end: see `IsEndSignalled`. A game that has not
+/// ended 0.3 s after the first of them, stuck before its next frame, ends at once with exit code 128 + that signal's
+/// number (143 for SIGTERM), never 0; later ones change nothing. One that was ignored from the start, as SIGHUP is
+/// under nohup, stays ignored.
 void CatchEndSignals();
 
 /// Whether one of the end signals has come since `CatchEndSignals`.

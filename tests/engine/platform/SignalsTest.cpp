@@ -2,9 +2,11 @@
 #include "engine/platform/Signals.h"
 
 #include <SDL.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <thread>
@@ -29,7 +31,7 @@ pid_t Fork(Child child) {
 }
 
 /// The status of `id` once it has ended, or none when it is still running after `patience`.
-std::optional<int> Ended(pid_t id, std::chrono::milliseconds patience) {
+std::optional<int> Ended(pid_t id, std::chrono::steady_clock::duration patience) {
     for (const auto end = std::chrono::steady_clock::now() + patience;; std::this_thread::sleep_for(5ms)) {
         int status = 0;
         if (waitpid(id, &status, WNOHANG) == id) return status;
@@ -37,73 +39,89 @@ std::optional<int> Ended(pid_t id, std::chrono::milliseconds patience) {
     }
 }
 
-TEST(SignalsTest, TheFirstEndSignalAsksTheGameToEndAndALaterOneEndsItAtOnce) {
+/// In a game of `Fork`: whether an end signal comes within a few seconds.
+bool AwaitEndSignal() {
+    for (int wait = 0; wait < 5000 && !IsEndSignalled(); ++wait) std::this_thread::sleep_for(1ms);
+    return IsEndSignalled();
+}
+
+/// A pipe between the test and a game of `Fork`, over which one says a letter at a time.
+struct Line {
+    Line() { pipe(ends); }
+    ~Line() {
+        for (const int end : ends) close(end);
+    }
+    void Say(char what) const { write(ends[1], &what, 1); }
+    /// Whether `what` is the next letter said, within a few seconds. A signal caught meanwhile cuts a wait short.
+    bool Heard(char what) const {
+        pollfd said{.fd = ends[0], .events = POLLIN};
+        int ready = 0;
+        while ((ready = poll(&said, 1, 5000)) < 0 && errno == EINTR) {
+        }
+        char letter = 0;
+        return ready == 1 && read(ends[0], &letter, 1) == 1 && letter == what;
+    }
+    int ends[2] = {-1, -1};
+};
+
+TEST(SignalsTest, AGameStuckAfterAnEndSignalEndsSoonWithThatSignalsStatusWhateverComesNext) {
     struct Case {
         int first;
+        /// Sent half a deadline after the first, unless 0: well after the echo of a signal that `timeout` sends both
+        /// to the game and to its process group.
         int second;
-        /// After the game has seen the first.
-        std::chrono::milliseconds gap;
-        bool endsAtOnce;
     };
-    // `timeout` sends each signal twice, to the game and to its process group.
-    const Case cases[] = {{SIGTERM, SIGTERM, 200ms, true},
-                          {SIGHUP, SIGINT, 200ms, true},
-                          {SIGINT, SIGHUP, 200ms, true},
-                          {SIGTERM, SIGTERM, 0ms, false}};
+    const Case cases[] = {{SIGTERM, 0}, {SIGHUP, SIGINT}, {SIGINT, SIGTERM}, {SIGTERM, SIGTERM}};
     for (const Case& test : cases) {
         const std::string name =
-            fmt::format("{} then {} after {} ms", strsignal(test.first), strsignal(test.second), test.gap.count());
-        int told[2];
-        ASSERT_EQ(pipe(told), 0);
-        // Stuck for a second once asked, and then ends by itself.
+            fmt::format("{} then {}", strsignal(test.first), test.second ? strsignal(test.second) : "none");
+        const Line told;
+        // Stuck much longer than a player waits, as in a frame of loading or the sync of a large save on a busy
+        // machine.
         const pid_t game = Fork([&] {
             CatchEndSignals();
-            write(told[1], "+", 1);
-            while (!IsEndSignalled()) std::this_thread::sleep_for(1ms);
-            write(told[1], "!", 1);
-            std::this_thread::sleep_for(1s);
+            told.Say('+');
+            if (AwaitEndSignal()) told.Say('!');
+            std::this_thread::sleep_for(10s);
+            _exit(3);
         });
-        close(told[1]);
-        char said = 0;
-        ASSERT_EQ(read(told[0], &said, 1), 1);
+        ASSERT_TRUE(told.Heard('+')) << name;
+        const auto signalled = std::chrono::steady_clock::now();
         kill(game, test.first);
-        ASSERT_EQ(read(told[0], &said, 1), 1) << name;
-        close(told[0]);
-        EXPECT_EQ(said, '!') << name;
-        EXPECT_FALSE(Ended(game, test.gap)) << name;
-
-        kill(game, test.second);
-        const std::optional<int> status = Ended(game, test.endsAtOnce ? 500ms : 5s);
+        ASSERT_TRUE(told.Heard('!')) << name;
+        if (test.second) {
+            std::this_thread::sleep_until(signalled + 150ms);
+            kill(game, test.second);
+        }
+        // The deadline of 0.3 s cannot come early, however busy the machine.
+        std::optional<int> status = Ended(game, 250ms - (std::chrono::steady_clock::now() - signalled));
+        EXPECT_FALSE(status) << name << ": ended before its deadline";
+        if (!status) status = Ended(game, 5s);
         if (!status) kill(game, SIGKILL), waitpid(game, nullptr, 0);
         ASSERT_TRUE(status) << name;
-        if (test.endsAtOnce) {
-            EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == test.second) << name << ": status " << *status;
-        } else {
-            EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << name << ": status " << *status;
-        }
+        EXPECT_LT(std::chrono::steady_clock::now() - signalled, 500ms) << name;
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + test.first) << name << ": status " << *status;
     }
 }
 
-TEST(SignalsTest, AGameThatDoesNotEndSoonAfterAnEndSignalEndsAtOnce) {
-    int told[2];
-    ASSERT_EQ(pipe(told), 0);
-    // Stuck much longer than a player waits, as in a frame of loading or the sync of a large save on a busy machine.
+TEST(SignalsTest, AGameThatEndsSoonAfterAnEndSignalEndsWithItsOwnStatus) {
+    const Line told, go;
+    // It ends as soon as it is told to, after the signal and its echo.
     const pid_t game = Fork([&] {
         CatchEndSignals();
-        write(told[1], "+", 1);
-        std::this_thread::sleep_for(10s);
-        _exit(3);
+        told.Say('+');
+        if (AwaitEndSignal()) told.Say('!');
+        if (!go.Heard('!')) _exit(3);
+        _exit(0);
     });
-    close(told[1]);
-    char said = 0;
-    ASSERT_EQ(read(told[0], &said, 1), 1);
-    close(told[0]);
-    const auto signalled = std::chrono::steady_clock::now();
+    ASSERT_TRUE(told.Heard('+'));
     kill(game, SIGTERM);
+    ASSERT_TRUE(told.Heard('!'));
+    kill(game, SIGTERM);
+    go.Say('!');
     const std::optional<int> status = Ended(game, 5s);
     if (!status) kill(game, SIGKILL), waitpid(game, nullptr, 0);
     ASSERT_TRUE(status);
-    EXPECT_LT(std::chrono::steady_clock::now() - signalled, 500ms);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
 }
 
