@@ -106,13 +106,14 @@ bool Eventually(const std::function<bool()>& done, std::chrono::seconds patience
     return true;
 }
 
-/// An X server of its own, which keeps its screen in a file in `folder`.
+/// An X server of its own, which keeps its screen in a file in `folder`, and what was set on it when its last client
+/// leaves, as a desktop's settings stay.
 class Screen {
 public:
     Screen(const std::filesystem::path& folder, glm::ivec2 size)
         : mFolder(folder),
           mSize(size),
-          mServer({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-fbdir", folder, "-screen", "0",
+          mServer({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-fbdir", folder, "-screen", "0",
                    fmt::format("{}x{}x24", size.x, size.y)},
                   folder / "server.log") {}
 
@@ -395,7 +396,17 @@ TEST_F(DesktopTest, OnASmallDisplayTheHomeScreenIsReachedInEveryWay) {
     // to that, and full screen letterboxes it.
     constexpr glm::ivec2 kDisplay{1024, 768}, kPicture{1024, 576}, kCorner{0, 96};
     const Bitmap home = Rehearse(kPicture, {}).pictures[0];
-    const std::vector<std::vector<std::string>> ways = {{}, {"--fullscreen"}, {"--size", "1920x1080"}};
+    struct Way {
+        std::vector<std::string> arguments;
+        /// The work area that a desktop left on the display, unless empty, as xprop takes and tells it.
+        std::string workArea;
+    };
+    const std::vector<Way> ways = {
+        {{}}, {{"--fullscreen"}}, {{"--size", "1920x1080"}}, {{"--size", "1920x1080"}, "2000, 2000, 100, 100"}};
+    const auto said = [](const Way& way) {
+        return fmt::format("threefold {}{}", fmt::join(way.arguments, " "),
+                           way.workArea.empty() ? "" : " with a work area at " + way.workArea);
+    };
 
     // Each on a display of its own, at once.
     std::list<Screen> screens;
@@ -405,19 +416,29 @@ TEST_F(DesktopTest, OnASmallDisplayTheHomeScreenIsReachedInEveryWay) {
         std::filesystem::create_directory(folder);
         const std::string display = screens.emplace_back(folder, kDisplay).Name();
         ASSERT_FALSE(display.empty()) << ReadFile(folder / "server.log").value_or("");
-        std::vector<std::string> arguments = ways[way];
+        if (const std::string& area = ways[way].workArea; !area.empty()) {
+            const auto xprop = [&](std::vector<std::string> arguments) {
+                arguments.insert(arguments.begin(), {"env", "DISPLAY=" + display, "xprop", "-root"});
+                Process program(arguments, folder / "xprop.log");
+                EXPECT_EQ(program.Wait(), 0) << program.Output();
+                return program.Output();
+            };
+            xprop({"-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", area});
+            // Still there once xprop has gone.
+            ASSERT_EQ(xprop({"_NET_WORKAREA"}), "_NET_WORKAREA(CARDINAL) = " + area + "\n");
+        }
+        std::vector<std::string> arguments = ways[way].arguments;
         arguments.insert(arguments.end(), {"--data-dir", folder / "data", "--verbose"});
         games.push_back(Run({"DISPLAY=" + display}, arguments, {.log = folder / "game.log", .isSmall = false}));
     }
     auto screen = screens.begin();
     for (std::size_t way = 0; way < ways.size(); ++way, ++screen) {
-        const std::string said = fmt::format("threefold {}", fmt::join(ways[way], " "));
-        EXPECT_TRUE(Eventually([&] { return screen->Distance(home, kCorner) < 0.02f; }, 60s)) << said << '\n'
+        EXPECT_TRUE(Eventually([&] { return screen->Distance(home, kCorner) < 0.02f; }, 60s)) << said(ways[way]) << '\n'
                                                                                               << games[way].Output();
-        EXPECT_EQ(games[way].Stop(), 0) << said;
+        EXPECT_EQ(games[way].Stop(), 0) << said(ways[way]);
         EXPECT_THAT(games[way].Output(), testing::HasSubstr("does not fit the display's usable area of 1024 × 768, "
                                                             "and is shrunk to 1024 × 576\n"))
-            << said;
+            << said(ways[way]);
     }
 }
 

@@ -14,6 +14,14 @@ Viewport Letterbox(int windowWidth, int windowHeight) {
     return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
 }
 
+DisplayArea UsablePart(DisplayArea display, DisplayArea usable) {
+    // Wide enough for any corner and size that a desktop may tell.
+    const auto end = [](DisplayArea area) { return glm::i64vec2(area.corner) + glm::i64vec2(area.size); };
+    const glm::i64vec2 corner(glm::max(display.corner, usable.corner)), last(glm::min(end(display), end(usable)));
+    if (last.x <= corner.x || last.y <= corner.y) return display;
+    return {glm::ivec2(corner), glm::ivec2(last - corner)};
+}
+
 glm::ivec2 FitWindow(glm::ivec2 asked, glm::ivec2 usable) {
     if (usable.x <= 0 || usable.y <= 0 || (asked.x <= usable.x && asked.y <= usable.y)) return asked;
     // The side that overflows most sets the scale; the other is rounded down, so that it stays inside too.

@@ -27,6 +27,17 @@ struct Viewport {
 /// The largest centred picture between 16:9 and 21:9 that fits a window.
 Viewport Letterbox(int windowWidth, int windowHeight);
 
+/// A part of the desktop, from its top left corner, in the display's units (those that `SDL_CreateWindow` takes).
+struct DisplayArea {
+    glm::ivec2 corner{0};
+    glm::ivec2 size{0};
+    bool operator==(const DisplayArea&) const = default;
+};
+
+/// Where on the `display` a window may lie: the part of it that the desktop tells is `usable` (what its panels leave),
+/// or the whole display where that part is empty or off the display, as a work area that a desktop left behind can be.
+DisplayArea UsablePart(DisplayArea display, DisplayArea usable);
+
 /// A window's size `asked`, shrunk with its shape kept until it fits within `usable`, both in the display's units. A
 /// size that fits is kept, and a `usable` with a side of 0 or less, from a display that tells no size, sets no limit.
 glm::ivec2 FitWindow(glm::ivec2 asked, glm::ivec2 usable);

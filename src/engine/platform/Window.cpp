@@ -17,20 +17,23 @@ namespace {
 /// there is fitted to the largest display that is commonly attached, 4K, so that its memory stays bounded all the same.
 constexpr glm::ivec2 kOffscreenDisplay{3840, 2160};
 
-/// Where a window may lie on the first display, on which it opens, in the units that `SDL_CreateWindow` takes; none
-/// where the display tells none.
-glm::ivec2 UsableArea() {
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") return kOffscreenDisplay;
-    SDL_Rect area{};
-    if (SDL_GetDisplayUsableBounds(0, &area) != 0) return {0, 0};
-    return {area.w, area.h};
+/// The first display, on which a window opens, as SDL tells `area` of it; empty where it tells none.
+DisplayArea Told(int (*area)(int, SDL_Rect*)) {
+    SDL_Rect told{};
+    if (area(0, &told) != 0) return {};
+    return {{told.x, told.y}, {told.w, told.h}};
 }
 
-/// The whole first display, in the same units, or `otherwise` where it tells no size.
+/// The size of where a window may lie on the first display; none where the display tells none.
+glm::ivec2 UsableArea() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") return kOffscreenDisplay;
+    return UsablePart(Told(SDL_GetDisplayBounds), Told(SDL_GetDisplayUsableBounds)).size;
+}
+
+/// The whole first display, or `otherwise` where it tells no size.
 glm::ivec2 DisplaySize(glm::ivec2 otherwise) {
-    SDL_Rect area{};
-    if (SDL_GetDisplayBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) return otherwise;
-    return {area.w, area.h};
+    const glm::ivec2 size = Told(SDL_GetDisplayBounds).size;
+    return size.x > 0 && size.y > 0 ? size : otherwise;
 }
 
 }  // namespace

@@ -19,29 +19,41 @@ TEST_F(PlatformTest, OnlyShapesBeyondThePhoneRangeAreLetterboxed) {
 
 TEST_F(PlatformTest, AWindowLargerThanTheDisplayIsShrunkToFitItWithItsShapeKept) {
     struct Case {
-        glm::ivec2 usable, asked, fitted;
+        DisplayArea display, usable;
+        glm::ivec2 asked, fitted;
     };
+    constexpr DisplayArea kSmall{{0, 0}, {1024, 768}};
     const Case cases[] = {
-        {{1024, 768}, {800, 600}, {800, 600}},
-        {{1024, 768}, {1024, 768}, {1024, 768}},
-        {{1024, 768}, {1280, 720}, {1024, 576}},
-        {{1024, 768}, {1920, 1080}, {1024, 576}},
-        {{1024, 768}, {16384, 16384}, {768, 768}},
-        {{1024, 768}, {900, 1200}, {576, 768}},
-        {{1024, 768}, {1025, 100}, {1024, 99}},
-        {{1024, 768}, {16384, 1}, {1024, 1}},
-        {{1024, 768}, {1, 16384}, {1, 768}},
+        {kSmall, kSmall, {800, 600}, {800, 600}},
+        {kSmall, kSmall, {1024, 768}, {1024, 768}},
+        {kSmall, kSmall, {1280, 720}, {1024, 576}},
+        {kSmall, kSmall, {1920, 1080}, {1024, 576}},
+        {kSmall, kSmall, {16384, 16384}, {768, 768}},
+        {kSmall, kSmall, {900, 1200}, {576, 768}},
+        {kSmall, kSmall, {1025, 100}, {1024, 99}},
+        {kSmall, kSmall, {16384, 1}, {1024, 1}},
+        {kSmall, kSmall, {1, 16384}, {1, 768}},
         // A panel takes a strip of the display; the units are those of a scaled display, not its pixels.
-        {{1920, 1040}, {1920, 1080}, {1848, 1040}},
-        {{1280, 720}, {2560, 1440}, {1280, 720}},
-        {{3840, 2160}, {2520, 1080}, {2520, 1080}},
+        {{{0, 0}, {1920, 1080}}, {{0, 40}, {1920, 1040}}, {1920, 1080}, {1848, 1040}},
+        {{{0, 0}, {1280, 720}}, {{0, 0}, {1280, 720}}, {2560, 1440}, {1280, 720}},
+        {{{0, 0}, {3840, 2160}}, {{0, 0}, {3840, 2160}}, {2520, 1080}, {2520, 1080}},
+        // The first display need not be the leftmost.
+        {{{1920, 0}, {1024, 768}}, {{1920, 0}, {1024, 728}}, {1920, 1080}, {1024, 576}},
+        {{{1920, 0}, {1024, 768}}, {{0, 0}, {2944, 1080}}, {1920, 1080}, {1024, 576}},
+        // A work area that a desktop left behind, off the display or empty, leaves the whole display.
+        {kSmall, {{2000, 2000}, {100, 100}}, {1920, 1080}, {1024, 576}},
+        {kSmall, {{-100, 0}, {100, 768}}, {1920, 1080}, {1024, 576}},
+        {kSmall, {}, {1920, 1080}, {1024, 576}},
+        {kSmall, {{0, 0}, {2147483647, 2147483647}}, {1920, 1080}, {1024, 576}},
+        {kSmall, {{2147483647, 2147483647}, {2147483647, 2147483647}}, {1920, 1080}, {1024, 576}},
         // A display that tells no size sets no limit.
-        {{0, 0}, {16384, 16384}, {16384, 16384}},
-        {{-1, 768}, {1920, 1080}, {1920, 1080}},
+        {{}, {}, {16384, 16384}, {16384, 16384}},
+        {{{0, 0}, {-1, 768}}, {{0, 0}, {-1, 768}}, {1920, 1080}, {1920, 1080}},
     };
-    for (const auto& [usable, asked, fitted] : cases) {
-        EXPECT_EQ(FitWindow(asked, usable), fitted)
-            << asked.x << "x" << asked.y << " in " << usable.x << "x" << usable.y;
+    for (const auto& [display, usable, asked, fitted] : cases) {
+        EXPECT_EQ(FitWindow(asked, UsablePart(display, usable).size), fitted)
+            << asked.x << "x" << asked.y << " in " << usable.size.x << "x" << usable.size.y << " at " << usable.corner.x
+            << "," << usable.corner.y << " of " << display.size.x << "x" << display.size.y;
     }
 }
 
