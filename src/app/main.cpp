@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/platform/Signals.h"
 
 int main(int argc, char** argv) try {
     using namespace dusk;
@@ -26,9 +27,15 @@ int main(int argc, char** argv) try {
     Log::SetPrintLevel(verbose ? Log::Level::Debug : Log::Level::Error);
 
     DesktopPlatform platform(window, dataFolder);
-    Application application(platform);
-    StartGame();
-    application.Run();
+    {
+        Application application(platform);
+        StartGame();
+        application.Run();
+    }
+    // Asked to end by a signal, the game has closed its store by now. Taking the window down in order can take longer
+    // than an end may (SDL waits a tenth of a second for a window manager to take it out of full screen), and the
+    // system takes it down at exit all the same.
+    if (platform.IsEndRequested()) EndGracefully();
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "threefold: " << error.what() << '\n';

@@ -86,6 +86,8 @@ void CatchEndSignals() {
 
 bool IsEndSignalled() { return gEndSignal.load() != 0; }
 
+void EndGracefully() { _exit(0); }
+
 UnblockedSignals::UnblockedSignals() {
     const sigset_t taken = Taken();
     pthread_sigmask(SIG_UNBLOCK, &taken, &mBefore);

@@ -22,6 +22,10 @@ void CatchEndSignals();
 /// Whether one of the end signals has come since `CatchEndSignals`.
 bool IsEndSignalled();
 
+/// Ends the process at once with exit code 0, for a game asked to end that has closed its store: what is left, such as
+/// the window, the system takes down at exit.
+[[noreturn]] void EndGracefully();
+
 /// While this lives, the signals above are unblocked in this thread, so that a program started from it has them
 /// unblocked too: a library may have blocked them here since (the JACK client, which the sound library tries, blocks
 /// SIGPIPE).
