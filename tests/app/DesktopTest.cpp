@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 #include <list>
 #include <optional>
 #include <regex>
@@ -77,6 +78,12 @@ public:
     bool HasEnded() { return Reap(WNOHANG); }
     bool Signal(int signal) const { return mId != 0 && kill(mId, signal) == 0; }
     int Stop(int signal = SIGTERM) { return Signal(signal) ? Wait() : -1; }
+    /// Whether its main thread waits to write to a pipe, as the system tells it.
+    bool WaitsToWriteToAPipe() const {
+        std::ifstream where(fmt::format("/proc/{}/wchan", mId));
+        std::string function;
+        return std::getline(where, function) && function.find("pipe_write") != std::string::npos;
+    }
     /// Whether it ended by `signal`, once it has ended.
     bool EndedBy(int signal) const { return mId == 0 && mSignal == signal; }
     std::string Output() const { return ReadFile(mOutput).value_or(""); }
@@ -359,9 +366,9 @@ TEST_F(DesktopTest, AGameStuckInAWriteEndsSoonAfterASigterm) {
     close(log[1]);
     // Read at last, so that a game that is still stuck goes on and ends.
     const std::unique_ptr<int, void (*)(int*)> reader(&log[0], [](int* end) { close(*end); });
-    // Its signals are taken before the data folder is made.
+    // Its signals are taken before the data folder is made, and its first line may come a while after that.
     ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(mFolder / "data"); }, 60s));
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(Eventually([&] { return game.WaitsToWriteToAPipe(); }, 60s, 10ms));
 
     const auto signalled = std::chrono::steady_clock::now();
     ASSERT_TRUE(game.Signal(SIGTERM));

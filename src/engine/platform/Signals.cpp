@@ -8,6 +8,18 @@
 #include <unistd.h>
 
 namespace dusk {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DUSK_SLOWED_DOWN
+#endif
+#endif
+#ifdef DUSK_SLOWED_DOWN
+const std::chrono::milliseconds kEndGrace{1000};
+#else
+const std::chrono::milliseconds kEndGrace{300};
+#endif
+
 namespace {
 
 constexpr int kWriteSignals[] = {SIGXFSZ, SIGPIPE};
@@ -15,10 +27,6 @@ constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 /// The first end signal that came; 0 before. Set by the handler of the end signals, which may do little else.
 std::atomic<int> gEndSignal{0};
-
-/// How long a game asked to end may take to end by itself, in nanoseconds. A frame of loading, or the sync of a large
-/// save, can take longer on a busy machine; the store is whole at any moment, so the game then ends at once.
-constexpr long kGrace = 300'000'000;
 
 /// Set off by the first end signal. Where the system gave no timer, an alarm of a second stands in.
 timer_t gDeadline{};
@@ -37,7 +45,9 @@ void EndAtDeadline(int /*signal*/) {
 void TakeEndSignal(int signal) {
     int none = 0;
     if (!gEndSignal.compare_exchange_strong(none, signal)) return;
-    const itimerspec after{.it_interval = {}, .it_value = {.tv_sec = 0, .tv_nsec = kGrace}};
+    const itimerspec after{
+        .it_interval = {},
+        .it_value = {.tv_sec = kEndGrace.count() / 1000, .tv_nsec = kEndGrace.count() % 1000 * 1'000'000}};
     if (!gHasDeadline.load() || timer_settime(gDeadline, 0, &after, nullptr) != 0) alarm(1);
 }
 

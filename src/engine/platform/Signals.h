@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <csignal>
 
 namespace dusk {
@@ -13,10 +14,15 @@ namespace dusk {
 /// file as on a full disk, and one to the log is dropped.
 void CatchWriteSignals();
 
+/// How long a game asked to end may take to end by itself. A frame of loading, or the sync of a large save, can take
+/// longer on a busy machine; the store is whole at any moment, so the game then ends at once. 0.3 s, and longer where
+/// the address sanitizer's checks slow the game several times over.
+extern const std::chrono::milliseconds kEndGrace;
+
 /// SIGTERM, SIGINT and SIGHUP (the terminal closed) ask the game to end: see `IsEndSignalled`. A game that has not
-/// ended 0.3 s after the first of them, stuck before its next frame, ends at once with exit code 128 + that signal's
-/// number (143 for SIGTERM), never 0; later ones change nothing. One that was ignored from the start, as SIGHUP is
-/// under nohup, stays ignored.
+/// ended `kEndGrace` after the first of them, stuck before its next frame, ends at once with exit code 128 + that
+/// signal's number (143 for SIGTERM), never 0; later ones change nothing. One that was ignored from the start, as
+/// SIGHUP is under nohup, stays ignored.
 void CatchEndSignals();
 
 /// Whether one of the end signals has come since `CatchEndSignals`.

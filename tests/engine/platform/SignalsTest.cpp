@@ -67,8 +67,8 @@ struct Line {
 TEST(SignalsTest, AGameStuckAfterAnEndSignalEndsSoonWithThatSignalsStatusWhateverComesNext) {
     struct Case {
         int first;
-        /// Sent half a deadline after the first, unless 0: well after the echo of a signal that `timeout` sends both
-        /// to the game and to its process group.
+        /// Sent half a grace after the first, unless 0: well after the echo of a signal that `timeout` sends both to
+        /// the game and to its process group.
         int second;
     };
     const Case cases[] = {{SIGTERM, 0}, {SIGHUP, SIGINT}, {SIGINT, SIGTERM}, {SIGTERM, SIGTERM}};
@@ -90,16 +90,16 @@ TEST(SignalsTest, AGameStuckAfterAnEndSignalEndsSoonWithThatSignalsStatusWhateve
         kill(game, test.first);
         ASSERT_TRUE(told.Heard('!')) << name;
         if (test.second) {
-            std::this_thread::sleep_until(signalled + 150ms);
+            std::this_thread::sleep_until(signalled + kEndGrace / 2);
             kill(game, test.second);
         }
-        // The deadline of 0.3 s cannot come early, however busy the machine.
-        std::optional<int> status = Ended(game, 250ms - (std::chrono::steady_clock::now() - signalled));
+        // The deadline cannot come early, however busy the machine.
+        std::optional<int> status = Ended(game, kEndGrace - 50ms - (std::chrono::steady_clock::now() - signalled));
         EXPECT_FALSE(status) << name << ": ended before its deadline";
         if (!status) status = Ended(game, 5s);
         if (!status) kill(game, SIGKILL), waitpid(game, nullptr, 0);
         ASSERT_TRUE(status) << name;
-        EXPECT_LT(std::chrono::steady_clock::now() - signalled, 500ms) << name;
+        EXPECT_LT(std::chrono::steady_clock::now() - signalled, kEndGrace + 200ms) << name;
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + test.first) << name << ": status " << *status;
     }
 }
