@@ -14,6 +14,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/platform/FolderLock.h"
+#include "engine/platform/Signals.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "playtest/Driver.h"
@@ -25,17 +26,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// How long a SIGTERM may take to end the game. The address sanitizer's checks slow the game several times over.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DUSK_SLOWED_DOWN
-#endif
-#endif
-#ifdef DUSK_SLOWED_DOWN
-constexpr auto kEndPatience = 1500ms;
-#else
-constexpr auto kEndPatience = 500ms;
-#endif
+/// How long a SIGTERM may take to end the game: its grace, and a while for the system to take the process down.
+const auto kEndPatience = kEndGrace + 200ms;
 
 // A 4:3 window, so that the picture has a bar above and below it.
 constexpr int kWidth = 640, kHeight = 360, kBar = 60;
