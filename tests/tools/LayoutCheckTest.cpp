@@ -123,6 +123,12 @@ TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
          "tap area 240×60 px, under 88 by 28"},
         {"a language key", [&](Node& stage) { text(stage, "Label")->SetText("BTN_GO_ON"); }, "Stage/Window/Ok/Label",
          "shows a language key: BTN_GO_ON"},
+        {"a word too wide for its line",
+         [&](Node& stage) {
+             stage.Find("Body")->SetWidth(100);
+             text(stage, "Body")->SetText("Unbreakableness");
+         },
+         "Stage/Window/Body", "a word split across two lines"},
         {"a button's label left empty", [&](Node& stage) { text(stage, "Label")->SetText(""); },
          "Stage/Window/Ok/Label", "an empty plate: Stage/Window/Ok shows, and its text is empty"},
         {"a ribbon without its name", [](Node& stage) { stage.Find("Name")->SetActive(false); },
@@ -183,7 +189,7 @@ TEST_F(LayoutCheckTest, LetsTheNextCardLieOverTheRulesInAFullFan) {
 }
 
 // Two items of a list, named after their cards, the left one held, with its face's pop-up over its neighbour's name and
-// stamp; a price of its own, and a title that is no item.
+// stamp, and clear of its cost; a price of its own, and a title that is no item.
 constexpr const char* kHeld = R"(
 <Node name="Held">
   <Camera name="Camera" overlay="true"/>
@@ -201,7 +207,10 @@ constexpr const char* kHeld = R"(
       <Text name="Price" pos="0,-250" size="200,48" text="56 gold"/>
     </Node>
     <Node name="1002" pos="200,0">
-      <Node name="Face" size="300,400"><Text name="Name" pos="0,-15" size="268,48" text="Ember Ward"/></Node>
+      <Node name="Face" size="300,400">
+        <Text name="Name" pos="0,-15" size="268,48" text="Ember Ward"/>
+        <Image name="Cost" tag="ClearOfPopups" pos="-124,173" size="60,60"/>
+      </Node>
       <Text name="Stamp" pos="0,40" size="200,48" text="Sold"/>
     </Node>
   </Canvas>
@@ -225,7 +234,7 @@ TEST_F(LayoutCheckTest, LetsAPopupInFrontLieOverItsNeighboursAlone) {
         {"over its own card's name", {-200, 0}, true, {"Held/List/1001/Face/Name", "Held/List/1001/Face/Name"}},
         {"over its own price", {-200, -250}, true, {"Held/List/1001/Price", "Held/List/1001/Face/Tips/Words"}},
         {"over a title that is no item", {0, 400}, true, {"Held/List/Title", "Held/List/Title"}},
-        {"past the screen's edge", {1000, 0}, true, {"Held/List/1001/Face/Tips/Words"}},
+        {"past the screen's edge", {1000, 0}, true, {"Held/List/1001/Face/Tips/Words", "Held/List/1001/Face/Tips"}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.where);
@@ -235,7 +244,46 @@ TEST_F(LayoutCheckTest, LetsAPopupInFrontLieOverItsNeighboursAlone) {
         const std::vector<std::string> problems = Problems();
         EXPECT_EQ(problems.size(), each.starts.size()) << testing::PrintToString(problems);
         for (const std::string& start : each.starts) {
-            EXPECT_THAT(problems, testing::Contains(testing::StartsWith(start + " \"")));
+            // A text's path is followed by its words, and a pop-up's by what is wrong.
+            EXPECT_THAT(problems, testing::Contains(testing::AnyOf(testing::StartsWith(start + " \""),
+                                                                   testing::StartsWith(start + ": "))));
+        }
+        held->DestroyNow();
+    }
+}
+
+TEST_F(LayoutCheckTest, KeepsAPopupInFrontOffItsNeighboursCostsAndTheScreensEdge) {
+    mStage->DestroyNow();
+    struct Case {
+        const char* where;
+        Vec2 popup;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"over the neighbour's cost",
+         {150, 150},
+         {"Held/List/1002/Face/Cost: covered by Held/List/1001/Face/Tips/Plate of a pop-up in front over 60 px by 60 "
+          "px"}},
+        {"over the neighbour's cost, in part",
+         {-70, 150},
+         {"Held/List/1002/Face/Cost: covered by Held/List/1001/Face/Tips/Plate of a pop-up in front over 34 px by 60 "
+          "px"}},
+        {"near the screen's edge",
+         {800, 0},
+         {"Held/List/1001/Face/Tips: lies 10 px from the screen's edge, under 24 by 14"}},
+        {"near the screen's top",
+         {650, 460},
+         {"Held/List/1001/Face/Tips: lies 20 px from the screen's edge, under 24 by 4"}},
+        {"just far enough from the screen's edge", {786, 0}, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.where);
+        const Ref<Node> held = Template::Parse({"held", kHeld})->Instantiate();
+        held->Find("Tips")->SetLocalPosition(each.popup);
+        const std::vector<std::string> problems = Problems();
+        EXPECT_EQ(problems.size(), each.problems.size()) << testing::PrintToString(problems);
+        for (const std::string& problem : each.problems) {
+            EXPECT_THAT(problems, testing::Contains(testing::StartsWith(problem)));
         }
         held->DestroyNow();
     }

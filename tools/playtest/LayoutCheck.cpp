@@ -294,14 +294,19 @@ bool IsHidden(const ShownLetters& text, const std::vector<Seen>& covers) {
         covers, [&](const Seen& cover) { return cover.window != text.seen.window && Hides(cover, text.seen, shown); });
 }
 
+/// The pop-up in front that a node lies in: the nearest node around it whose canvas says `inFront`. Null outside any.
+Ref<Node> PopupOf(const Node& node) {
+    for (Ref<Node> each(const_cast<Node*>(&node)); each; each = each->Parent()) {
+        const Ref<Canvas> canvas = each->GetComponent<Canvas>();
+        if (canvas && !canvas->inFront.empty()) return each;
+    }
+    return nullptr;
+}
+
 /// What a pop-up in front belongs to, such as the card that it explains: the nearest node around it with words of its
 /// own. Null outside a pop-up whose canvas says `inFront`.
 Ref<Node> PopupOwner(const Node& node) {
-    Ref<Node> popup;
-    for (Ref<Node> each(const_cast<Node*>(&node)); each && !popup; each = each->Parent()) {
-        const Ref<Canvas> canvas = each->GetComponent<Canvas>();
-        if (canvas && !canvas->inFront.empty()) popup = each;
-    }
+    const Ref<Node> popup = PopupOf(node);
     for (Ref<Node> owner = popup ? popup->Parent() : nullptr; owner; owner = owner->Parent()) {
         bool words = false;
         EachActive(*owner, [&](const Node& part) { words |= part.GetComponent<Text>() && !part.IsInside(*popup); });
@@ -621,6 +626,77 @@ void CheckTapTargets(const Windows& windows, std::vector<LayoutProblem>& problem
     CheckTapCovers(targets, problems);
 }
 
+/// One line for each text with a word too wide for a line, which is split across two.
+void CheckSplitWords(const std::vector<const ShownLetters*>& texts, std::vector<LayoutProblem>& problems) {
+    for (const ShownLetters* text : texts) {
+        if (text->text->SplitsAWord()) problems.push_back({PathOf(*text->text), "a word split across two lines"});
+    }
+}
+
+/// A pop-up in front may lie over the texts of its neighbours, but leaves in sight what is tagged `kClearOfPopups` in
+/// its window: one line for each such graphic or text that a part of a pop-up lies on, with the part that covers the
+/// most. A pop-up over another window, or over its own item, is a cover like any other.
+void CheckKeptInSight(const std::vector<Seen>& covers, const std::vector<const ShownLetters*>& texts,
+                      std::vector<LayoutProblem>& problems) {
+    struct Kept {
+        const Seen* seen;
+        Rect shown;
+        std::string path;
+    };
+    std::vector<Kept> kept;
+    for (const Seen& each : covers) {
+        if (each.node->Tag() == kClearOfPopups) kept.push_back({&each, each.box, each.node->Path()});
+    }
+    for (const ShownLetters* each : texts) {
+        if (each->seen.node->Tag() == kClearOfPopups)
+            kept.push_back({&each->seen, each->ink.Intersection(each->seen.clip), PathOf(*each->text)});
+    }
+    std::vector<std::pair<const Seen*, Ref<Node>>> fronts;
+    for (const Seen& each : covers) {
+        if (const Ref<Node> owner = PopupOwner(*each.node)) fronts.emplace_back(&each, owner);
+    }
+    for (const Kept& each : kept) {
+        const auto hides = [&](const Seen& cover) {
+            return cover.window != each.seen->window && !PopupOf(*cover.node) && Hides(cover, *each.seen, each.shown);
+        };
+        if (std::ranges::any_of(covers, hides)) continue;
+        const Seen* worst = nullptr;
+        Rect worstPart{};
+        for (const auto& [front, owner] : fronts) {
+            if (front->window != each.seen->window || front->drawn <= each.seen->drawn) continue;
+            if (each.seen->node->IsInside(*owner) || !Meet(front->box, each.shown)) continue;
+            const Rect both = front->box.Intersection(each.shown);
+            if (Depth(front->quad, QuadOf(each.shown)) > kSlack && Area(both) > Area(worstPart))
+                worst = front, worstPart = both;
+        }
+        if (!worst) continue;
+        problems.push_back(
+            {each.path, fmt::format("covered by {} of a pop-up in front over {} by {}, though it must show",
+                                    worst->node->Path(), Px(worstPart.Width()), Px(worstPart.Height()))});
+    }
+}
+
+/// One line for each pop-up in front that comes nearer than `kLeastPopupRoom` to the screen's edge.
+void CheckPopupRoom(const std::vector<Seen>& covers, std::vector<LayoutProblem>& problems) {
+    std::map<const Node*, Rect> popups;
+    for (const Seen& each : covers) {
+        const Ref<Node> popup = PopupOf(*each.node);
+        if (!popup) continue;
+        const auto [place, added] = popups.try_emplace(popup.Get(), BoundsOf(each.quad));
+        if (!added) place->second = place->second.Union(BoundsOf(each.quad));
+    }
+    const Vec2 screen = ScreenSize();
+    for (const auto& [popup, box] : popups) {
+        const float room = std::min({box.min.x, box.min.y, screen.x - box.max.x, screen.y - box.max.y}) * ToDesign();
+        if (room >= kLeastPopupRoom - 0.5f) continue;
+        const std::string where = room <= -0.5f
+                                      ? fmt::format("runs past the screen's edge by {:.0f} px", -room)
+                                      : fmt::format("lies {:.0f} px from the screen's edge", std::max(room, 0.f));
+        problems.push_back(
+            {popup->Path(), fmt::format("{}, under {:.0f} by {:.0f}", where, kLeastPopupRoom, kLeastPopupRoom - room)});
+    }
+}
+
 }  // namespace
 
 std::vector<LayoutProblem> CheckLayout() {
@@ -635,6 +711,9 @@ std::vector<LayoutProblem> CheckLayout() {
         CheckText(text, covers, problems);
     }
     CheckOverlaps(unhidden, problems);
+    CheckSplitWords(unhidden, problems);
+    CheckKeptInSight(covers, unhidden, problems);
+    CheckPopupRoom(covers, problems);
     CheckPlates(covers, problems);
     CheckTapTargets(windows, problems);
     return problems;

@@ -10,9 +10,11 @@ namespace dusk {
 
 // What a player would find wrong with the screen as it is laid out now. Lengths are pixels of a screen 1080 high.
 
-/// The body size of text, and the least side of a tap target.
+/// The body size of text, the least side of a tap target, and the least room between a pop-up in front and the
+/// screen's edge.
 inline constexpr float kLeastTextSize = 26;
 inline constexpr float kLeastTapSide = 88;
+inline constexpr float kLeastPopupRoom = 24;
 
 struct LayoutProblem {
     /// The node's path.
@@ -29,6 +31,10 @@ struct LayoutProblem {
 /// - letters of two texts on one another;
 /// - letters under the body size, unless the text is marked as a caption;
 /// - a language key where a text should be;
+/// - a word split across two lines;
+/// - a pop-up in front (see `Canvas::inFront`) over what is tagged `kClearOfPopups`, such as the cost of the card
+/// beside
+///   it, or nearer than `kLeastPopupRoom` to the screen's edge;
 /// - a plate that shows while each text on it is inactive, empty or faded out: the solid graphic that a text lies on in
 ///   its template, at most twice its size, or one that names it in `plateFor`;
 /// - a tap target under the least side either way, or covered in part by another drawn after it, unless both lie in a

@@ -61,6 +61,8 @@ public:
     int LineCount() { return static_cast<int>(Arranged().lines.size()); }
     /// Whether the text, shrunk as far as it may be, still spills out of its rectangle.
     bool Overflows();
+    /// Whether a word was wider than a line, and was split across two.
+    bool SplitsAWord() { return Arranged().brokeWord; }
 
     /// The link at a point of the node's own space, or null.
     const RichText::Link* LinkAt(Vec2 localPoint);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/input/HitTest.h"
 #include "engine/render/Camera.h"
@@ -9,6 +10,9 @@ namespace dusk {
 
 /// `Overlay` lies over everything, `Camera` fills a camera's view, and `World` keeps its node's own pose.
 BOOST_DEFINE_ENUM_CLASS(CanvasMode, Overlay, Camera, World)
+
+/// The tag of what a pop-up in front leaves in sight, even on its neighbours, such as the cost of a card.
+inline constexpr std::string_view kClearOfPopups = "ClearOfPopups";
 
 /// The root of a tree of widgets, in which lengths are pixels. An outermost canvas sizes, scales and places its node
 /// to fill the screen. One inside another only re-sorts its tree. A disabled canvas hides its tree.
@@ -42,7 +46,8 @@ public:
     /// An inner canvas sorts by its own order, and leaves the masks around it.
     bool overrideSorting = false;
     /// Empty for what must leave the texts around it clear. Otherwise the reason that an inner canvas stands in front
-    /// of its neighbours: a pop-up beside a held card may lie over the next cards, but never over its own.
+    /// of its neighbours: a pop-up beside a held card may lie over the next cards, but never over its own, nor over
+    /// what is tagged `kClearOfPopups`, and it keeps some room from the screen's edges.
     std::string inFront;
     /// How far before its camera it stands. The view is orthographic, so this changes nothing on screen.
     float planeDistance = 100;

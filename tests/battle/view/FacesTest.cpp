@@ -1,6 +1,9 @@
 #include "battle/view/faces/ArtifactTemplate.h"
 #include "battle/view/faces/CardTemplate.h"
+#include "battle/view/faces/FaceTips.h"
 #include "engine/core/Log.h"
+#include "engine/input/HitTest.h"
+#include "engine/render/Camera.h"
 #include "engine/text/Text.h"
 #include "framework/core/Localize.h"
 #include "player/state/TarotManager.h"
@@ -122,6 +125,37 @@ TEST_F(FacesTest, KeywordsOpenTowardsTheMiddleAndEndWithTheFace) {
     card->ShowBuffDesc();
     card->GetNode()->Destroy();
     Wait(0.3f);
+}
+
+TEST_F(FacesTest, AHeldFacesKeywordsLeaveTheCostsBesideItInSightAndTheScreensEdgeClear) {
+    // A row closer than the pop-up is wide, whose ends leave it too little room outside.
+    std::vector<Ref<CardTemplate>> row;
+    for (const float x : {-660.f, -330.f, 0.f, 330.f, 660.f}) {
+        row.push_back(CardTemplate::Create(Stage()));
+        row.back()->SetCardID(1004);
+        row.back()->GetNode()->SetLocalX(x);
+    }
+    const Rect screen = Camera::WorldRect(CameraOf(*Stage()).Get());
+    // 24 px at 1080 high, less half a pixel of rounding.
+    const float room = (24 - 0.5f) * screen.Height() / 1080;
+    for (const Ref<CardTemplate>& held : row) {
+        SCOPED_TRACE(held->GetNode()->LocalPosition().x);
+        held->GetNode()->GetComponentInChildren<FaceTips>()->OpenOutward();
+        held->SetBuffDescParentScale(1.4f);
+        held->ShowBuffDesc();
+        Wait(0.3f);
+        const Rect tip = FindNode("DescParent")->WorldBounds();
+        for (const Ref<CardTemplate>& other : row) {
+            if (other.Get() != held.Get()) EXPECT_FALSE(tip.Overlaps(other->GetNode()->Find("Cost")->WorldBounds()));
+        }
+        EXPECT_GE(tip.min.x, screen.min.x + room);
+        EXPECT_LE(tip.max.x, screen.max.x - room);
+        EXPECT_GE(tip.min.y, screen.min.y + room);
+        for (const Ref<Text>& text : FindNode("DescParent")->GetComponentsInChildren<Text>()) {
+            EXPECT_FALSE(text->IsActiveAndEnabled() && text->SplitsAWord()) << text->GetText();
+        }
+        held->HideBuffDesc();
+    }
 }
 
 }  // namespace

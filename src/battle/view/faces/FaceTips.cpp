@@ -1,10 +1,14 @@
 #include "battle/view/faces/FaceTips.h"
 
+#include <algorithm>
 #include <sstream>
+
 #include "engine/input/HitTest.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Layouts.h"
 #include "framework/core/Localize.h"
 #include "framework/windows/NodeUtil.h"
 
@@ -16,6 +20,24 @@ namespace {
 
 /// The narrowest a pop-up may become, as a share of its width.
 constexpr float kNarrowest = 0.6f;
+/// In pixels of a screen 1080 high: the least room between a pop-up and the screen's edge, and the gap that it leaves
+/// under a cost that it is lowered beneath.
+constexpr float kEdgeRoom = 24;
+constexpr float kUnderCost = 6;
+
+/// What a pop-up leaves in sight: the boxes of what is tagged so in the window of its face, but on the face itself.
+std::vector<Rect> KeptInSight(const Node& face) {
+    std::vector<Rect> boxes;
+    const Ref<Canvas> canvas = face.GetComponentInParent<Canvas>();
+    if (!canvas) return boxes;
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        if (!node.IsActiveSelf() || &node == &face) return;
+        if (node.Tag() == kClearOfPopups) boxes.push_back(node.WorldBounds());
+        for (const auto& child : node.ChildList()) self(self, *child);
+    };
+    visit(visit, *canvas->Root().GetNode());
+    return boxes;
+}
 
 }  // namespace
 
@@ -38,46 +60,78 @@ void FaceTips::Hide() {
 
 void FaceTips::Open(const std::string& text) {
     if (text.empty()) return;
-    Place();
-    for (const Ref<Node>& box : mDescItemList) box->SetActive(false);
-    std::istringstream lines(text);
-    std::string line;
-    for (std::size_t i = 0; std::getline(lines, line); ++i) FillBox(i, line, lines.eof());
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    Place(lines);
 
     mTrsfDesc->SetActive(true);
     mCGDescParent->alpha = 0;
     mCGDescParent->FadeTo(1, 0.6f);
 }
 
-void FaceTips::Place() {
+void FaceTips::Place(const std::vector<std::string>& lines) {
     const Ref<Node>& box = mCGDescParent->GetNode();
-    if (mFullWidth == 0) mFullWidth = box->Size().x;
-    box->SetWidth(mFullWidth);
-    // Beside the face, from its edge, and growing away from it when scaled.
-    const auto beside = [&](float side) {
-        mTrsfDesc->SetLocalX(side * GetNode()->Size().x / 2);
-        box->SetLocalX(side * box->Size().x / 2);
-        return box->WorldBounds();
-    };
+    if (mFullWidth == 0) mFullWidth = box->Size().x, mTop = box->LocalPosition().y;
     const Rect screen = Camera::WorldRect(CameraOf(*GetNode()).Get());
-    const auto past = [&](const Rect& shown) {
-        return std::max({shown.max.x - screen.max.x, screen.min.x - shown.min.x, 0.f});
-    };
-    const float inward = GetNode()->Position().x > 0 ? -1 : 1;
-    if (mOutward) {
-        // Narrowed, down to a box that still holds a few words a line, to fit between the face and the screen's edge.
-        const Rect outside = beside(-inward);
-        const float narrowed = mFullWidth - past(outside) * mFullWidth / outside.Width();
-        if (narrowed >= mFullWidth * kNarrowest) {
-            box->SetWidth(narrowed);
-            beside(-inward);
-            return;
+    const float pixel = screen.Height() / 1080;
+    const Rect room{screen.min + kEdgeRoom * pixel, screen.max - kEdgeRoom * pixel};
+    const std::vector<Rect> costs = KeptInSight(*GetNode()->Parent());
+    const float inward = GetNode()->Position().x > screen.Center().x ? -1 : 1;
+    const std::vector<float> sides = mOutward ? std::vector{-inward, inward} : std::vector{inward};
+    for (const float side : sides) {
+        // Narrowed, down to a box that still holds a few whole words a line, to fit between the face and the edge.
+        Rect shown = Lay(lines, side, mFullWidth);
+        const float past = std::max({shown.max.x - room.max.x, room.min.x - shown.min.x, 0.f});
+        if (past > 0) {
+            const float narrowed = mFullWidth - past * mFullWidth / shown.Width();
+            if (narrowed < mFullWidth * kNarrowest) continue;
+            shown = Lay(lines, side, narrowed);
+        }
+        if (SplitsAWord()) continue;
+        // Lowered under the costs of the faces beside it. Each step clears the lowest that it lies on.
+        for (std::size_t step = 0; step <= costs.size() && shown.min.y >= room.min.y; ++step) {
+            float top = shown.max.y;
+            for (const Rect& cost : costs) {
+                if (cost.Overlaps(shown)) top = std::min(top, cost.min.y - kUnderCost * pixel);
+            }
+            if (top == shown.max.y) {
+                if (top <= room.max.y) return;
+                break;
+            }
+            shown = Lower(shown.max.y - top);
         }
     }
-    const Rect shown = beside(inward);
-    // With no room beside the face, it moves back onto the screen, over the face.
-    const float back = std::max(screen.min.x - shown.min.x, 0.f) - std::max(shown.max.x - screen.max.x, 0.f);
+    // With no room clear of them, it opens inward, and moves back onto the screen, over the face, if need be.
+    const Rect shown = Lay(lines, inward, mFullWidth);
+    const float back = std::max(room.min.x - shown.min.x, 0.f) - std::max(shown.max.x - room.max.x, 0.f);
     if (back != 0) box->SetLocalX(box->LocalPosition().x + back * box->Size().x / shown.Width());
+}
+
+Rect FaceTips::Lay(const std::vector<std::string>& lines, float side, float width) {
+    const Ref<Node>& box = mCGDescParent->GetNode();
+    box->SetWidth(width);
+    // From the face's edge, and growing away from it when scaled.
+    mTrsfDesc->SetLocalX(side * GetNode()->Size().x / 2);
+    box->SetLocalPosition({side * width / 2, mTop});
+    for (const Ref<Node>& each : mDescItemList) each->SetActive(false);
+    for (std::size_t i = 0; i < lines.size(); ++i) FillBox(i, lines[i], i + 1 == lines.size());
+    MarkLayoutDirty(*box);
+    UpdateLayouts();
+    return box->WorldBounds();
+}
+
+Rect FaceTips::Lower(float distance) {
+    const Ref<Node>& box = mCGDescParent->GetNode();
+    const Vec2 down = mTrsfDesc->ToLocal(Vec2(0, -distance)) - mTrsfDesc->ToLocal(Vec2(0));
+    box->SetLocalPosition(box->LocalPosition() + down);
+    return box->WorldBounds();
+}
+
+bool FaceTips::SplitsAWord() const {
+    return std::ranges::any_of(mDescItemList, [](const Ref<Node>& box) {
+        return box->IsActiveSelf() && box->Find("TxtDesc")->GetComponent<Text>()->SplitsAWord();
+    });
 }
 
 void FaceTips::FillBox(std::size_t index, const std::string& line, bool isLast) {

@@ -23,8 +23,14 @@ private:
     void Bind(Binder& bind) override;
     void OnDisable() override { Hide(); }
     void Open(const std::string& text);
-    void Place();
+    /// Beside the face, clear of the other faces' costs and of the screen's edges where it can be.
+    void Place(const std::vector<std::string>& lines);
+    /// Beside the face on one side (-1 left, 1 right), at its top, `width` wide, filled: where it lands in the world.
+    Rect Lay(const std::vector<std::string>& lines, float side, float width);
+    /// Moves it down in the world, from the top of the face.
+    Rect Lower(float distance);
     void FillBox(std::size_t index, const std::string& line, bool isLast);
+    bool SplitsAWord() const;
 
     Ref<Node> mTrsfDesc;
     Ref<CanvasGroup> mCGDescParent;
@@ -32,7 +38,9 @@ private:
     std::vector<Ref<Node>> mDescItemList;
     TimeDelay mDelayShowDesc;
     bool mOutward = false;
+    /// As the template has them.
     float mFullWidth = 0;
+    float mTop = 0;
 };
 
 }  // namespace dusk
