@@ -1,6 +1,7 @@
 #include "battle/view/faces/FaceTips.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "engine/input/HitTest.h"
@@ -25,7 +26,10 @@ constexpr float kNarrowest = 0.6f;
 constexpr float kEdgeRoom = 24;
 constexpr float kUnderCost = 6;
 
-/// What a pop-up leaves in sight: the boxes of what is tagged so in the window of its face, but on the face itself.
+/// The length in the world of a pixel of a screen 1080 high.
+float PixelOf(const Node& node) { return Camera::WorldRect(CameraOf(node).Get()).Height() / 1080; }
+
+/// What a pop-up leaves in sight: the boxes of what is tagged so in the window of its face, other than on the face.
 std::vector<Rect> KeptInSight(const Node& face) {
     std::vector<Rect> boxes;
     const Ref<Canvas> canvas = face.GetComponentInParent<Canvas>();
@@ -74,33 +78,25 @@ void FaceTips::Place(const std::vector<std::string>& lines) {
     const Ref<Node>& box = mCGDescParent->GetNode();
     if (mFullWidth == 0) mFullWidth = box->Size().x, mTop = box->LocalPosition().y;
     const Rect screen = Camera::WorldRect(CameraOf(*GetNode()).Get());
-    const float pixel = screen.Height() / 1080;
-    const Rect room{screen.min + kEdgeRoom * pixel, screen.max - kEdgeRoom * pixel};
+    const float edge = kEdgeRoom * PixelOf(*GetNode());
+    const Rect room{screen.min + edge, screen.max - edge};
     const std::vector<Rect> costs = KeptInSight(*GetNode()->Parent());
     const float inward = GetNode()->Position().x > screen.Center().x ? -1 : 1;
     const std::vector<float> sides = mOutward ? std::vector{-inward, inward} : std::vector{inward};
     for (const float side : sides) {
-        // Narrowed, down to a box that still holds a few whole words a line, to fit between the face and the edge.
+        // Narrowed to fit between the face and the edge, down to a box that still holds whole words, a few a line,
+        // and takes at most one line more.
         Rect shown = Lay(lines, side, mFullWidth);
+        const std::optional<int> whole = LineCount();
         const float past = std::max({shown.max.x - room.max.x, room.min.x - shown.min.x, 0.f});
         if (past > 0) {
             const float narrowed = mFullWidth - past * mFullWidth / shown.Width();
             if (narrowed < mFullWidth * kNarrowest) continue;
             shown = Lay(lines, side, narrowed);
         }
-        if (SplitsAWord()) continue;
-        // Lowered under the costs of the faces beside it. Each step clears the lowest that it lies on.
-        for (std::size_t step = 0; step <= costs.size() && shown.min.y >= room.min.y; ++step) {
-            float top = shown.max.y;
-            for (const Rect& cost : costs) {
-                if (cost.Overlaps(shown)) top = std::min(top, cost.min.y - kUnderCost * pixel);
-            }
-            if (top == shown.max.y) {
-                if (top <= room.max.y) return;
-                break;
-            }
-            shown = Lower(shown.max.y - top);
-        }
+        const std::optional<int> narrow = LineCount();
+        if (!narrow || (whole && *narrow > *whole + 1)) continue;
+        if (ClearOf(costs, room, shown)) return;
     }
     // With no room clear of them, it opens inward, and moves back onto the screen, over the face, if need be.
     const Rect shown = Lay(lines, inward, mFullWidth);
@@ -121,17 +117,32 @@ Rect FaceTips::Lay(const std::vector<std::string>& lines, float side, float widt
     return box->WorldBounds();
 }
 
-Rect FaceTips::Lower(float distance) {
+bool FaceTips::ClearOf(const std::vector<Rect>& costs, const Rect& room, Rect shown) {
     const Ref<Node>& box = mCGDescParent->GetNode();
-    const Vec2 down = mTrsfDesc->ToLocal(Vec2(0, -distance)) - mTrsfDesc->ToLocal(Vec2(0));
-    box->SetLocalPosition(box->LocalPosition() + down);
-    return box->WorldBounds();
+    const float gap = kUnderCost * PixelOf(*GetNode());
+    // Each step clears the lowest cost that it lies on.
+    for (std::size_t step = 0; step <= costs.size() && shown.min.y >= room.min.y; ++step) {
+        float top = shown.max.y;
+        for (const Rect& cost : costs) {
+            if (cost.Overlaps(shown)) top = std::min(top, cost.min.y - gap);
+        }
+        if (top == shown.max.y) return top <= room.max.y;
+        const Vec2 down = mTrsfDesc->ToLocal(Vec2(0, top - shown.max.y)) - mTrsfDesc->ToLocal(Vec2(0));
+        box->SetLocalPosition(box->LocalPosition() + down);
+        shown = box->WorldBounds();
+    }
+    return false;
 }
 
-bool FaceTips::SplitsAWord() const {
-    return std::ranges::any_of(mDescItemList, [](const Ref<Node>& box) {
-        return box->IsActiveSelf() && box->Find("TxtDesc")->GetComponent<Text>()->SplitsAWord();
-    });
+std::optional<int> FaceTips::LineCount() const {
+    int count = 0;
+    for (const Ref<Node>& box : mDescItemList) {
+        if (!box->IsActiveSelf()) continue;
+        const Ref<Text> text = box->Find("TxtDesc")->GetComponent<Text>();
+        if (text->SplitsAWord()) return std::nullopt;
+        count += text->LineCount();
+    }
+    return count;
 }
 
 void FaceTips::FillBox(std::size_t index, const std::string& line, bool isLast) {

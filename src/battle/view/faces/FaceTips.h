@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/core/TimeDelay.h"
 #include "framework/windows/ViewBehaviour.h"
 
@@ -27,10 +29,12 @@ private:
     void Place(const std::vector<std::string>& lines);
     /// Beside the face on one side (-1 left, 1 right), at its top, `width` wide, filled: where it lands in the world.
     Rect Lay(const std::vector<std::string>& lines, float side, float width);
-    /// Moves it down in the world, from the top of the face.
-    Rect Lower(float distance);
+    /// Lowers it from `shown`, where it lies now, under each cost that it covers: whether it ends clear of them all
+    /// and within `room`.
+    bool ClearOf(const std::vector<Rect>& costs, const Rect& room, Rect shown);
     void FillBox(std::size_t index, const std::string& line, bool isLast);
-    bool SplitsAWord() const;
+    /// The lines that its boxes take; none where a word is split across two.
+    std::optional<int> LineCount() const;
 
     Ref<Node> mTrsfDesc;
     Ref<CanvasGroup> mCGDescParent;
