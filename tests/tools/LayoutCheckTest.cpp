@@ -11,7 +11,7 @@ namespace {
 
 // A window that is laid out well, with a card whose glow may lie over its name, a fan of two cards where the second
 // lies over the box of the first's rules but not over their letters, and its glow over them too (a fan that three
-// fill), a stack of two targets that lie over one another, and a pop-up drawn in front of it. Each case below plants
+// crowd), a stack of two targets that lie over one another, and a pop-up drawn in front of it. Each case below plants
 // one fault in them.
 constexpr const char* kStage = R"(
 <Node name="Stage">
@@ -28,7 +28,7 @@ constexpr const char* kStage = R"(
     </Node>
     <Node name="Bar"><Image name="Back" pos="300,-300" size="240,100"><Button/></Image></Node>
     <Node name="Fan" pos="-300,-420">
-      <Overlap reason="the cards of a fan lie over one another" full="3"/>
+      <Overlap reason="the cards of a fan lie over one another" crowded="3"/>
       <Image name="Slot" pos="-70,0" size="160,220">
         <Image name="Glow" size="220,240" color="#FFFFFF80" decoration="a ring of light around the card"/>
         <Text name="Name" pos="-50,60" size="60,40" text="Ax"/>
@@ -145,7 +145,7 @@ TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
         {"the next card of a fan over a name",
          [](Node& stage) { stage.FindChild("Window/Fan/Slot/Name")->SetLocalPosition({60, 20}); },
          "Stage/Window/Fan/Slot/Name", "covered by Stage/Window/Fan/Slot"},
-        {"the next card of a fan that is not full over the letters of the rules",
+        {"the next card of a fan that is not crowded over the letters of the rules",
          [](Node& stage) { NextSlot(stage).SetLocalPosition({30, 0}); }, "Stage/Window/Fan/Slot/Rules",
          "covered by Stage/Window/Fan/Slot (100% strong) over"},
         {"a mark of the window, not of the fan, over the rules",
@@ -180,8 +180,8 @@ TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
     }
 }
 
-// In a full fan the next card may lie over the letters of the rules: a card shows them whole when it is lifted.
-TEST_F(LayoutCheckTest, LetsTheNextCardLieOverTheRulesInAFullFan) {
+// In a crowded fan the next card may lie over the letters of the rules: a card shows them whole when it is lifted.
+TEST_F(LayoutCheckTest, LetsTheNextCardLieOverTheRulesInACrowdedFan) {
     Node& next = NextSlot(*mStage);
     next.Clone(mStage->Find("Fan"))->SetLocalPosition({100, 250});
     next.SetLocalPosition({30, 0});

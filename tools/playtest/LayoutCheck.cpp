@@ -348,29 +348,29 @@ std::string PathOf(Text& text) {
     return fmt::format("{} \"{}\"", text.GetNode()->Path(), EncodeUtf8(words));
 }
 
-/// The tag of a text that the next copy of its template in a stack may lie over by design, as the next card of a full
-/// fan lies over a card's rules. A name or a cost never carries it.
+/// The tag of a text that the next copy of its template in a stack may lie over by design, as the next card of a
+/// crowded fan lies over a card's rules. A name or a cost never carries it.
 constexpr std::string_view kUnderNext = "UnderNext";
 
-/// Whether the stack that holds `member` as a child is full: it says in its `Overlap` how many children fill it, and
+/// Whether the stack that holds `member` as a child is crowded: it says in its `Overlap` from how many children on, and
 /// holds that many of the member's name.
-bool IsFullStack(const Node& member) {
+bool IsCrowdedStack(const Node& member) {
     const Ref<Node> stack = member.Parent();
     const Ref<Overlap> overlap = stack ? stack->GetComponent<Overlap>() : nullptr;
-    if (!overlap || overlap->full <= 0) return false;
+    if (!overlap || overlap->crowded <= 0) return false;
     const auto alike = std::ranges::count_if(stack->ChildList(), [&](const auto& child) {
         return child->IsActiveSelf() && !child->IsDoomed() && child->Name() == member.Name();
     });
-    return alike >= overlap->full;
+    return alike >= overlap->crowded;
 }
 
 /// Whether `over`, a part of a later copy of `member` in its stack, may lie over the words of `member`: a decoration
-/// always, such as the glow around the next card; anything only in a full stack, whose words under the next copy show
-/// whole when their own is lifted or held.
+/// always, such as the glow around the next card; anything only in a crowded stack, whose words under the next copy
+/// show whole when their own is lifted or held.
 bool NextMayCover(const Node& member, const Node& over) {
     const Ref<Graphic> graphic = over.GetComponent<Graphic>();
     const bool decoration = graphic && !over.GetComponent<Text>() && !graphic->decoration.empty();
-    return decoration || IsFullStack(member);
+    return decoration || IsCrowdedStack(member);
 }
 
 /// Whether `over`, drawn after the text `under`, lies in a later copy of the stack member that holds it (a sibling of

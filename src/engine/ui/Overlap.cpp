@@ -8,13 +8,13 @@ DUSK_COMPONENT(Overlap);
 
 void Overlap::Load(Attributes& attributes) {
     attributes("reason", reason);
-    attributes("full", full);
+    attributes("crowded", crowded);
 }
 
 void Overlap::CopyState(const Component& original) {
     const auto& overlap = static_cast<const Overlap&>(original);
     reason = overlap.reason;
-    full = overlap.full;
+    crowded = overlap.crowded;
 }
 
 }  // namespace dusk

@@ -54,6 +54,22 @@ std::vector<Rect> Drawn(const Node& card, bool withGlow = false) {
     return boxes;
 }
 
+/// Whether what a card draws, its glow aside, lies over a corner of a box of `node`: in the space of each of its parts,
+/// for a card that leans is not the box around it.
+bool Covers(const Node& card, const Node& node, const Rect& box) {
+    for (const Ref<Graphic>& graphic : card.GetComponentsInChildren<Graphic>()) {
+        const Node& part = *graphic->GetNode();
+        if (!part.IsActiveInHierarchy() || graphic->color.a < 0.02f || part.Name() == "glow") continue;
+        Rect mesh = Empty();
+        for (const Vertex& vertex : graphic->GetMesh().vertices) mesh = mesh.Union({vertex.position, vertex.position});
+        for (const Vec2 corner : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
+            const Vec2 there = part.ToLocal(node.World().Point(corner));
+            if (Rect(mesh.min + kSlack, mesh.max - kSlack).Contains(there)) return true;
+        }
+    }
+    return false;
+}
+
 Rect Union(const std::vector<Rect>& boxes) {
     Rect all = Empty();
     for (const Rect& box : boxes) all = all.Union(box);
@@ -225,6 +241,43 @@ TEST_P(FullHandTest, FiveCardsLeaveEachOthersRulesWhole) {
         if (problem.path.find("TxtHandDesc") != std::string::npos) rules.push_back(problem.path + ": " + problem.what);
     }
     EXPECT_THAT(rules, testing::IsEmpty());
+}
+
+// Six cards and more, up to as many as leave room at the hand's size for every word of rules that climb over the
+// picture: each card's rules narrow to lie clear of the cards after it, letter by letter. Beyond that the next card
+// lies over them by design.
+TEST_P(FullHandTest, ACrowdedHandNarrowsTheRulesToLeaveThemWhole) {
+    const bool chinese = std::string_view(GetParam().language) == "Chinese";
+    const std::vector<int> deck = chinese ? std::vector{2304, 2313, 2401, 2402, 2406, 2407, 2501, 2502, 2506}
+                                          : std::vector{2416, 1416, 1113, 2113, 1405, 1302, 2302, 1104, 1513};
+    const int most = GetParam().width == 1920 ? (chinese ? 8 : 6) : (chinese ? 9 : 8);
+    for (int cards = 6; cards <= most; ++cards) {
+        SCOPED_TRACE(fmt::format("{} cards", cards));
+        Driver driver({.language = GetParam().language, .width = GetParam().width});
+        driver.Start();
+        EnterBattle(driver, 101, [&] {
+            GamePlayer& player = GamePlayer::Instance();
+            player.mListCardPile() = deck;
+            player.PlayerData().draw_card = cards;
+        });
+        UntilHeroTurn(driver);
+        driver.Wait(2.5f);
+        const auto& hand = CardWorldUICtrl::Current().HandCardList();
+        ASSERT_EQ(hand.size(), static_cast<std::size_t>(cards));
+        for (std::size_t i = 0; i < hand.size(); ++i) {
+            const Ref<Node> rules = hand[i]->GetNode()->Find("TxtHandDesc");
+            const Ref<Text> text = rules->GetComponent<Text>();
+            ASSERT_FALSE(text->Letters().empty());
+            EXPECT_FALSE(text->Overflows()) << text->GetText();
+            for (std::size_t later = i + 1; later < hand.size(); ++later) {
+                for (const Text::Letter& letter : text->Letters()) {
+                    EXPECT_FALSE(Covers(*hand[later]->GetNode(), *rules, letter.ink))
+                        << text->GetText() << " under card " << later;
+                }
+            }
+        }
+        EXPECT_EQ(driver.Faults(), std::vector<std::string>{});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FullHandTest,

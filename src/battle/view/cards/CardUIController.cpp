@@ -58,6 +58,7 @@ void CardUIController::Start() {
     CardModel->GetNode()->SetAsFirstSibling();
     // The fan and the flights show a card at the hand's scale, its name up the edge that a neighbour leaves.
     CardModel->SetLook(CardLook::Fan);
+    FitRulesToTheFan();
     RefreshCardUI();
 }
 
@@ -135,6 +136,18 @@ void CardUIController::OnIndexChanged(int index, int count) {
     const IHandCardPositioning& fan = *VisualManager::Instance().HandCardPositioning;
     MoveFromCardPileToHand(index, fan.PositionPlayer(index, count));
     RotateFromCardPileToHand(index, fan.RotationPlayer(index, count));
+    mHandSlot = index;
+    mHandCount = count;
+    FitRulesToTheFan();
+}
+
+// The next card of the fan leaves the rules only the room left of its edge, which narrows as the hand fills; the last
+// card has all of its own.
+void CardUIController::FitRulesToTheFan() {
+    if (!CardModel || mHandCount == 0) return;
+    const IHandCardPositioning& fan = *VisualManager::Instance().HandCardPositioning;
+    const bool last = mHandSlot + 1 >= mHandCount;
+    CardModel->EndHandRulesAt(last ? INFINITY : fan.NextCardLeft(mHandCount, CardModel->HandRulesFoot()));
 }
 
 void CardUIController::MoveFromCardPileToHand(int index, Vec2 position) {

@@ -76,10 +76,13 @@ public:
 private:
     void UpdateCardParam();
     Routine WhileInHand(Routine motion);
+    void FitRulesToTheFan();
     Routine DestroySoon();
 
     CardPtr mData;
     int mHandIndex = 0;
+    /// Its place in the fan that it last took a place in, and that fan's cards; 0 before.
+    int mHandSlot = 0, mHandCount = 0;
     bool mIsRecoverCardDepth = true;
     bool mDeparted = false;
     int mAttackNumber = 0, mAttackHarm = 0, mBlockVal = 0, mAddNumber = 0, mCostSp = 0;

@@ -57,4 +57,18 @@ Vec2 DefaultHandCardPositioning::CenterPositionPlayer(int index, int totalCount,
     return {VisualManager::Instance().CardSize.x * ((totalCount - 1) / 2.f - index) + spacing, 0};
 }
 
+float DefaultHandCardPositioning::NextCardLeft(int cards, float height) const {
+    if (cards < 2) return INFINITY;
+    const Affine world = CardWorldUICtrl::Current().HandRegion->World();
+    const Vec2 scale(glm::length(world.x), glm::length(world.y));
+    const auto place = [&](int index) {
+        return Affine::From(PositionPlayer(index, cards), RotationPlayer(index, cards), scale);
+    };
+    // Every card stands one step of the fan from its neighbour, so the first two stand for every pair.
+    const Affine next = place(0).Inverse() * place(1);
+    const Vec2 half = VisualManager::Instance().CardSize / 2.f + kFrameMargin;
+    const Vec2 foot = next.Point(-half), head = next.Point({-half.x, half.y});
+    return foot.x + (head.x - foot.x) * (height - foot.y) / (head.y - foot.y);
+}
+
 }  // namespace dusk

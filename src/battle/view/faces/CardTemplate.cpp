@@ -4,6 +4,7 @@
 #include "battle/rules/CardUtil.h"
 #include "engine/core/Log.h"
 #include "engine/text/Text.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -34,6 +35,8 @@ constexpr float kSpineDegrees = 90;
 /// The rules in the fan: the top of their box, where the picture starts, and how far long rules may climb over the
 /// picture, clear of the type's seal. The panel reaches this far above its text.
 constexpr float kHandRulesTop = -18, kHandRulesHighest = 140, kHandPanelRim = 6;
+/// The rules in the fan end this far short of the next card.
+constexpr float kHandRulesGap = 4;
 /// Why a dragged card's texts may be small.
 constexpr const char* kDraggedCaption = "the dragged card, at half size under the finger; it is read when lifted";
 /// By card level.
@@ -80,6 +83,8 @@ void CardTemplate::Bind(Binder& bind) {
     bind(mTxtTarotUnlock, "TxtTarotUnlock");
     bind(mNotUnlock, "not_Unlock");
     bind(mTips, "FaceTips");
+    const Ref<Node> rules = mTxtHandDesc->GetNode();
+    mHandRulesSpan = {rules->LocalPosition().x - rules->Size().x / 2, rules->LocalPosition().x + rules->Size().x / 2};
 }
 
 void CardTemplate::SetCardData(CardPtr card) {
@@ -184,11 +189,45 @@ void CardTemplate::LayOutSpine() {
     mTxtSpineName->SetWrap(upright);
 }
 
-// The fan prints the rules at the hand's scale beside the name, where long ones need more lines than the panel holds:
-// their box and the panel then grow up over the picture.
+float CardTemplate::HandRulesFoot() const {
+    const Ref<Node> text = mTxtHandDesc->GetNode();
+    return text->LocalPosition().y - text->Size().y / 2;
+}
+
+void CardTemplate::EndHandRulesAt(float nextCard) {
+    mNextCard = nextCard;
+    LayOutHandRules();
+}
+
+// The rules may not be so narrow that a word is cut, or that their lines climb higher than the picture lets them.
+float CardTemplate::NarrowestHandRules(float room) {
+    const Ref<Node> text = mTxtHandDesc->GetNode();
+    const RichText rules = RichText::Parse(mTxtHandDesc->GetText());
+    const auto holds = [&](float width) {
+        text->SetSize({width, room});
+        const TextLayout::Settings settings{.fontSize = mTxtHandDesc->FontSize(), .maxWidth = width};
+        return !TextLayout::Make(rules, *Font::Default(), settings).brokeWord && !mTxtHandDesc->Overflows();
+    };
+    float narrow = 0, wide = mHandRulesSpan.y - mHandRulesSpan.x;
+    if (!holds(wide)) return wide;
+    while (wide - narrow > 1) {
+        const float middle = (narrow + wide) / 2;
+        (holds(middle) ? wide : narrow) = middle;
+    }
+    return wide;
+}
+
+// The fan prints the rules at the hand's scale beside the name, short of the next card, where long ones need more lines
+// than the panel holds: their box and the panel then grow up over the picture. Where the next card leaves less room
+// than their longest word, or than they need below the picture's top, it lies over them.
 void CardTemplate::LayOutHandRules() {
     const Ref<Node> text = mTxtHandDesc->GetNode();
-    const float bottom = text->LocalPosition().y - text->Size().y / 2;
+    const float bottom = HandRulesFoot();
+    const float left = mHandRulesSpan.x, widest = mHandRulesSpan.y;
+    float right = std::min(mNextCard - kHandRulesGap, widest);
+    if (right < widest) right = std::max(right, left + NarrowestHandRules(kHandRulesHighest - bottom));
+    text->SetSize({right - left, text->Size().y});
+    text->SetLocalPosition({(left + right) / 2, text->LocalPosition().y});
     const float top = std::clamp(bottom + mTxtHandDesc->PreferredHeight(), kHandRulesTop, kHandRulesHighest);
     text->SetSize({text->Size().x, top - bottom});
     text->SetLocalPosition({text->LocalPosition().x, (top + bottom) / 2});

@@ -58,6 +58,10 @@ public:
     void SetBuffDescParentRotation(float degrees) { mTips->Popup()->SetRotation(degrees); }
     void SetBuffDescParentPosition(Vec2 position) { mTips->Popup()->SetLocalPosition(position); }
     void SetLook(CardLook look);
+    /// The foot of the rules in the fan, in the face's pixels: the next card lies furthest to the left there.
+    float HandRulesFoot() const;
+    /// Narrows the rules in the fan to end short of where the next card begins, at their foot.
+    void EndHandRulesAt(float nextCard);
 
     /// With a source the face prints live numbers, and without one the card's own texts.
     Ref<ICardFormatArg> FormatArgs;
@@ -73,6 +77,8 @@ private:
     void LayOutSpine();
     void ShowLaurels();
     void LayOutHandRules();
+    /// The narrowest the rules in the fan may be, with `room` above their foot.
+    float NarrowestHandRules(float room);
     std::string Description(const Line& line) const;
     void FadeGlow(Image& glow, int rarity) const;
 
@@ -91,6 +97,10 @@ private:
     CardPtr mCardData;
     bool mGlowing = false;
     CardLook mLook = CardLook::Whole;
+    /// The left and right ends of the widest rules in the fan, in a small hand.
+    Vec2 mHandRulesSpan{0};
+    /// Where the next card of the fan begins, at the rules' foot.
+    float mNextCard = INFINITY;
 };
 
 }  // namespace dusk
