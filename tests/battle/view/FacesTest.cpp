@@ -5,6 +5,7 @@
 #include "engine/input/HitTest.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Text.h"
+#include "engine/text/TextLayout.h"
 #include "framework/core/Localize.h"
 #include "player/state/TarotManager.h"
 #include "support/driver/OnMapTest.h"
@@ -67,6 +68,28 @@ TEST_F(FacesTest, NoTextOverflowsInEitherLanguage) {
                 artifact->ArtifactDesc = Localize(key, 10, 10);
                 ExpectFits(artifact, line.ID);
             }
+        }
+    }
+}
+
+// However close the next card of the fan, the rules of every card, with its printed numbers, narrow no further than
+// keeps each word whole and every line below the picture's top.
+TEST_F(FacesTest, TheRulesInACrowdedFanCutNoWord) {
+    const auto card = CardTemplate::Create(Stage());
+    card->SetLook(CardLook::Fan);
+    card->EndHandRulesAt(-INFINITY);
+    for (const char* language : {"English", "Chinese"}) {
+        Player().AddUpdatLanguage(language);
+        for (const CardInfoTable::Line& line : Table<CardInfoTable>().table) {
+            if (line.ID >= 10000 || line.TipsType == 4) continue;  // No monster's move nor tarot rests in the hand.
+            card->SetCardID(line.ID);
+            Step();
+            const Ref<Node> rules = FindNode("TxtHandDesc");
+            const Ref<Text> text = rules->GetComponent<Text>();
+            const TextLayout::Settings settings{.fontSize = text->FontSize(), .maxWidth = rules->Size().x};
+            EXPECT_FALSE(TextLayout::Make(RichText::Parse(text->GetText()), *Font::Default(), settings).brokeWord)
+                << line.ID << ": " << text->GetText();
+            EXPECT_FALSE(text->Overflows()) << line.ID << ": " << text->GetText();
         }
     }
 }
