@@ -5,7 +5,6 @@
 #include "engine/input/HitTest.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Text.h"
-#include "engine/text/TextLayout.h"
 #include "framework/core/Localize.h"
 #include "player/state/TarotManager.h"
 #include "support/driver/OnMapTest.h"
@@ -84,11 +83,8 @@ TEST_F(FacesTest, TheRulesInACrowdedFanCutNoWord) {
             if (line.ID >= 10000 || line.TipsType == 4) continue;  // No monster's move nor tarot rests in the hand.
             card->SetCardID(line.ID);
             Step();
-            const Ref<Node> rules = FindNode("TxtHandDesc");
-            const Ref<Text> text = rules->GetComponent<Text>();
-            const TextLayout::Settings settings{.fontSize = text->FontSize(), .maxWidth = rules->Size().x};
-            EXPECT_FALSE(TextLayout::Make(RichText::Parse(text->GetText()), *Font::Default(), settings).brokeWord)
-                << line.ID << ": " << text->GetText();
+            const Ref<Text> text = FindNode("TxtHandDesc")->GetComponent<Text>();
+            EXPECT_FALSE(text->SplitsAWord()) << line.ID << ": " << text->GetText();
             EXPECT_FALSE(text->Overflows()) << line.ID << ": " << text->GetText();
         }
     }

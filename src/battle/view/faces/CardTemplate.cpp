@@ -4,7 +4,6 @@
 #include "battle/rules/CardUtil.h"
 #include "engine/core/Log.h"
 #include "engine/text/Text.h"
-#include "engine/text/TextLayout.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -202,11 +201,9 @@ void CardTemplate::EndHandRulesAt(float nextCard) {
 // The rules may not be so narrow that a word is cut, or that their lines climb higher than the picture lets them.
 float CardTemplate::NarrowestHandRules(float room) {
     const Ref<Node> text = mTxtHandDesc->GetNode();
-    const RichText rules = RichText::Parse(mTxtHandDesc->GetText());
     const auto holds = [&](float width) {
         text->SetSize({width, room});
-        const TextLayout::Settings settings{.fontSize = mTxtHandDesc->FontSize(), .maxWidth = width};
-        return !TextLayout::Make(rules, *Font::Default(), settings).brokeWord && !mTxtHandDesc->Overflows();
+        return !mTxtHandDesc->SplitsAWord() && !mTxtHandDesc->Overflows();
     };
     float narrow = 0, wide = mHandRulesSpan.y - mHandRulesSpan.x;
     if (!holds(wide)) return wide;
