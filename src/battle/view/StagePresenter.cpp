@@ -21,13 +21,13 @@ ICharacterAction::View ViewOf(const PlayerData& player) {
 constexpr float kRiseSeconds = 0.5f;
 
 /// The buffers are the battle window's, which the fighter's own motion does not reach: they fade beside it.
-Routine Fall(const PlayerData& player, ICharacterAction::View view) {
-    Widgets().ShowFallen(player, true, view->DeathLastTime);
+Routine Fall(bool isHero, ICharacterAction::View view) {
+    Widgets().ShowFallen(isHero, true, view->DeathLastTime);
     co_await Actions().CharaDeath(view);
 }
 
-Routine Rise(const PlayerData& player, ICharacterAction::View view) {
-    Widgets().ShowFallen(player, false, kRiseSeconds);
+Routine Rise(bool isHero, ICharacterAction::View view) {
+    Widgets().ShowFallen(isHero, false, kRiseSeconds);
     co_await Actions().CharaRevive(view);
 }
 
@@ -50,11 +50,11 @@ void StagePresenter::CharacterUseSkill(PlayerData& player, int cardID) {
     Queue.AddCurrent(Actions().UseSkill(ViewOf(player), cardID));
 }
 
-void StagePresenter::PlayerDeatch(PlayerData& player) { Queue.AddCurrent(Fall(player, ViewOf(player))); }
+void StagePresenter::PlayerDeatch(PlayerData& player) { Queue.AddCurrent(Fall(player.IsHero(), ViewOf(player))); }
 
 void StagePresenter::Escape(PlayerData& player) { Queue.AddCurrent(Actions().CharacterEscape(ViewOf(player))); }
 
-void StagePresenter::PlayerRevive(PlayerData& player) { Queue.AddCurrent(Rise(player, ViewOf(player))); }
+void StagePresenter::PlayerRevive(PlayerData& player) { Queue.AddCurrent(Rise(player.IsHero(), ViewOf(player))); }
 
 void StagePresenter::CharacterBlockEffect(PlayerData& player) {
     Queue.AddCurrent(Actions().CharacterBlock(ViewOf(player)));

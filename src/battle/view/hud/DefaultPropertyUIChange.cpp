@@ -47,10 +47,10 @@ void DefaultPropertyUIChange::EnemyRefreshBuffer(const std::shared_ptr<BufferDat
     if (auto* window = Window()) RefreshBuffer(*window->EnemyBuffManager, buffer);
 }
 
-void DefaultPropertyUIChange::ShowFallen(const PlayerData& fighter, bool fallen, float seconds) {
+void DefaultPropertyUIChange::ShowFallen(bool isHero, bool fallen, float seconds) {
     auto* window = Window();
     if (!window) return;
-    (fighter.IsHero() ? window->MyBufferManager : window->EnemyBuffManager)->ShowFallen(fallen, seconds);
+    (isHero ? window->MyBufferManager : window->EnemyBuffManager)->ShowFallen(fallen, seconds);
 }
 
 void DefaultPropertyUIChange::UpdateNowHP(const PlayerData& source, int val) {

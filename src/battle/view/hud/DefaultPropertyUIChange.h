@@ -13,7 +13,7 @@ public:
     void SetEnemyBlock(int val) override;
     void PlayerRefreshBuffer(const std::shared_ptr<BufferData>& buffer) override;
     void EnemyRefreshBuffer(const std::shared_ptr<BufferData>& buffer) override;
-    void ShowFallen(const PlayerData& fighter, bool fallen, float seconds) override;
+    void ShowFallen(bool isHero, bool fallen, float seconds) override;
     void UpdateNowHP(const PlayerData& source, int val) override;
     void UpdateMaxHP(const PlayerData& source, int val) override;
     void UpdateNowSP(const PlayerData& source, int val) override;

@@ -18,8 +18,8 @@ public:
     virtual void SetEnemyBlock(int val) = 0;
     virtual void PlayerRefreshBuffer(const std::shared_ptr<BufferData>& buffer) = 0;
     virtual void EnemyRefreshBuffer(const std::shared_ptr<BufferData>& buffer) = 0;
-    /// Hides a fighter's buffers over `seconds` as it falls, or shows them again as it rises.
-    virtual void ShowFallen(const PlayerData& fighter, bool fallen, float seconds) = 0;
+    /// Hides the hero's or the monster's buffers over `seconds` as it falls, or shows them again as it rises.
+    virtual void ShowFallen(bool isHero, bool fallen, float seconds) = 0;
     virtual void UpdateNowHP(const PlayerData& source, int val) = 0;
     virtual void UpdateMaxHP(const PlayerData& source, int val) = 0;
     virtual void UpdateNowSP(const PlayerData& source, int val) = 0;
