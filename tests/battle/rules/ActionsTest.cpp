@@ -224,6 +224,27 @@ TEST_F(ActionsTest, AnUnknownActionIsSkipped) {
     EXPECT_TRUE(Logged("action for ID[106] not setted!!!"));
 }
 
+TEST_F(ActionsTest, EachActionTellsTheFaceQuestionsThatItAnswers) {
+    std::vector<int> answering[4];
+    for (const int id : ActionIDs()) {
+        const ActionPtr action = GetAction(id, nullptr);
+        const IActionTraverse* asked = action.get();
+        const std::pair<const void*, const void*> answers[] = {
+            {action->CostParam(), dynamic_cast<const ICostParam*>(asked)},
+            {action->AttackParam(), dynamic_cast<const IAttackParam*>(asked)},
+            {action->BlockParam(), dynamic_cast<const IBlockParam*>(asked)},
+            {action->BufferParam(), dynamic_cast<const IBufferParam*>(asked)}};
+        for (int question = 0; question < 4; ++question) {
+            EXPECT_EQ(answers[question].first, answers[question].second) << id << " question " << question;
+            if (answers[question].second) answering[question].push_back(id);
+        }
+    }
+    EXPECT_EQ(answering[0], (std::vector{2001, 2002, 2003}));
+    EXPECT_EQ(answering[1].size(), 17);
+    EXPECT_EQ(answering[2], (std::vector{4001, 4002, 4003, 4004, 4005}));
+    EXPECT_EQ(answering[3], (std::vector{3003, 3004}));
+}
+
 TEST_F(ActionsTest, WhereAPlayedCardGoes) {
     for (const auto& [fields, pile] : {std::pair(R"("goTrue": 1)", Used),
                                        {R"("goTrue": 2)", Exiled},

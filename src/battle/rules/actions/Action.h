@@ -9,6 +9,10 @@ namespace dusk {
 class GameController;
 class IBattlePresenter;
 struct WeaponData;
+struct ICostParam;
+struct IAttackParam;
+struct IBlockParam;
+struct IBufferParam;
 
 /// The scratch values that the actions of one resolution share.
 class WanderContainer {
@@ -50,6 +54,13 @@ public:
     virtual bool AllowMulti() const { return true; }
     /// When true, it runs after everything else in the resolution.
     virtual bool JoinsRoot() const { return false; }
+
+    // Itself, where it answers that question of a card face (see below), or null. Faces ask on every check of a play,
+    // and a cast across to the question would cost more than the answer.
+    virtual const ICostParam* CostParam() const { return nullptr; }
+    virtual const IAttackParam* AttackParam() const { return nullptr; }
+    virtual const IBlockParam* BlockParam() const { return nullptr; }
+    virtual const IBufferParam* BufferParam() const { return nullptr; }
 
 protected:
     GameController& Battle() const;

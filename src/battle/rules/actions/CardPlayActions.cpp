@@ -32,7 +32,7 @@ class UseCardAction final : public AtomAction {
             MHoldData->Target = mTarget;
         }
         if (const CardStatus status = mSource->CanUseCard(MHoldData); !status.CanPlay()) {
-            Queue().FlyText(*mSource, status.Desc, TextType::Tips);
+            Queue().FlyText(*mSource, [&status] { return status.Desc(); }, TextType::Tips);
             if (MHoldData && mSource->IsHero()) Queue().PlayerResetHandCard(MHoldData);
             return;
         }
@@ -62,7 +62,7 @@ class ProcessActionsAction final : public CardAction {
         for (const ApplyData& row : rows) {
             ActionPtr action = GetAction(row.id(), MHoldData);
             if (!action) Log::Error("action[{}] not impletment!!!", row.id());
-            attacks = attacks || dynamic_cast<IAttackParam*>(action.get());
+            attacks = attacks || (action && action->AttackParam());
             Register(std::move(action), *mSource, *mTarget, ParamsOf(row));
         }
         if (attacks) RegisterDecays(BufferActionEnum::AfterAttackTrigger, *mSource);
