@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory_resource>
+
 #include "battle/rules/BufferData.h"
 #include "battle/rules/HandCardData.h"
 #include "battle/rules/actions/ActionIDs.h"
@@ -42,10 +44,17 @@ inline ActionParams ParamsOf(const ApplyData& row) {
     return {row.param1, row.param2, row.param3, row.param4, row.param5, row.param6, row.param7};
 }
 
+/// Where actions and the nodes of the action tree live. Every resolution makes and drops them by the hundred, all on
+/// the frame loop, so they come from pools of their own rather than from the general heap.
+std::pmr::memory_resource& ActionMemory();
+
 /// One rule effect. It lives for one resolution: made, initialised, registered and then run once by the tree.
 class IActionTraverse : protected ActionParams {
 public:
     virtual ~IActionTraverse() = default;
+
+    static void* operator new(std::size_t size) { return ActionMemory().allocate(size); }
+    static void operator delete(void* action, std::size_t size) { ActionMemory().deallocate(action, size); }
 
     /// The fighters are null only when a face asks the cost of a card outside battle.
     void Init(PlayerData* source, PlayerData* target, const ActionParams& params);
