@@ -24,7 +24,7 @@ void AIInput::BeforeAction() {
     std::vector<CardPtr> playable = mPlayer.cardInHand().Datas();
     std::erase_if(playable, [this](const CardPtr& card) { return !mPlayer.CanUseCard(card).CanPlay(); });
     for (const CardPtr& card : playable) {
-        battle.GameQueue().FlyText(mPlayer, Localize(card->Info()->name), TextType::Tips);
+        battle.GameQueue().FlyText(mPlayer, [&card] { return Localize(card->Info()->name); }, TextType::Tips);
         battle.UseCard(card, mPlayer, mPlayer.Opponent());
         battle.GameQueue().WaitSeconds(BattleSettings::Instance().MonsterCardGap);
     }

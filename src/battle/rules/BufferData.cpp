@@ -27,11 +27,14 @@ void BufferData::ShowChange(PlayerData& player, int change) {
     player.IsHero() ? queue.PlayerRefreshBuffer(shared_from_this()) : queue.EnemyRefreshBuffer(shared_from_this());
 
     const bool isCounter = configRef.type != 1 && !IsDebuffer();
+    const std::string& name = configRef.name;
     if (isCounter && change != 0) {
-        queue.FlyText(player, fmt::format("{:+} {}", change, Localize(configRef.name)),
-                      change > 0 ? TextType::ZengYiStatus : TextType::FuMianStatus);
+        queue.FlyText(
+            player, [&name, change] { return fmt::format("{:+} {}", change, Localize(name)); },
+            change > 0 ? TextType::ZengYiStatus : TextType::FuMianStatus);
     } else if (change > 0) {
-        queue.FlyText(player, Localize(configRef.name), IsDebuffer() ? TextType::FuMianStatus : TextType::ZengYiStatus);
+        queue.FlyText(
+            player, [&name] { return Localize(name); }, IsDebuffer() ? TextType::FuMianStatus : TextType::ZengYiStatus);
     }
 }
 

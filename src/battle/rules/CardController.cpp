@@ -16,7 +16,7 @@ struct CardController::ActionTraverseNode {
 
     ActionPtr action;
     /// A list, since it grows while it is walked.
-    std::list<ActionTraverseNode> children;
+    std::pmr::list<ActionTraverseNode> children{&ActionMemory()};
 };
 
 CardController::CardController(GameController& battle)
@@ -62,7 +62,8 @@ void CardController::Traverse(ActionTraverseNode& node, WanderContainer& contain
 
 void CardController::AddAction(ActionPtr action, bool runningNode) {
     ActionTraverseNode& parent = runningNode ? *mRunning : *mRoot;
-    if (action->AllowMulti() || !parent.FindSameActionType(*action)) parent.children.push_back({std::move(action)});
+    if (action->AllowMulti() || !parent.FindSameActionType(*action))
+        parent.children.emplace_back().action = std::move(action);
 }
 
 bool CardController::IsBossDeath() const { return mBattle.Monster().NowHp() <= 0; }

@@ -14,18 +14,21 @@ using Status = CardStatus::StatusType;
 /// The values of a card line's `condition`.
 enum Condition { None = 0, AlsoNone = 1, Alone = 2, AtIndex = 3, First = 4, Never = 101 };
 
-/// Puts a question to the card's first action of that function type that can answer it.
+/// Puts a question to the card's first action of that function type that can answer it, as `answers` tells.
 template <class Answerer, class Answer, class Question>
-Answer Ask(const CardPtr& card, int functionType, Answer otherwise, Question question) {
+Answer Ask(const CardPtr& card, int functionType, const Answerer* (IActionTraverse::*answers)() const, Answer otherwise,
+           Question question) {
     if (functionType != FunctionType::Cost && !(card->Owner && card->Target)) return otherwise;
-    for (const ApplyData& row : card->GetFunctionsByType(functionType)) {
+    Answer answer = otherwise;
+    card->AnyFunctionOfType(functionType, [&](const ApplyData& row) {
         const ActionPtr action = GetAction(row.id(), card);
-        const auto* answerer = dynamic_cast<const Answerer*>(action.get());
-        if (!answerer) continue;
+        const Answerer* answerer = action ? (*action.*answers)() : nullptr;
+        if (!answerer) return false;
         action->Init(card->Owner.Get(), card->Target.Get(), ParamsOf(row));
-        return question(*answerer);
-    }
-    return otherwise;
+        answer = question(*answerer);
+        return true;
+    });
+    return answer;
 }
 
 std::string Tinted(int number, Color color) {
@@ -36,46 +39,52 @@ std::string Tinted(int number, Color color) {
 }  // namespace
 
 int CardUtil::GetCostSP(const CardPtr& card, bool calculate) {
-    return Ask<ICostParam>(card, FunctionType::Cost, NoCost, [=](auto& cost) { return cost.CostSP(calculate); });
+    return Ask(card, FunctionType::Cost, &IActionTraverse::CostParam, NoCost,
+               [=](const ICostParam& cost) { return cost.CostSP(calculate); });
 }
 
 std::pair<int, int> CardUtil::GetAttackTipsInfo(const CardPtr& card) {
-    return Ask<IAttackParam>(card, FunctionType::OnPlay, std::pair(0, 0),
-                             [](auto& attack) { return std::pair(attack.CalTimes(), attack.CalHarm()); });
+    return Ask(card, FunctionType::OnPlay, &IActionTraverse::AttackParam, std::pair(0, 0),
+               [](const IAttackParam& attack) { return std::pair(attack.CalTimes(), attack.CalHarm()); });
 }
 
 int CardUtil::GetBlockVal(const CardPtr& card) {
-    return Ask<IBlockParam>(card, FunctionType::OnPlay, 0, [](auto& block) { return block.BlockVal(); });
+    return Ask(card, FunctionType::OnPlay, &IActionTraverse::BlockParam, 0,
+               [](const IBlockParam& block) { return block.BlockVal(); });
 }
 
 int CardUtil::GetAddNumber(const CardPtr& card) {
-    return Ask<IBufferParam>(card, FunctionType::OnPlay, 0, [](auto& buffer) { return buffer.AddNumber(); });
+    return Ask(card, FunctionType::OnPlay, &IActionTraverse::BufferParam, 0,
+               [](const IBufferParam& buffer) { return buffer.AddNumber(); });
 }
 
 std::string CardUtil::GetSPString(int spValue) { return spValue < 0 ? "X" : std::to_string(spValue); }
 
 CardStatus CardUtil::CardCanUse(const CardPtr& card, const PlayerData& player) {
     const auto* line = card->Info();
-    if (!line) return {Status::CardSetUpError, Localize("USE_CARD_NULL")};
-    if (line->condition == Never) return {Status::CannotPlayOut, Localize("USE_CARD_CONDITION_CANNOTPLAY")};
+    if (!line) return CardStatus::Refusal(Status::CardSetUpError, "USE_CARD_NULL");
+    if (line->condition == Never) return CardStatus::Refusal(Status::CannotPlayOut, "USE_CARD_CONDITION_CANNOTPLAY");
 
     const std::vector<CardPtr>& hand = player.cardInHand().Datas();
+    const CardInfoTable& cards = Table<CardInfoTable>();  // each card's `Info`, with one look for the whole hand
     for (const CardPtr& held : hand) {
-        const auto* heldLine = held->Info();
+        const auto* heldLine = cards.Find(held->ID);
         if (!heldLine || heldLine->condition != First) continue;
         if (line->condition == First) return {};
-        return {Status::MustPlayAfter, Localize("USE_CARD_CONDITION_FIRST", Localize(heldLine->name))};
+        return {Status::MustPlayAfter, [name = std::string_view(heldLine->name)] {
+                    return Localize("USE_CARD_CONDITION_FIRST", Localize(name));
+                }};
     }
     if (line->condition == None || line->condition == AlsoNone) return {};
     if (line->condition == Alone && line->condition_param == 2) {
         if (hand.size() == 1 && hand[0] == card) return {};
-        return {Status::MustPlayWithoutOther, Localize("USE_CARD_CONDITION_WITHOUT_OTHERS")};
+        return CardStatus::Refusal(Status::MustPlayWithoutOther, "USE_CARD_CONDITION_WITHOUT_OTHERS");
     }
     if (line->condition == AtIndex) {
         if (player.RuntimeProperty.RoundCardIndex + 1 == line->condition_param) return {};
-        return {Status::MustPlayAt, Localize("USE_CARD_CONDITION_AT_INDEX", line->condition_param)};
+        return CardStatus::Refusal(Status::MustPlayAt, "USE_CARD_CONDITION_AT_INDEX", line->condition_param);
     }
-    return {Status::CannotPlay, Localize("USE_CARD_CONDITION_OUT_OF_RANG")};
+    return CardStatus::Refusal(Status::CannotPlay, "USE_CARD_CONDITION_OUT_OF_RANG");
 }
 
 int CardUtil::ConvertCardTypeToBinaray(int type) { return static_cast<int>(1u << ((type - 1) & 31)); }

@@ -41,13 +41,15 @@ int HandCardData::SortCardNum() const {
 
 std::vector<ApplyData> HandCardData::GetFunctionsByType(int type) const {
     std::vector<ApplyData> rows;
-    const auto* line = Info();
-    if (!line) return rows;
-    for (const CardInfoTable::FunctionSet& set : line->functions) {
-        const auto* function = set.time == type ? Table<CardFunctionsTable>().GetLineByID(set.functionID) : nullptr;
-        if (function) rows.insert(rows.end(), function->propertyList.begin(), function->propertyList.end());
-    }
+    AnyFunctionOfType(type, [&rows](const ApplyData& row) {
+        rows.push_back(row);
+        return false;
+    });
     return rows;
+}
+
+const CardFunctionsTable::Line* HandCardData::FunctionLine(int id) {
+    return Table<CardFunctionsTable>().GetLineByID(id);
 }
 
 void HandCardData::SetState(CardCountry pile) {

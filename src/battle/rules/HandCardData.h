@@ -56,6 +56,9 @@ public:
     int Type() const;
     int SortCardNum() const;
     std::vector<ApplyData> GetFunctionsByType(int type) const;
+    /// Calls `visit` on those rows in turn, without copying them, until it returns true; whether it did.
+    template <class Visit>
+    bool AnyFunctionOfType(int type, Visit visit) const;
 
     CardCountry State() const { return mState; }
     /// Moves it to the end of that pile of its owner's, even if it lies there already.
@@ -73,7 +76,20 @@ public:
     Ref<Node> AttachedGO;
 
 private:
+    static const CardFunctionsTable::Line* FunctionLine(int id);
+
     CardCountry mState = CardCountry::None;
 };
+
+template <class Visit>
+bool HandCardData::AnyFunctionOfType(int type, Visit visit) const {
+    const auto* line = Info();
+    if (!line) return false;
+    for (const CardInfoTable::FunctionSet& set : line->functions) {
+        const auto* function = set.time == type ? FunctionLine(set.functionID) : nullptr;
+        if (function && std::ranges::any_of(function->propertyList, visit)) return true;
+    }
+    return false;
+}
 
 }  // namespace dusk

@@ -81,7 +81,8 @@ public:
     virtual void ShowPlayerEndRoundBtn(PlayerData& player) {}
     virtual void ShowBoardInfo(PlayerData& player, int roundIndex) {}
     virtual void RefreshCardUI() {}
-    virtual void FlyText(PlayerData& player, const std::string& message, TextType type) {}
+    /// The words are made only by a queue that shows them.
+    virtual void FlyText(PlayerData& player, const std::function<std::string()>& words, TextType type) {}
     virtual void ShowBloodScreen(bool show) {}
     // Gold is not shown in a battle.
     void CharaLoseGold(PlayerData&) {}

@@ -46,20 +46,21 @@ void PlayerData::CardStateChange(const CardPtr& card, CardCountry pile) {
 CardStatus PlayerData::CanUseCard(const CardPtr& card) const {
     using enum CardStatus::StatusType;
     if (mBattle.GetCurRoundPlayer() != this) return {OutOfRound};
-    if (!card) return {CardSetUpError, Localize("USE_CARD_NULL")};
-    if (card->State() != CardCountry::InHand) return {CardSetUpError, Localize("USE_CARD_NOT_IN_HAND")};
-    if (!mBattle.IsRunning()) return {CardSetUpError, Localize("USE_CARD_NOT_IN_GAME")};
+    if (!card) return CardStatus::Refusal(CardSetUpError, "USE_CARD_NULL");
+    if (card->State() != CardCountry::InHand) return CardStatus::Refusal(CardSetUpError, "USE_CARD_NOT_IN_HAND");
+    if (!mBattle.IsRunning()) return CardStatus::Refusal(CardSetUpError, "USE_CARD_NOT_IN_GAME");
     if (!card->Owner || !card->Owner->RuntimeProperty.IsAlive)
-        return {CardSetUpError, Localize("USE_CARD_PLAYER_DEAD")};
+        return CardStatus::Refusal(CardSetUpError, "USE_CARD_PLAYER_DEAD");
     if (!card->Target || !card->Target->RuntimeProperty.IsAlive)
-        return {CardSetUpError, Localize("USE_CARD_TARGET_DEAD")};
+        return CardStatus::Refusal(CardSetUpError, "USE_CARD_TARGET_DEAD");
     if (CardStatus own = CardUtil::CardCanUse(card, *this); !own.CanPlay()) return own;
 
     const int type = card->Type();
-    if (type == CardType::God && !CanUsePower()) return {CannotUseGod, Localize("USE_CARD_NOT_GOD")};
-    if (type == CardType::Skill && !CanUseSkill()) return {CannotUseSkill, Localize("USE_CARD_NOT_SKILL")};
-    if (type == CardType::Attack && !CanUseAttack()) return {CannotUseAttack, Localize("USE_CARD_NOT_ATTACK")};
-    if (NowSp() < CardUtil::GetCostSP(card, true)) return {NotEnoughEnergy, Localize("USE_CARD_NOT_ENOUGH_ENERG")};
+    if (type == CardType::God && !CanUsePower()) return CardStatus::Refusal(CannotUseGod, "USE_CARD_NOT_GOD");
+    if (type == CardType::Skill && !CanUseSkill()) return CardStatus::Refusal(CannotUseSkill, "USE_CARD_NOT_SKILL");
+    if (type == CardType::Attack && !CanUseAttack()) return CardStatus::Refusal(CannotUseAttack, "USE_CARD_NOT_ATTACK");
+    if (NowSp() < CardUtil::GetCostSP(card, true))
+        return CardStatus::Refusal(NotEnoughEnergy, "USE_CARD_NOT_ENOUGH_ENERG");
     return {};
 }
 

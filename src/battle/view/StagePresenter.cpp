@@ -125,9 +125,9 @@ void StagePresenter::RefreshCardUI() {
     PostCurrent([] { Widgets().RefreshCardUI(); });
 }
 
-void StagePresenter::FlyText(PlayerData& player, const std::string& message, TextType type) {
+void StagePresenter::FlyText(PlayerData& player, const std::function<std::string()>& words, TextType type) {
     const BattlePosition side = player.IsHero() ? BattlePosition::Left : BattlePosition::Right;
-    PostCurrent([message, side, type] { BattleTextController::Show({message, side, type}); });
+    PostCurrent([message = words(), side, type] { BattleTextController::Show({message, side, type}); });
     WaitSeconds(0);
 }
 

@@ -32,7 +32,7 @@ public:
     void ShowPlayerEndRoundBtn(PlayerData& player) override;
     void ShowBoardInfo(PlayerData& player, int roundIndex) override;
     void RefreshCardUI() override;
-    void FlyText(PlayerData& player, const std::string& message, TextType type) override;
+    void FlyText(PlayerData& player, const std::function<std::string()>& words, TextType type) override;
     void ShowBloodScreen(bool show) override;
 };
 

@@ -29,6 +29,8 @@ public:
 
     /// What a subscriber throws reaches the caller, and the event stays usable.
     void Invoke(Args... args) {
+        // With no one subscribed there is nothing to call, drop or apply; most battle piles are watched by no one.
+        if (mSubscribers.empty()) return;
         const Firing firing(*this);
         for (const Handler& handler : mSubscribers) handler(args...);
     }

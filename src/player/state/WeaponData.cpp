@@ -58,9 +58,10 @@ void WeaponData::TriggerWeapon(TriggerEnum trigger) {
 }
 
 int Util::GetArtifactProperty(int attribute, std::span<const WeaponData> artifacts) {
+    const ArtifactTable& table = Table<ArtifactTable>();
     int sum = 0;
     for (const WeaponData& artifact : artifacts)
-        if (artifact.IsActive()) sum += Table<ArtifactTable>().GetArtifactProperty(artifact.ID, attribute);
+        if (artifact.IsActive()) sum += table.GetArtifactProperty(artifact.ID, attribute);
     return sum;
 }
 

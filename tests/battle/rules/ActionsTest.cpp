@@ -224,6 +224,48 @@ TEST_F(ActionsTest, AnUnknownActionIsSkipped) {
     EXPECT_TRUE(Logged("action for ID[106] not setted!!!"));
 }
 
+TEST_F(ActionsTest, EachActionTellsTheFaceQuestionsThatItAnswers) {
+    std::vector<int> answering[4];
+    for (const int id : ActionIDs()) {
+        const ActionPtr action = GetAction(id, nullptr);
+        const IActionTraverse* asked = action.get();
+        const std::pair<const void*, const void*> answers[] = {
+            {action->CostParam(), dynamic_cast<const ICostParam*>(asked)},
+            {action->AttackParam(), dynamic_cast<const IAttackParam*>(asked)},
+            {action->BlockParam(), dynamic_cast<const IBlockParam*>(asked)},
+            {action->BufferParam(), dynamic_cast<const IBufferParam*>(asked)}};
+        for (int question = 0; question < 4; ++question) {
+            EXPECT_EQ(answers[question].first, answers[question].second) << id << " question " << question;
+            if (answers[question].second) answering[question].push_back(id);
+        }
+    }
+    EXPECT_EQ(answering[0], (std::vector{2001, 2002, 2003}));
+    EXPECT_EQ(answering[1].size(), 17);
+    EXPECT_EQ(answering[2], (std::vector{4001, 4002, 4003, 4004, 4005}));
+    EXPECT_EQ(answering[3], (std::vector{3003, 3004}));
+}
+
+TEST(ActionMemoryTest, BlocksInUseNeverOverlap) {
+    std::pmr::memory_resource& memory = ActionMemory();
+    std::vector<std::pair<unsigned char*, std::size_t>> held;
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t bytes = 1; bytes <= 300; bytes += 7)
+            held.emplace_back(static_cast<unsigned char*>(memory.allocate(bytes)), bytes);
+        for (std::size_t i = 0; i < held.size(); ++i) std::memset(held[i].first, static_cast<int>(i), held[i].second);
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            const auto [block, bytes] = held[i];
+            EXPECT_EQ(std::count(block, block + bytes, static_cast<unsigned char>(i)), bytes) << round << ": " << i;
+        }
+        // Give back every other block, so that the next round is served partly from blocks given back.
+        for (std::size_t i = held.size(); i-- > 0;) {
+            if (i % 2 == 0) continue;
+            memory.deallocate(held[i].first, held[i].second);
+            held.erase(held.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    for (const auto& [block, bytes] : held) memory.deallocate(block, bytes);
+}
+
 TEST_F(ActionsTest, WhereAPlayedCardGoes) {
     for (const auto& [fields, pile] : {std::pair(R"("goTrue": 1)", Used),
                                        {R"("goTrue": 2)", Exiled},

@@ -40,7 +40,9 @@ private:
     void UpdatePlayerHP(PlayerData& source, int val) override { Note(fmt::format("{} hp {}", Who(source), val)); }
     void UpdatePlayerSP(PlayerData& source, int val) override { Note(fmt::format("{} sp {}", Who(source), val)); }
     void ShowBoardInfo(PlayerData& player, int round) override { Note(fmt::format("{} turn {}", Who(player), round)); }
-    void FlyText(PlayerData&, const std::string& message, TextType) override { Note("'" + message + "'"); }
+    void FlyText(PlayerData&, const std::function<std::string()>& words, TextType) override {
+        Note("'" + words() + "'");
+    }
 
     Steps& mSteps;
 };

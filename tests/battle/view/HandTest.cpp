@@ -78,7 +78,7 @@ TEST(HandTest, ARefusedCardSaysWhyAndStaysInTheHand) {
     while (PlayAnyCard(driver));
     driver.Wait(2);
     const CardPtr card = Hero().cardInHand()[0];
-    const std::string reason = Hero().CanUseCard(card).Desc;
+    const std::string reason = Hero().CanUseCard(card).Desc();
     driver.Drag(card->AttachedGO, {0, 450});
     EXPECT_TRUE(driver.StepUntil([&] { return IsTextShown(reason); }, 1));
     EXPECT_EQ(card->State(), CardCountry::InHand);

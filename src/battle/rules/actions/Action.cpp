@@ -14,7 +14,52 @@ std::vector<int> KeysOf(const Classes& classes) {
     return ids;
 }
 
+/// Keeps the small blocks that it is given back, by size, for the next of that size; a block serves any request that
+/// its size class covers. Larger blocks come and go through the heap.
+class ReusedBlocks final : public std::pmr::memory_resource {
+    static constexpr std::size_t kStep = alignof(std::max_align_t), kSizes = 16;
+
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        const std::size_t size = SizeClass(bytes, alignment);
+        if (size >= kSizes) return ::operator new(bytes, std::align_val_t(alignment));
+        if (!mFree[size]) return ::operator new((size + 1) * kStep, std::align_val_t(alignment));
+        return std::exchange(mFree[size], mFree[size]->next);
+    }
+    void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
+        const std::size_t size = SizeClass(bytes, alignment);
+        if (size >= kSizes) return ::operator delete(block, bytes, std::align_val_t(alignment));
+        mFree[size] = new (block) Free{mFree[size]};
+    }
+    bool do_is_equal(const memory_resource& other) const noexcept override { return this == &other; }
+
+    /// A block of this class holds (class + 1) steps; the class is kSizes or more where it is not kept.
+    static std::size_t SizeClass(std::size_t bytes, std::size_t alignment) {
+        return alignment > kStep || bytes == 0 ? kSizes : (bytes - 1) / kStep;
+    }
+
+    struct Free {
+        Free* next;
+    };
+    std::array<Free*, kSizes> mFree{};
+};
+
 }  // namespace
+
+std::pmr::memory_resource& ActionMemory() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DUSK_PLAIN_ACTION_MEMORY
+#endif
+#endif
+#if defined(DUSK_PLAIN_ACTION_MEMORY) || defined(__SANITIZE_ADDRESS__)
+    // So that the address sanitizer still sees each action's life.
+    return *std::pmr::new_delete_resource();
+#else
+    // One set for each thread that resolves cards, never destroyed: statics may still hold actions.
+    thread_local auto* blocks = new ReusedBlocks;
+    return *blocks;
+#endif
+}
 
 ActionRegistry::ActionRegistry() {
     for (const auto add : {AddCardPlayActions, AddAttackActions, AddDamageActions, AddBlockAndHealActions,
@@ -38,7 +83,7 @@ std::vector<int> BufferActionIDs() { return KeysOf(ActionRegistry::Instance().Bu
 
 ActionPtr GetAction(int id, CardPtr card) {
     const auto& classes = ActionRegistry::Instance().ActionClassesDic;
-    const auto found = classes.find(id);
+    const auto found = ActionRegistry::Find(classes, id);
     if (found == classes.end()) {
         Log::Error("action for ID[{}] not setted!!!", id);
         return nullptr;
@@ -50,7 +95,7 @@ ActionPtr GetAction(int id, CardPtr card) {
 
 ActionPtr GetBufferAction(int id, BufferPtr buffer) {
     const auto& classes = ActionRegistry::Instance().BufferClassesDic;
-    const auto found = classes.find(id);
+    const auto found = ActionRegistry::Find(classes, id);
     if (found == classes.end()) {
         Log::Error("buffer-action for ID[{}] not setted!!!", id);
         return nullptr;

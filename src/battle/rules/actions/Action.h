@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory_resource>
+
 #include "battle/rules/BufferData.h"
 #include "battle/rules/HandCardData.h"
 #include "battle/rules/actions/ActionIDs.h"
@@ -9,6 +11,10 @@ namespace dusk {
 class GameController;
 class IBattlePresenter;
 struct WeaponData;
+struct ICostParam;
+struct IAttackParam;
+struct IBlockParam;
+struct IBufferParam;
 
 /// The scratch values that the actions of one resolution share.
 class WanderContainer {
@@ -38,10 +44,17 @@ inline ActionParams ParamsOf(const ApplyData& row) {
     return {row.param1, row.param2, row.param3, row.param4, row.param5, row.param6, row.param7};
 }
 
+/// Where actions and the nodes of the action tree live. Every resolution makes and drops them by the hundred, all on
+/// the frame loop, so they come from pools of their own rather than from the general heap.
+std::pmr::memory_resource& ActionMemory();
+
 /// One rule effect. It lives for one resolution: made, initialised, registered and then run once by the tree.
 class IActionTraverse : protected ActionParams {
 public:
     virtual ~IActionTraverse() = default;
+
+    static void* operator new(std::size_t size) { return ActionMemory().allocate(size); }
+    static void operator delete(void* action, std::size_t size) { ActionMemory().deallocate(action, size); }
 
     /// The fighters are null only when a face asks the cost of a card outside battle.
     void Init(PlayerData* source, PlayerData* target, const ActionParams& params);
@@ -50,6 +63,13 @@ public:
     virtual bool AllowMulti() const { return true; }
     /// When true, it runs after everything else in the resolution.
     virtual bool JoinsRoot() const { return false; }
+
+    // Itself, where it answers that question of a card face (see below), or null. Faces ask on every check of a play,
+    // and a cast across to the question would cost more than the answer.
+    virtual const ICostParam* CostParam() const { return nullptr; }
+    virtual const IAttackParam* AttackParam() const { return nullptr; }
+    virtual const IBlockParam* BlockParam() const { return nullptr; }
+    virtual const IBufferParam* BufferParam() const { return nullptr; }
 
 protected:
     GameController& Battle() const;

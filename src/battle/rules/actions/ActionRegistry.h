@@ -21,14 +21,26 @@ public:
         const auto [first, added] = mClasses[kAtom ? 0 : 1].emplace(id, &typeid(T));
         if (!added) return ReportTwin(kAtom ? "action" : "buffer-action", id, typeid(T), *first->second);
         if constexpr (kAtom) {
-            ActionClassesDic.emplace(id, &Make<AtomAction, T>);
+            Enrol(ActionClassesDic, id, &Make<AtomAction, T>);
         } else {
-            BufferClassesDic.emplace(id, &Make<BufferAction, T>);
+            Enrol(BufferClassesDic, id, &Make<BufferAction, T>);
         }
     }
 
-    std::map<int, std::unique_ptr<AtomAction> (*)()> ActionClassesDic;
-    std::map<int, std::unique_ptr<BufferAction> (*)()> BufferClassesDic;
+    /// The makers by id, ascending: every action of a battle is made through them, and a short sorted array is
+    /// searched faster than any tree or hash.
+    template <class Base>
+    using Classes = std::vector<std::pair<int, std::unique_ptr<Base> (*)()>>;
+
+    /// The entry of the id, or the end.
+    template <class Base>
+    static typename Classes<Base>::const_iterator Find(const Classes<Base>& classes, int id) {
+        const auto found = std::ranges::lower_bound(classes, id, {}, &Classes<Base>::value_type::first);
+        return found != classes.end() && found->first == id ? found : classes.end();
+    }
+
+    Classes<AtomAction> ActionClassesDic;
+    Classes<BufferAction> BufferClassesDic;
 
 private:
     ActionRegistry();
@@ -36,6 +48,10 @@ private:
     template <class Base, class T>
     static std::unique_ptr<Base> Make() {
         return std::make_unique<T>();
+    }
+    template <class Base>
+    static void Enrol(Classes<Base>& classes, int id, std::unique_ptr<Base> (*make)()) {
+        classes.insert(std::ranges::lower_bound(classes, id, {}, &Classes<Base>::value_type::first), {id, make});
     }
     static void ReportTwin(std::string_view space, int id, const std::type_info& type,
                            const std::type_info& registered);

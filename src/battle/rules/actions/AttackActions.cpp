@@ -7,6 +7,9 @@ namespace {
 
 /// Shows the attack and registers its hits, all of the value that it has before the first one lands.
 class AttackBase : public AtomAction, public IAttackParam {
+public:
+    const IAttackParam* AttackParam() const final { return this; }
+
 protected:
     void Run(WanderContainer&) override { Strike(CalHarm()); }
 

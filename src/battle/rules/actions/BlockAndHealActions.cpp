@@ -6,6 +6,9 @@ namespace dusk {
 namespace {
 
 class BlockBase : public AtomAction, public IBlockParam {
+public:
+    const IBlockParam* BlockParam() const final { return this; }
+
 protected:
     void Run(WanderContainer&) override { Then(CardActionEnum::GainBlock, {BlockVal()}); }
     /// With the source's `block` and its coefficient.
@@ -52,17 +55,17 @@ struct GainBlockAction final : AtomAction {
 /// p1 is the kind: 1 heals p2, 2 the share p2 of the maximum, 3 from p2 to p3.
 struct HealAction final : AtomAction {
     void Run(WanderContainer&) override {
-        std::string text = Localize("Heal_Tips");
+        std::string amount;
         if (p1 >= 1 && p1 <= 3) {
             const int base = p1 == 1   ? p2
                              : p1 == 2 ? mSource->MaxHp() * p2 / 10000
                                        : static_cast<int>(Util::RandomRange(p2, p3));
-            const int amount = base * (mSource->HealPowerup() + 10000) / 10000;
-            text += std::to_string(amount);
-            mSource->SetNowHp(std::min(mSource->MaxHp(), mSource->NowHp() + amount));
+            const int healed = base * (mSource->HealPowerup() + 10000) / 10000;
+            amount = std::to_string(healed);
+            mSource->SetNowHp(std::min(mSource->MaxHp(), mSource->NowHp() + healed));
         }
         Queue().UpdatePlayerHP(*mSource, mSource->NowHp());
-        Queue().FlyText(*mSource, text, TextType::HuiXue);
+        Queue().FlyText(*mSource, [&amount] { return Localize("Heal_Tips") + amount; }, TextType::HuiXue);
         Queue().CharacterHealEffect(*mSource);
     }
 };

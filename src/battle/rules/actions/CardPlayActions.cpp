@@ -32,7 +32,7 @@ class UseCardAction final : public AtomAction {
             MHoldData->Target = mTarget;
         }
         if (const CardStatus status = mSource->CanUseCard(MHoldData); !status.CanPlay()) {
-            Queue().FlyText(*mSource, status.Desc, TextType::Tips);
+            Queue().FlyText(*mSource, [&status] { return status.Desc(); }, TextType::Tips);
             if (MHoldData && mSource->IsHero()) Queue().PlayerResetHandCard(MHoldData);
             return;
         }
@@ -53,18 +53,19 @@ class UseCardAction final : public AtomAction {
 /// Turns the card's rows of function type p1 into actions.
 class ProcessActionsAction final : public CardAction {
     void Run(WanderContainer&, const CardInfoTable::Line&) override {
-        const std::vector<ApplyData> rows = MHoldData->GetFunctionsByType(p1);
-        if (!rows.empty() && (p1 == FunctionType::OnPlay || p1 == FunctionType::EndOfTurn)) {
+        const bool hasRows = MHoldData->AnyFunctionOfType(p1, [](const ApplyData&) { return true; });
+        if (hasRows && (p1 == FunctionType::OnPlay || p1 == FunctionType::EndOfTurn)) {
             if (p1 == FunctionType::EndOfTurn) Then(CardActionEnum::DecideCardDestion);
             mSource->IsHero() ? Queue().PlayerCardUsing(MHoldData) : Queue().EnemyCardUsing(MHoldData);
         }
         bool attacks = false;
-        for (const ApplyData& row : rows) {
+        MHoldData->AnyFunctionOfType(p1, [&](const ApplyData& row) {
             ActionPtr action = GetAction(row.id(), MHoldData);
             if (!action) Log::Error("action[{}] not impletment!!!", row.id());
-            attacks = attacks || dynamic_cast<IAttackParam*>(action.get());
+            attacks = attacks || (action && action->AttackParam());
             Register(std::move(action), *mSource, *mTarget, ParamsOf(row));
-        }
+            return false;
+        });
         if (attacks) RegisterDecays(BufferActionEnum::AfterAttackTrigger, *mSource);
     }
 };

@@ -6,6 +6,9 @@ namespace {
 
 /// A card's cost row, which both pays and answers the face.
 class CostBase : public AtomAction, public ICostParam {
+public:
+    const ICostParam* CostParam() const final { return this; }
+
 protected:
     void Run(WanderContainer& container) override { Pay(container, CostSP(true)); }
 
@@ -80,7 +83,7 @@ struct GetSpAction final : AtomAction {
         if (p1 != 1) return;
         mSource->SetNowSp(mSource->NowSp() + p2);
         Queue().UpdatePlayerSP(*mSource, mSource->NowSp());
-        Queue().FlyText(*mSource, p2 == 0 ? "0" : fmt::format("{:+}", p2), TextType::HuiNengLiang);
+        Queue().FlyText(*mSource, [this] { return p2 == 0 ? "0" : fmt::format("{:+}", p2); }, TextType::HuiNengLiang);
     }
 };
 

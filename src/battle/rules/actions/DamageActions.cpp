@@ -36,7 +36,7 @@ class LoseBlockAction final : public AtomAction {
     void Run(WanderContainer& container) override {
         container.BlockedHarm = std::min(mSource->BlockVal(), p1);
         if (mSource->BlockVal() <= 0) return;
-        Queue().FlyText(*mSource, Localize("BLOCK_TEXT"), TextType::Defence);
+        Queue().FlyText(*mSource, [] { return Localize("BLOCK_TEXT"); }, TextType::Defence);
         Queue().CharacterBlockHitEffect(*mSource);
         mSource->AddBlock(-container.BlockedHarm);
     }
@@ -63,7 +63,7 @@ class CalHPAction final : public AtomAction {
                 mTarget);
         }
         Queue().PlayerBeHit(victim, CardID());
-        if (lost >= 0) Queue().FlyText(victim, std::to_string(lose), TextType::Blood);
+        if (lost >= 0) Queue().FlyText(victim, [lose] { return std::to_string(lose); }, TextType::Blood);
         // Like the other wound triggers, these answer the other side, which is the victim itself for a loss of its own
         // making. The content check keeps such a buffer from striking, since the blow would feed it again.
         victim.ProcessBuffer(BufferParse::LoseHPBuffers(victim.bufferList, lost, victim), mTarget);

@@ -29,11 +29,13 @@ struct AddEnemyBufferAction final : AtomAction {
 };
 
 struct AddSelfBufferBySpAction final : AtomAction, IBufferParam {
+    const IBufferParam* BufferParam() const override { return this; }
     int AddNumber() const override { return mSource->NowSp() * p2 / 10000; }
     void Run(WanderContainer& container) override { Give(*mSource, p1, container.CostSP * p2 / 10000); }
 };
 
 struct AddBufferByUseTimesAction final : AtomAction, IBufferParam {
+    const IBufferParam* BufferParam() const override { return this; }
     int AddNumber() const override { return p2 + p3 * UsedTimes(); }
     void Run(WanderContainer&) override { Give(*mSource, p1, AddNumber()); }
 };

@@ -65,7 +65,7 @@ struct ShowCardNameAction final : AtomAction {
     void Run(WanderContainer&) override {
         const auto* line = MHoldData ? MHoldData->Info() : nullptr;
         if (!line) return;
-        Queue().FlyText(*mSource, Localize(line->name), TextType::Tips);
+        Queue().FlyText(*mSource, [line] { return Localize(line->name); }, TextType::Tips);
         Queue().WaitSeconds(1);
     }
 };

@@ -23,7 +23,7 @@ void CanBeUsed::Update() {
     }
     const CardStatus status = card->Owner->CanUseCard(card);
     mCanUse = status.CanPlay();
-    if (!mCanUse) mCannotTips = status.Desc;
+    if (!mCanUse) mCannotTips = status.Desc();
 }
 
 void CanBeHighlight::OnPointerDown(const PointerEvent&) {
