@@ -58,6 +58,8 @@ function(dusk_tests name top)
     list(TRANSFORM ${top}_layers PREPEND tests/support/ OUTPUT_VARIABLE support_folders)
     dusk_sources(support ${support_folders})
     add_executable(${name} ${sources} ${support})
+    # Each test file keeps its own file-wide names (using enum, fixtures), which files compiled in one batch would share.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
     dusk_settings(${name})
     target_include_directories(${name} PRIVATE tests)
     target_compile_definitions(${name} PRIVATE DUSK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

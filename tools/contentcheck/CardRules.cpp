@@ -43,7 +43,7 @@ void CheckFunction(const Row& function) {
     }
 }
 
-void CheckRules(const Row& card) {
+void CheckCardRules(const Row& card) {
     card.Expect(card["id"] > 1, "id", "0 and 1 stand for the start and the end of a turn");
     card.Between("cardType1", 1, 4);
     card.OneOf("condition", {0, 1, 2, 3, 4, kUnplayable});
@@ -112,7 +112,7 @@ void CheckCards(Content& content) {
     Content::Unique(content.All(kFunction.table), "id");
     for (const Row* function : content.All(kFunction.table)) CheckFunction(*function);
     for (const Row* card : content.All(kCard.table)) {
-        CheckRules(*card);
+        CheckCardRules(*card);
         CheckFace(*card);
     }
     CheckPools(content);

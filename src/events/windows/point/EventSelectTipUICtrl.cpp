@@ -16,7 +16,7 @@
 namespace dusk {
 namespace {
 
-constexpr float kFadeSeconds = 0.3f;
+constexpr float kTipFadeSeconds = 0.3f;
 constexpr float kPanelSeconds = 0.4f;
 constexpr float kOptionFadeSeconds = 0.7f;
 
@@ -124,9 +124,9 @@ void EventSelectTipUICtrl::PlayEntrance() {
     mPanelGroup->FadeTo(1, kPanelSeconds);
     mBGImg->GetNode()->ScaleTo(1, kPanelSeconds).SetEase(Ease::OutQuad);
     Sequence(Showing())
-        .Append(mMaskImg->FadeTo(1, kFadeSeconds))
+        .Append(mMaskImg->FadeTo(1, kTipFadeSeconds))
         .AppendCallback([this] { mContentRoot->blocksRaycasts = true; })
-        .Append(mContentRoot->FadeTo(1, kFadeSeconds));
+        .Append(mContentRoot->FadeTo(1, kTipFadeSeconds));
 }
 
 void EventSelectTipUICtrl::OnResume() {
@@ -146,8 +146,8 @@ void EventSelectTipUICtrl::OnResume() {
 }
 
 Routine EventSelectTipUICtrl::UnActive() {
-    if (mRoot) mRoot->FadeTo(0, kFadeSeconds);
-    co_await Seconds(kFadeSeconds);
+    if (mRoot) mRoot->FadeTo(0, kTipFadeSeconds);
+    co_await Seconds(kTipFadeSeconds);
 }
 
 void EventSelectTipUICtrl::OnStop() {

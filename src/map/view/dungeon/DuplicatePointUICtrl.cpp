@@ -20,7 +20,7 @@ constexpr float kUpperExitY = 247.2f;
 constexpr float kOnlyExitY = -72;
 constexpr float kBranchExitShift = 50;
 
-MapController& Map() { return MapController::Instance(); }
+MapController& TheMap() { return MapController::Instance(); }
 
 }  // namespace
 
@@ -52,7 +52,7 @@ void DuplicatePointUICtrl::OnUIInit() {
     AttachListener(MsgDef::DUPLICATE_POINT_UI_HIDE_WINDOW, {this, &DuplicatePointUICtrl::OnDuplicatePointUiHideWindow});
     mDictDuplicatePoint.clear();
     mDictDuplicateLine.clear();
-    Map().DuplicatePointID = 0;
+    TheMap().DuplicatePointID = 0;
 }
 
 Routine DuplicatePointUICtrl::Active(Any data) {
@@ -116,19 +116,19 @@ void DuplicatePointUICtrl::InitMapByCruPoint(bool prepareNext) {
 }
 
 bool DuplicatePointUICtrl::ShowDuplicate() {
-    const MapPointPtr start = Map().GetMapPointDataByPointID(Map().GetDuplicateStartPointID());
+    const MapPointPtr start = TheMap().GetMapPointDataByPointID(TheMap().GetDuplicateStartPointID());
     const MapRelationLine* line = start ? start->GetMapRelationInfo() : nullptr;
     if (!line) return false;
 
     mEndPointCount = MapLayout::ExitCount(*line);
     GamePlayer::Instance().EnterDumplicateRelation(start->PointID);
-    Map().PrepareDuplicateStartPoint(start);
+    TheMap().PrepareDuplicateStartPoint(start);
     const auto nodes = Table<DuplicateRelationTable>().GetRandomLineByEndPointCount(mEndPointCount);
     if (nodes.empty()) return false;
 
     for (const auto& [slot, view] : mDictDuplicatePoint) view->SetActive(false);
     // The points have their events already; drawing again leaves the random source as the first draw did.
-    const std::size_t eventCount = Map().DrawDuplicateEvents(static_cast<int>(nodes.size()) - 1).size();
+    const std::size_t eventCount = TheMap().DrawDuplicateEvents(static_cast<int>(nodes.size()) - 1).size();
     for (std::size_t i = 1; i <= eventCount && i < nodes.size(); ++i) {
         if (const Ref<DuplicatePoint> view = ShowPoint(nodes[i]->PointID)) view->RecordDuplicatePointInfo(nodes[i]);
     }
@@ -155,7 +155,7 @@ Ref<DuplicatePoint> DuplicatePointUICtrl::ShowPoint(int slot) {
         view->onShowTips += {this, &DuplicatePointUICtrl::ShowEndPointTips};
         view->onHideTips += {this, &DuplicatePointUICtrl::HideEndPointTips};
     }
-    if (!view->RefreshPoint(Map().GetPointDataByID(slot, MapType::Duplicate, Map().GetDuplicateStartPointID()))) {
+    if (!view->RefreshPoint(TheMap().GetPointDataByID(slot, MapType::Duplicate, TheMap().GetDuplicateStartPointID()))) {
         return nullptr;
     }
     view->ChallengesPoint(false);
@@ -202,7 +202,7 @@ void DuplicatePointUICtrl::InitDuplicatePointLinkLine(const Lines<DuplicateRelat
 int DuplicatePointUICtrl::RefreshDuplicatePoint() {
     int previous = DungeonSlot::Start;
     PointView(previous)->StartPoint();
-    for (int slot : Map().GetChallengedDuplicatePoint()) {
+    for (int slot : TheMap().GetChallengedDuplicatePoint()) {
         const auto link = mDictDuplicateLine.find({previous, slot});
         if (link == mDictDuplicateLine.end() || !IsShown(slot)) continue;
         link->second->SetValue(1);
@@ -231,7 +231,7 @@ std::vector<int> DuplicatePointUICtrl::NextSlots(int slot) const {
 void DuplicatePointUICtrl::OnRefreshDuplicateUIPoint(int, const Any& first, const Any&) {
     const MapPointPtr played = first.As<MapPointData>();
     if (!played) return;
-    Map().AddIntoChallengedDuplicatePoint(played->PointID);
+    TheMap().AddIntoChallengedDuplicatePoint(played->PointID);
     InitMapByCruPoint(false);
     for (int next : NextSlots(played->PointID)) {
         Link(played->PointID, next)->ValueTo(1, 0.8f).OnComplete([this, next] { Unlock(next); });
