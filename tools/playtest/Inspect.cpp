@@ -65,17 +65,17 @@ bool IsDead(const Ref<Node>& receiver) {
 }
 
 /// A node that hears taps must get this one itself. Any other is reached through its parts, or through its button.
-bool Reaches(Vec2 point, const Ref<Node>& node) {
-    const Hit hit = Rect{Vec2(0), ScreenSize()}.Contains(point) ? HitTest(point) : Hit{};
-    if (!hit) return false;
+/// `hit` is what lies under the point.
+bool Reaches(Vec2 point, const Hit& hit, const Ref<Node>& node) {
+    if (!hit || !Rect{Vec2(0), ScreenSize()}.Contains(point)) return false;
     const Ref<Node> receiver = PressReceiver(hit.node), own = PressReceiver(node);
     if (IsDead(receiver)) return false;
     return (own && receiver == own) || (own != node && hit.node->IsInside(*node));
 }
 
-/// Whether another window takes the tap with its backdrop, so that no other point need be tried.
-bool IsUnderAnotherWindow(const Node& part, Vec2 point) {
-    const Ref<Node> cover = HitTest(point).node;
+/// Whether another window takes the tap with its backdrop, so that no other point need be tried. `cover` is what lies
+/// under the point.
+bool IsUnderAnotherWindow(const Node& part, const Ref<Node>& cover) {
     const Ref<Canvas> canvas = cover ? cover->GetComponentInParent<Canvas>() : nullptr;
     return canvas && !part.IsInside(*canvas->Root().GetNode()) &&
            cover->Size().x >= canvas->Root().GetNode()->Size().x &&
@@ -89,8 +89,9 @@ std::optional<Vec2> FindPointOn(const Node& part, const Ref<Node>& node) {
     for (const float y : kShares) {
         for (const float x : kShares) {
             const Vec2 point = Camera::WorldToScreen(camera.Get(), part.ToWorld(box.min + box.Size() * Vec2(x, y)));
-            if (Reaches(point, node)) return point;
-            if (box.IsEmpty() || IsUnderAnotherWindow(part, point)) return std::nullopt;
+            const Hit hit = HitTest(point);
+            if (Reaches(point, hit, node)) return point;
+            if (box.IsEmpty() || IsUnderAnotherWindow(part, hit.node)) return std::nullopt;
         }
     }
     return std::nullopt;

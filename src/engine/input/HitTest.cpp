@@ -1,5 +1,6 @@
 #include "engine/input/HitTest.h"
 
+#include <optional>
 #include <tuple>
 
 #include "engine/core/Services.h"
@@ -72,14 +73,23 @@ public:
 private:
     using Rank = std::tuple<bool, bool, float, int>;
 
-    bool Contains(const Node& node, const DrawState& state) const {
+    bool Contains(const Node& node, const DrawState& state) {
         if (node.LocalRect().IsEmpty() || node.World().Determinant() == 0) return false;
-        const Vec2 world = Camera::ScreenToWorld(state.camera, mScreenPoint);
+        const Vec2 world = WorldPoint(state.camera);
         return node.LocalRect().Contains(node.ToLocal(world)) && (!state.clip || state.clip->Contains(world));
+    }
+
+    /// The point in the world of `camera`. Nothing moves during a search, and most nodes share the camera of the last.
+    Vec2 WorldPoint(const Camera* camera) {
+        if (!mWorld || mWorldCamera != camera) mWorld = Camera::ScreenToWorld(camera, mScreenPoint);
+        mWorldCamera = camera;
+        return *mWorld;
     }
 
     Vec2 mScreenPoint;
     Rank mRank;
+    const Camera* mWorldCamera = nullptr;
+    std::optional<Vec2> mWorld;
 };
 
 template <class Handler>
