@@ -84,6 +84,7 @@ void TableData::LoadTables() {
 }
 
 void TableData::LoadTables(AssetPackage& package) {
+    const auto open = package.KeepOpen();
     std::vector<std::string_view> unread;
     for (const std::string_view name : NeedLoadedTable()) {
         if (const auto asset = package.Load<TextAsset>(name)) {

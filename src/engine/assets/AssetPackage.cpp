@@ -9,12 +9,11 @@ namespace dusk {
 
 namespace {
 
-using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+using Archive = std::shared_ptr<zip_t>;
 
 Archive OpenArchive(const std::filesystem::path& file) {
     int code = 0;
-    Archive archive(zip_open(file.c_str(), ZIP_RDONLY, &code), zip_discard);
-    if (archive) return archive;
+    if (zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY, &code)) return {archive, zip_discard};
     zip_error_t error;
     zip_error_init_with_code(&error, code);
     const std::string reason = zip_error_strerror(&error);
@@ -41,8 +40,15 @@ std::vector<std::string> AssetPackage::Files() const {
     return names;
 }
 
+std::shared_ptr<const void> AssetPackage::KeepOpen() const {
+    Archive archive = mKeptOpen.lock();
+    if (!archive) mKeptOpen = archive = OpenArchive(mFile);
+    return archive;
+}
+
 std::string AssetPackage::Read(const std::string& fileName) const {
-    const Archive archive = OpenArchive(mFile);
+    Archive archive = mKeptOpen.lock();
+    if (!archive) archive = OpenArchive(mFile);
     zip_stat_t stat;
     if (zip_stat(archive.get(), fileName.c_str(), ZIP_FL_ENC_RAW, &stat) != 0) {
         throw std::runtime_error(zip_strerror(archive.get()));

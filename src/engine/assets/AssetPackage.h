@@ -10,6 +10,8 @@
 #include <typeindex>
 #include <vector>
 
+struct zip;
+
 namespace dusk {
 
 class AssetCache;
@@ -47,7 +49,8 @@ constexpr bool IsKept() {
     }
 }
 
-/// A zip file of named assets. It holds no file open, and assets stay valid when it is dropped.
+/// A zip file of named assets. It holds no file open but while `KeepOpen` asks it to, and assets stay valid when it is
+/// dropped.
 class AssetPackage : public std::enable_shared_from_this<AssetPackage> {
 public:
     /// Reads the table of contents. Throws `std::runtime_error` if the file is no package. See `Assets::OpenPackage`.
@@ -69,6 +72,8 @@ public:
 
     /// One file's bytes, not cached. Throws `std::runtime_error` if it is missing or damaged.
     std::string Read(const std::string& fileName) const;
+    /// While the handle lives, reads share one open file rather than each opening it again: for reading many files.
+    [[nodiscard]] std::shared_ptr<const void> KeepOpen() const;
 
 private:
     using Reader = std::shared_ptr<const void> (*)(AssetFile);
@@ -80,6 +85,7 @@ private:
     std::weak_ptr<AssetCache> mCache;
     /// The origin of each file, by its name.
     std::map<std::string, std::string> mOrigins;
+    mutable std::weak_ptr<zip> mKeptOpen;
 };
 
 }  // namespace dusk

@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <webp/decode.h>
 
 #include <climits>
 #include <memory>
@@ -12,9 +13,23 @@ constexpr int kLargestSide = 8192;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-// Pictures also arrive in mail, so only these three decoders are ever handed the bytes.
+// Straight into the bitmap: through a surface, an opaque picture would be decoded to three bytes a pixel, converted to
+// four and copied, which takes half as long again as decoding it.
+std::optional<Bitmap> DecodeWebP(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    int width = 0, height = 0;
+    if (WebPGetInfo(data, bytes.size(), &width, &height) == 0 || width > kLargestSide || height > kLargestSide) {
+        return std::nullopt;
+    }
+    Bitmap bitmap{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+    if (WebPDecodeRGBAInto(data, bytes.size(), bitmap.pixels.data(), bitmap.pixels.size(), width * 4) == nullptr) {
+        return std::nullopt;
+    }
+    return bitmap;
+}
+
+// Pictures also arrive in mail, so only these decoders, and WebP's, are ever handed the bytes.
 SDL_Surface* Load(SDL_RWops* stream) {
-    if (IMG_isWEBP(stream)) return IMG_LoadWEBP_RW(stream);
     if (IMG_isPNG(stream)) return IMG_LoadPNG_RW(stream);
     if (IMG_isJPG(stream)) return IMG_LoadJPG_RW(stream);
     return nullptr;
@@ -34,6 +49,9 @@ Bitmap Bitmap::Filled(int width, int height, Color color) {
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
+    if (WebPGetInfo(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), nullptr, nullptr) != 0) {
+        return DecodeWebP(bytes);
+    }
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     Surface surface(stream ? Load(stream.get()) : nullptr, SDL_FreeSurface);

@@ -146,7 +146,7 @@ std::shared_ptr<GpuImage> Device::Upload(Bitmap bitmap, bool opaque) {
     if (!opaque) Premultiply(bitmap);
     // Opaque pictures are backdrops and paintings, which are shown near their own size.
     auto image = std::make_shared<GpuImage>(mDeleted, bitmap.width, bitmap.height, GpuImage::Format::Rgba, !opaque);
-    image->WriteRows(0, bitmap.height, bitmap.pixels.data());
+    image->Write(bitmap.pixels.data());
     return image;
 }
 

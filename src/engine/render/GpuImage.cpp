@@ -2,11 +2,34 @@
 
 #include <GLES3/gl3.h>
 
+#include <vector>
+
 namespace dusk {
 namespace {
 
 /// Smaller levels would bleed across the gutters of an atlas.
 constexpr int kMipLevels = 3;
+
+/// The level below, each texel the mean of four: pairs along a row first, each mean rounded half up, as the software
+/// rasteriser's own mipmaps are.
+std::vector<std::uint8_t> Halve(const std::uint8_t* pixels, int width, int height) {
+    const int halfWidth = width / 2, halfHeight = height / 2;
+    const std::ptrdiff_t stride = std::ptrdiff_t{width} * 4;
+    std::vector<std::uint8_t> half(static_cast<std::size_t>(halfWidth) * halfHeight * 4);
+    const auto mean = [](unsigned a, unsigned b) { return (a + b + 1) >> 1; };
+    std::uint8_t* out = half.data();
+    for (int y = 0; y < halfHeight; ++y) {
+        const std::uint8_t* lower = pixels + 2 * y * stride;
+        const std::uint8_t* upper = lower + stride;
+        for (int x = 0; x < halfWidth * 8; x += 8) {
+            for (int channel = x; channel < x + 4; ++channel) {
+                *out++ = static_cast<std::uint8_t>(
+                    mean(mean(lower[channel], lower[channel + 4]), mean(upper[channel], upper[channel + 4])));
+            }
+        }
+    }
+    return half;
+}
 
 }  // namespace
 
@@ -34,12 +57,36 @@ void GpuImage::WriteRows(int firstRow, int rowCount, const std::uint8_t* pixels)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, mWidth, rowCount, mFormat == Format::Rgba ? GL_RGBA : GL_RED,
                     GL_UNSIGNED_BYTE, pixels);
-    if (mMipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    mMipmapsStale = mMipmapped;
+}
+
+// The software rasteriser makes mipmaps by drawing, with a shader that it compiles anew for each kind of size (some
+// 150 ms here, and its shader cache keeps none of them). So they are made only once the image is drawn shrunk, and
+// where each level halves exactly, the same levels are made here in a few milliseconds.
+void GpuImage::Write(const std::uint8_t* pixels) {
+    constexpr int kHalvings = (1 << (kMipLevels - 1)) - 1;
+    if (!mMipmapped || mFormat != Format::Rgba || (mWidth & kHalvings) != 0 || (mHeight & kHalvings) != 0) {
+        WriteRows(0, mHeight, pixels);
+        return;
+    }
+    Bind(0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, mWidth, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    std::vector<std::uint8_t> level;
+    for (int index = 1, width = mWidth, height = mHeight; index < kMipLevels; ++index, width /= 2, height /= 2) {
+        level = Halve(index == 1 ? pixels : level.data(), width, height);
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width / 2, height / 2, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
+    mMipmapsStale = false;
 }
 
 void GpuImage::Bind(int unit, bool repeat, bool shrunk) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, mId);
+    if (shrunk && mMipmapsStale) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        mMipmapsStale = false;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk && mMipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);

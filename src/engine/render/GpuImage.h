@@ -22,7 +22,10 @@ public:
     int Height() const { return mHeight; }
     unsigned Id() const { return mId; }
 
+    /// The mipmaps follow when the image is first bound `shrunk`.
     void WriteRows(int firstRow, int rowCount, const std::uint8_t* pixels);
+    /// All rows at once, and the mipmaps with them where each level halves exactly. They come out the same.
+    void Write(const std::uint8_t* pixels);
     void Bind(int unit, bool repeat = false, bool shrunk = false) const;
 
     /// Made when the blur shader first draws this image, and kept.
@@ -34,6 +37,8 @@ private:
     int mHeight;
     Format mFormat;
     bool mMipmapped;
+    /// Binding is drawing's business, and the mipmaps are its to make.
+    mutable bool mMipmapsStale = false;
     unsigned mId = 0;
 };
 

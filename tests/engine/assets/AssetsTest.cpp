@@ -154,6 +154,26 @@ TEST_F(AssetsTest, NoDamagedByteOfAPackageGivesAWrongAsset) {
     }
 }
 
+TEST_F(AssetsTest, APackageKeptOpenReadsAsOneOpenedForEachRead) {
+    Damage("data", [](std::string& bytes) { bytes[bytes.find("nameless")] = 'N'; });
+    const AssetPackagePtr package = mAssets.OpenPackage("data");
+    const auto readAll = [&] {
+        std::vector<std::string> read;
+        for (const std::string& file : package->Files()) {
+            try {
+                read.push_back(package->Read(file));
+            } catch (const std::runtime_error& error) {
+                read.push_back(std::string("refused: ") + error.what());
+            }
+        }
+        return read;
+    };
+    const std::vector<std::string> eachOpened = readAll();
+    EXPECT_THAT(eachOpened, testing::Contains(testing::StartsWith("refused")));
+    const auto open = package->KeepOpen();
+    EXPECT_EQ(readAll(), eachOpened);
+}
+
 TEST_F(AssetsTest, BytesOfTheWrongKindAreRefused) {
     const AssetFile junk{"junk", "junk", "\"RIFF\" <OggS 1 2", nullptr};
     EXPECT_EQ(AssetFormat<Texture>::Read(junk), nullptr);

@@ -1,6 +1,11 @@
+#include <GLES3/gl3.h>
+
+#include <random>
+
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GpuImage.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/render/SpriteRenderer.h"
@@ -192,6 +197,34 @@ TEST_F(DrawingTest, ABrokenPictureIsLoggedOnceAndDrawsNothing) {
     EXPECT_THAT(Seen(), Looks(kBlack));
     Seen();
     EXPECT_THAT(LoggedLines(), testing::ElementsAre(testing::HasSubstr("torn")));
+}
+
+TEST_F(DrawingTest, MipmapsMadeFromAWholePictureAreTheDevicesOwn) {
+    Seen();  // opens the device
+    const auto level = [](const GpuImage& image, int index) {
+        GLuint frame = 0;
+        glGenFramebuffers(1, &frame);
+        glBindFramebuffer(GL_FRAMEBUFFER, frame);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image.Id(), index);
+        const int width = image.Width() >> index, height = image.Height() >> index;
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &frame);
+        return pixels;
+    };
+    const auto context = std::make_shared<std::size_t>();
+    std::mt19937 noise(7);
+    for (const glm::ivec2 size : {glm::ivec2(8, 8), glm::ivec2(496, 264), glm::ivec2(36, 1024)}) {
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 4);
+        for (std::uint8_t& channel : pixels) channel = static_cast<std::uint8_t>(noise());
+        GpuImage byDevice(context, size.x, size.y, GpuImage::Format::Rgba, true);
+        GpuImage whole(context, size.x, size.y, GpuImage::Format::Rgba, true);
+        byDevice.WriteRows(0, size.y, pixels.data());
+        byDevice.Bind(0, false, true);
+        whole.Write(pixels.data());
+        for (int index : {0, 1, 2}) EXPECT_EQ(level(whole, index), level(byDevice, index)) << size.x << " " << index;
+    }
 }
 
 TEST(SpriteMeshTest, EveryModeCoversItsShareOfTheRectangle) {
