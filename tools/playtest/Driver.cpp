@@ -4,6 +4,8 @@
 
 #include "app/Game.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Device.h"
 
 namespace dusk {
 namespace {
@@ -32,7 +34,18 @@ void Driver::Start() {
 
 void Driver::StartEngine() {
     Stop();
-    mApplication = std::make_unique<Application>(mPlatform);
+    mApplication = std::make_unique<Application>(mPlatform, mDevice);
+}
+
+Driver::Display Driver::SharedDisplay() {
+    std::shared_ptr<Window> window = mPlatform.SharedWindow();
+    if (!mDevice) mDevice = std::make_shared<Device>();
+    return {std::move(window), mDevice};
+}
+
+void Driver::UseDisplay(Display display) {
+    mPlatform.UseWindow(std::move(display.window));
+    mDevice = std::move(display.device);
 }
 
 Application& Driver::GetApplication() {

@@ -33,6 +33,13 @@ public:
         std::uint32_t seed = 1;
     };
 
+    /// What draws: kept from one game to the next, a GL context and its device compile their shaders once. The device
+    /// goes before the window, whose context it needs.
+    struct Display {
+        std::shared_ptr<Window> window;
+        std::shared_ptr<Device> device;
+    };
+
     /// Seconds of game time that anything is waited for.
     static constexpr float kPatience = 20;
 
@@ -84,6 +91,9 @@ public:
     /// Every fault that was logged since the driver was made.
     const std::vector<std::string>& Faults() const { return mFaults; }
     HeadlessPlatform& Machine() { return mPlatform; }
+    /// This driver's display, opened if need be, and from the next launch on the one that each game draws with.
+    Display SharedDisplay();
+    void UseDisplay(Display display);
     Application& GetApplication();
 
 private:
@@ -94,6 +104,8 @@ private:
     std::vector<std::string> mFaults;
     Log::Listener mListener;
     HeadlessPlatform mPlatform;
+    /// Null while each game opens a device of its own.
+    std::shared_ptr<Device> mDevice;
     std::unique_ptr<Application> mApplication;
     Vec2 mPointer{0};
 };

@@ -50,11 +50,15 @@ bool Tour::RunStops(const Options& options, const std::filesystem::path& folder,
     fresh.dataFolder.clear();
     int stops = 0, failed = 0, problems = 0;
     std::set<std::string> names;
+    // Outlives the games that draw with it.
+    std::optional<Display> display;
     for (const auto& [name, route] : Stops()) {
         if (name.find(only) == std::string_view::npos) continue;
         ++stops;
         Tour tour(fresh, folder, out, names);
         tour.mViewer = viewer;
+        if (display) tour.UseDisplay(*display);
+        display = tour.SharedDisplay();
         if (!tour.Try(name, route)) ++failed;
         problems += tour.mLayoutProblems;
     }

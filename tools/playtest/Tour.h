@@ -15,7 +15,8 @@ namespace dusk {
 ///         tour.Visit("SystemSettingUI");
 ///     }
 ///
-/// Every stop gets a game of its own, just launched on a new profile.
+/// Every stop gets a game of its own, just launched on a new profile. All draw with one display, whose GL compiles its
+/// shaders once for the whole tour.
 class Tour : public Driver {
 public:
     using Route = void (*)(Tour&);

@@ -13,7 +13,8 @@ constexpr int kMiddleQualityRows = 1080;
 
 }  // namespace
 
-Application::Application(Platform& platform) : mPlatform(platform) {
+Application::Application(Platform& platform, std::shared_ptr<Device> device)
+    : mPlatform(platform), mDevice(std::move(device)) {
     Platform::Use(platform);
     platform.CancelQuit();
     Service<FrameLoop>().On(Phase::Draw) += {this, &Application::Record};
@@ -57,7 +58,7 @@ void Application::Record() {
 Device& Application::GetDevice() {
     if (!mDevice) {
         mPlatform.OpenDisplay();
-        mDevice = std::make_unique<Device>();
+        mDevice = std::make_shared<Device>();
     }
     return *mDevice;
 }

@@ -15,7 +15,8 @@ class Device;
 /// ends every service, after which another may be made.
 class Application : public Object {
 public:
-    explicit Application(Platform& platform);
+    /// A device from an earlier life on the same display keeps what it compiled, which takes long on a slow GL.
+    explicit Application(Platform& platform, std::shared_ptr<Device> device = nullptr);
     ~Application() override;
 
     /// Steps and shows frames until the game or the player asks to quit.
@@ -35,7 +36,7 @@ private:
     DrawList mDrawList;
     Frame mFrame;
     bool mRecording = false;
-    std::unique_ptr<Device> mDevice;
+    std::shared_ptr<Device> mDevice;
 };
 
 }  // namespace dusk

@@ -23,7 +23,12 @@ float HeadlessPlatform::BeginFrame() {
 
 // The window only carries the context: pictures are drawn into textures and read back.
 void HeadlessPlatform::OpenDisplay() {
-    if (!mWindow) mWindow = std::make_unique<Window>(Window::Options{.width = 16, .height = 9, .offscreen = true});
+    if (!mWindow) mWindow = std::make_shared<Window>(Window::Options{.width = 16, .height = 9, .offscreen = true});
+}
+
+std::shared_ptr<Window> HeadlessPlatform::SharedWindow() {
+    OpenDisplay();
+    return mWindow;
 }
 
 void HeadlessPlatform::RandomBytes(std::span<std::uint8_t> bytes) {

@@ -25,6 +25,9 @@ public:
     /// Keeps other games out of the data folder from now on, as a desktop does. Throws as `FolderLock` does.
     void LockDataFolder() { mDataLock = std::make_unique<FolderLock>(DataFolder(), FolderLock::Missing::Made); }
     bool IsTextInputActive() const { return mTextInput; }
+    /// The window that carries the GL context, opened if need be, to be shared with another platform.
+    std::shared_ptr<Window> SharedWindow();
+    void UseWindow(std::shared_ptr<Window> window) { mWindow = std::move(window); }
 
     /// Moves on by one frame's time with each frame.
     WallTime now = std::chrono::sys_days{std::chrono::year{2025} / 6 / 1} + std::chrono::hours{12};
@@ -61,7 +64,7 @@ private:
     std::filesystem::path mDataFolder;
     std::filesystem::path mTemporaryFolder;
     std::unique_ptr<FolderLock> mDataLock;
-    std::unique_ptr<Window> mWindow;
+    std::shared_ptr<Window> mWindow;
     bool mTextInput = false;
 };
 
