@@ -7,18 +7,11 @@
 
 #include <unistd.h>
 
+#include "engine/core/Sanitizers.h"
+
 namespace dusk {
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DUSK_SLOWED_DOWN
-#endif
-#endif
-#ifdef DUSK_SLOWED_DOWN
-const std::chrono::milliseconds kEndGrace{1000};
-#else
-const std::chrono::milliseconds kEndGrace{300};
-#endif
+const std::chrono::milliseconds kEndGrace{kUnderAddressSanitizer ? 1000 : 300};
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "battle/rules/CardUtil.h"
 #include "battle/rules/actions/ActionRegistry.h"
+#include "engine/core/Sanitizers.h"
 
 namespace dusk {
 
@@ -46,19 +47,11 @@ class ReusedBlocks final : public std::pmr::memory_resource {
 }  // namespace
 
 std::pmr::memory_resource& ActionMemory() {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DUSK_PLAIN_ACTION_MEMORY
-#endif
-#endif
-#if defined(DUSK_PLAIN_ACTION_MEMORY) || defined(__SANITIZE_ADDRESS__)
     // So that the address sanitizer still sees each action's life.
-    return *std::pmr::new_delete_resource();
-#else
+    if constexpr (kUnderAddressSanitizer) return *std::pmr::new_delete_resource();
     // One set for each thread that resolves cards, never destroyed: statics may still hold actions.
     thread_local auto* blocks = new ReusedBlocks;
     return *blocks;
-#endif
 }
 
 ActionRegistry::ActionRegistry() {
