@@ -123,5 +123,29 @@ TEST_F(CardListsTest, EveryListExplainsTheKeywordsOfTheCardHeld) {
     }
 }
 
+TEST_F(CardListsTest, AHeldCardsTipInTheShopLeavesEveryPriceAndSaleTagInSight) {
+    // Hearth, whose two keywords take the tallest tip, in a row of five at a quarter off.
+    const std::vector<int> cards(5, 1114);
+    for (const char* language : {"English", "Chinese"}) {
+        Player().AddUpdatLanguage(language);
+        BaseUI::ShowPage<ShopUICtrl>({.Cards = cards, .percent = 7500});
+        UntilWindow("ShopUI");
+        std::vector<Ref<Node>> kept = FindNodes("ShopUI/BuyBtn");
+        for (const Ref<Node>& tag : FindNodes("ShopUI/ObjDiscount")) kept.push_back(tag);
+        ASSERT_EQ(kept.size(), 2 * cards.size());
+        for (const Ref<Node>& face : FindNodes("ShopUI/CardTemplate")) {
+            SCOPED_TRACE(fmt::format("{} at {}", language, ScreenCenterOf(*face).x));
+            Press(ScreenCenterOf(*face));
+            Wait(1);
+            const Rect tip = face->Find("DescParent")->WorldBounds();
+            for (const Ref<Node>& each : kept) EXPECT_FALSE(tip.Overlaps(each->WorldBounds())) << each->Path();
+            Release();
+            Step();
+        }
+        BaseUI::ClosePage<ShopUICtrl>();
+        UntilClosed("ShopUI");
+    }
+}
+
 }  // namespace
 }  // namespace dusk
