@@ -1,6 +1,6 @@
 #include "events/windows/RandomChangePage.h"
 
-#include "battle/view/faces/CardTemplate.h"
+#include "battle/view/faces/Card.h"
 #include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/audio/SoundManager.h"
@@ -59,12 +59,13 @@ const char* CaptionOf(Kind kind) {
 }
 
 /// One card of the row.
-class RandomChangeItem : public ViewBehaviour {
+/// Pop-ups at this scale of the face print as large as the other card lists' do.
+constexpr float kTipScale = 1.1f;
+
+/// One card of the row. Holding it explains its keywords, as in every list of cards.
+class RandomChangeItem : public Card {
 public:
-    void SetCard(int cardID) {
-        if (!mFace) mFace = CardTemplate::Create(Item("Root"));
-        mFace->SetCardID(cardID);
-    }
+    void SetCard(int cardID) { RefreshCard(HandCardData::Make(cardID)); }
 
     /// A lone card rises, and several fan out from the middle.
     void Enter(int index, int count) {
@@ -76,7 +77,10 @@ public:
     }
 
 private:
-    Ref<CardTemplate> mFace;
+    void FindComponent() override {
+        Card::FindComponent();
+        ExplainWhileHeld(kTipScale);
+    }
 };
 
 }  // namespace
@@ -131,7 +135,7 @@ Routine RandomChangePage::ShowChanges(RandomChangeType type, std::vector<Change>
     for (const Ref<RandomChangeItem>& view : views) {
         type == Kind::Upgrade ? sound.PlayForgingSound() : sound.PlayRecycleSound();
         const float seconds = UIEffectCtrl::Instance().PlayEffectByConfig(view->GetNode(), EffectOf(type))->duration;
-        if (type == Kind::Recycle) view->Item("Root")->GetComponent<CanvasGroup>()->FadeTo(0, seconds);
+        if (type == Kind::Recycle) view->GetNode()->Find("Root")->GetComponent<CanvasGroup>()->FadeTo(0, seconds);
         co_await Seconds(seconds);
     }
     if (type == Kind::Recycle) co_return Close();

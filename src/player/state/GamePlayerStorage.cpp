@@ -260,11 +260,13 @@ void GamePlayer::LoadGameData() {
     const bool isTooLarge = IsTooLargeToRead(GameDataKey);
     const std::string text = isTooLarge ? std::string() : LastSaved(GameDataKey);
     std::string keptAs = isTooLarge ? KeepAsideUnread(GameDataKey) : std::string();
-    // A value of another kind (null, a number, a blob) reads as no text, and the new profile would replace it.
+    // A value stored empty or of another kind (null, a number, a blob) reads as no text, as a first launch does, and
+    // the new profile would replace it. The game never stores a profile so.
     if (const std::string kind = text.empty() && !isTooLarge ? store.KindOf(GameDataKey) : std::string();
-        !kind.empty() && kind != "text") {
-        keptAs = KeepAside(GameDataKey, store.GetBytes(GameDataKey).value_or(""),
-                           fmt::format("is stored as {}, not as text", kind), true);
+        !kind.empty()) {
+        const std::string why =
+            kind == "text" ? "is stored as empty text" : fmt::format("is stored as {}, not as text", kind);
+        keptAs = KeepAside(GameDataKey, store.GetBytes(GameDataKey).value_or(""), why, true);
     }
     mGameData = ReadProfile(text, keptAs);
     // Replaced now, or by a game that ended before it told so.

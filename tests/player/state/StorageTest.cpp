@@ -464,8 +464,8 @@ TEST_F(StorageTest, EachRecordThatCouldNotBeReadIsTold) {
                                                          HasSubstr("Unreadable.TarotPileDataJson.")));
 }
 
-TEST_F(StorageTest, AProfileOfAnotherKindIsKeptWithItsRunBeforeItIsReplaced) {
-    for (const char* value : {"NULL", "42", "2.5", "X'7B00FF'", "X''"}) {
+TEST_F(StorageTest, AProfileStoredEmptyOrOfAnotherKindIsKeptWithItsRunBeforeItIsReplaced) {
+    for (const char* value : {"''", "NULL", "42", "2.5", "X'7B00FF'", "X''"}) {
         SCOPED_TRACE(value);
         Store().DeleteAll();
         StartRun();
@@ -485,6 +485,7 @@ TEST_F(StorageTest, AProfileOfAnotherKindIsKeptWithItsRunBeforeItIsReplaced) {
         EXPECT_FALSE(Player().HasStoredRun());
     }
     EXPECT_TRUE(Logged("the stored \"GameData\" is stored as null, not as text; it is kept as"));
+    EXPECT_TRUE(Logged("the stored \"GameData\" is stored as empty text; it is kept as"));
 }
 
 TEST_F(StorageTest, TheRunOfAProfileCutInHalfIsKeptAsideAndToldWithIt) {

@@ -19,8 +19,10 @@ DUSK_COMPONENT(FaceTips);
 
 namespace {
 
-/// The narrowest a pop-up may become, as a share of its width.
+/// The narrowest a pop-up may become, as a share of its width; the widest, and the steps by which it widens.
 constexpr float kNarrowest = 0.6f;
+constexpr float kWidest = 2;
+constexpr float kWidenBy = 0.1f;
 /// In pixels of a screen 1080 high: the least room between a pop-up and the screen's edge, and the gap that it leaves
 /// under a cost that it is lowered beneath.
 constexpr float kEdgeRoom = 24;
@@ -83,25 +85,44 @@ void FaceTips::Place(const std::vector<std::string>& lines) {
     const std::vector<Rect> costs = KeptInSight(*GetNode()->Parent());
     const float inward = GetNode()->Position().x > screen.Center().x ? -1 : 1;
     const std::vector<float> sides = mOutward ? std::vector{-inward, inward} : std::vector{inward};
-    for (const float side : sides) {
-        // Narrowed to fit between the face and the edge, down to a box that still holds whole words, a few a line,
-        // and takes at most one line more.
-        Rect shown = Lay(lines, side, mFullWidth);
-        const std::optional<int> whole = LineCount();
-        const float past = std::max({shown.max.x - room.max.x, room.min.x - shown.min.x, 0.f});
-        if (past > 0) {
-            const float narrowed = mFullWidth - past * mFullWidth / shown.Width();
-            if (narrowed < mFullWidth * kNarrowest) continue;
-            shown = Lay(lines, side, narrowed);
+    // Widened only where no side has room for it as it is: too tall for the room between what it must leave in sight
+    // above and below, it takes fewer lines.
+    for (const bool widened : {false, true}) {
+        for (const float side : sides) {
+            if (widened ? FitsWidened(lines, side, costs, room) : FitsNarrowed(lines, side, costs, room)) return;
         }
-        const std::optional<int> narrow = LineCount();
-        if (!narrow || (whole && *narrow > *whole + 1)) continue;
-        if (ClearOf(costs, room, shown)) return;
     }
     // With no room clear of them, it opens inward, and moves back onto the screen, over the face, if need be.
     const Rect shown = Lay(lines, inward, mFullWidth);
     const float back = std::max(room.min.x - shown.min.x, 0.f) - std::max(shown.max.x - room.max.x, 0.f);
     if (back != 0) box->SetLocalX(box->LocalPosition().x + back * box->Size().x / shown.Width());
+}
+
+bool FaceTips::FitsNarrowed(const std::vector<std::string>& lines, float side, const std::vector<Rect>& costs,
+                            const Rect& room) {
+    // Narrowed to fit between the face and the edge, down to a box that still holds whole words, a few a line, and
+    // takes at most one line more.
+    Rect shown = Lay(lines, side, mFullWidth);
+    const std::optional<int> whole = LineCount();
+    const float past = std::max({shown.max.x - room.max.x, room.min.x - shown.min.x, 0.f});
+    if (past > 0) {
+        const float narrowed = mFullWidth - past * mFullWidth / shown.Width();
+        if (narrowed < mFullWidth * kNarrowest) return false;
+        shown = Lay(lines, side, narrowed);
+    }
+    const std::optional<int> narrow = LineCount();
+    if (!narrow || (whole && *narrow > *whole + 1)) return false;
+    return ClearOf(costs, room, shown);
+}
+
+bool FaceTips::FitsWidened(const std::vector<std::string>& lines, float side, const std::vector<Rect>& costs,
+                           const Rect& room) {
+    for (float share = 1 + kWidenBy; share <= kWidest + kWidenBy / 2; share += kWidenBy) {
+        const Rect shown = Lay(lines, side, mFullWidth * share);
+        if (shown.max.x > room.max.x || shown.min.x < room.min.x) return false;
+        if (LineCount() && ClearOf(costs, room, shown)) return true;
+    }
+    return false;
 }
 
 Rect FaceTips::Lay(const std::vector<std::string>& lines, float side, float width) {

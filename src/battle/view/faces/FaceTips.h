@@ -25,8 +25,14 @@ private:
     void Bind(Binder& bind) override;
     void OnDisable() override { Hide(); }
     void Open(const std::string& text);
-    /// Beside the face, clear of the other faces' costs and of the screen's edges where it can be.
+    /// Beside the face, clear of the other faces' costs and prices and of the screen's edges where it can be.
     void Place(const std::vector<std::string>& lines);
+    /// Whether it can lie on one side (-1 left, 1 right) clear of the costs and within `room`, as wide as its template
+    /// or narrowed; or else widened. It stays there if so.
+    bool FitsNarrowed(const std::vector<std::string>& lines, float side, const std::vector<Rect>& costs,
+                      const Rect& room);
+    bool FitsWidened(const std::vector<std::string>& lines, float side, const std::vector<Rect>& costs,
+                     const Rect& room);
     /// Beside the face on one side (-1 left, 1 right), at its top, `width` wide, filled: where it lands in the world.
     Rect Lay(const std::vector<std::string>& lines, float side, float width);
     /// Lowers it from `shown`, where it lies now, under each cost that it covers: whether it ends clear of them all
