@@ -87,12 +87,14 @@ const tarotFrame = sheet([
     plate('M18 232H282V370L268 384H32L18 370Z', { fill: radial([NIGHT[1], NIGHT[2]], { r: 0.7 }), line: 1.5 }),
     stars({ x: 24, y: 260, width: 252, height: 118, count: 26, size: 0.7, color: '#8C8CD0' }),
     mirrored(curl(11, 11, 0, palette.goldDark) + sparkle({ x: 62, y: 20, radius: 8, color: palette.goldDark })),
-    group({ filter: shadow({ dy: 3, radius: 2 }) },
-        plate('M-4 226l18-23H286l18 23-18 23H14Z', { fill: linear(['#FFFBEA', '#EBD9A8']), line: 2.5 }),
-        sunburst(150, 24, 33)),
+    group({ filter: shadow({ dy: 3, radius: 2 }) }, sunburst(150, 24, 33)),
     circle(150, 24, 23, { fill: radial(NIGHT), stroke: palette.ink, strokeWidth: 1.5 }),
     lozenge({ x: 150, y: 388, radius: 9 }),
 ]);
+
+/** The name's ribbon across a tarot, apart from its frame, since the fan prints the name up the edge instead. */
+const tarotRibbon = sharp(320, 60, place({ x: 10, y: -199 }, group({ filter: shadow({ dy: 3, radius: 2 }) },
+    plate('M-4 226l18-23H286l18 23-18 23H14Z', { fill: linear(['#FFFBEA', '#EBD9A8']), line: 2.5 }))));
 
 const back = sheet([
     plate(OUTLINE, { fill: radial(['#54305C', '#24162E', palette.ink], { r: 0.75 }), line: 4 }),
@@ -111,6 +113,7 @@ export default {
     card_panel_1: panel('attack'),
     card_panel_2: panel('skill'),
     card_panel_3: panel('god'),
+    card_panel_4: panel(NIGHT),
     card_tag_1: tag('attack', 'crossed-swords'),
     card_tag_2: tag('skill', 'round-shield'),
     card_tag_3: tag('god', 'sun'),
@@ -125,6 +128,7 @@ export default {
         path('M22 34a22 22 0 0 1 26-15', stroked('#FFFFFF', 2.5, 0.6)))),
     card_upgraded: sheet(laurel),
     card_tarot: tarotFrame,
+    card_tarot_ribbon: tarotRibbon,
     card_tarot_veil: svg(300, 400, path(WINDOWS.tarot.replaceAll('232', '202'), { fill: NIGHT[2], opacity: 0.78 }), { density: 0.8 }),
     card_back: back,
     // Hollow, since it is drawn over the picture. It reaches 28 past the frame, short of a neighbour's cost and spine name

@@ -7,8 +7,10 @@
 #include "engine/input/HitTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/Screen.h"
 #include "engine/text/Text.h"
 #include "player/state/GamePlayer.h"
+#include "player/state/TarotManager.h"
 #include "playtest/Battle.h"
 #include "playtest/Inspect.h"
 #include "playtest/LayoutCheck.h"
@@ -59,7 +61,8 @@ std::vector<Rect> Drawn(const Node& card, bool withGlow = false) {
 bool Covers(const Node& card, const Node& node, const Rect& box) {
     for (const Ref<Graphic>& graphic : card.GetComponentsInChildren<Graphic>()) {
         const Node& part = *graphic->GetNode();
-        if (!part.IsActiveInHierarchy() || graphic->color.a < 0.02f || part.Name() == "glow") continue;
+        const bool glow = part.Name() == "glow" || part.Name() == "TarotGlow";
+        if (!part.IsActiveInHierarchy() || graphic->color.a < 0.02f || glow) continue;
         Rect mesh = Empty();
         for (const Vertex& vertex : graphic->GetMesh().vertices) mesh = mesh.Union({vertex.position, vertex.position});
         for (const Vec2 corner : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
@@ -276,6 +279,64 @@ TEST_P(FullHandTest, ACrowdedHandNarrowsTheRulesToLeaveThemWhole) {
                 }
             }
         }
+        EXPECT_EQ(driver.Faults(), std::vector<std::string>{});
+    }
+}
+
+// Five owned tarots of the longest rules, so that a tarot stands in each place of the hand, at every shape of screen
+// and a small one: each prints its rules whole, on the screen and clear of the next card.
+TEST(TarotHandTest, FiveTarotsPrintTheirRulesWholeOnTheScreen) {
+    struct Shape {
+        int width, height;
+        const char* language;
+        std::vector<int> tarots;
+    };
+    const std::vector english{5022, 5021, 5006, 4023, 5002}, chinese{5022, 5006, 5021, 4023, 4025};
+    for (const Shape& shape : {Shape{1920, 1080, "English", english}, Shape{2400, 1080, "English", english},
+                               Shape{2520, 1080, "English", english}, Shape{1024, 768, "English", english},
+                               Shape{1920, 1080, "Chinese", chinese}, Shape{2400, 1080, "Chinese", chinese},
+                               Shape{2520, 1080, "Chinese", chinese}, Shape{1024, 768, "Chinese", chinese}}) {
+        SCOPED_TRACE(fmt::format("{} {}x{}", shape.language, shape.width, shape.height));
+        Driver driver({.language = shape.language, .width = shape.width, .height = shape.height});
+        driver.Start();
+        EnterBattle(driver, 101, [&] {
+            GamePlayer& player = GamePlayer::Instance();
+            player.tarotManager().AddIntoTarotCards(shape.tarots);
+            player.mListCardPile() = shape.tarots;
+            player.PlayerData().draw_card = 5;
+        });
+        UntilHeroTurn(driver);
+        driver.Wait(2.5f);
+        const auto& hand = CardWorldUICtrl::Current().HandCardList();
+        ASSERT_EQ(hand.size(), 5u);
+        const Rect screen{Vec2(-kSlack), ScreenSize() + kSlack};
+        for (std::size_t i = 0; i < hand.size(); ++i) {
+            SCOPED_TRACE(fmt::format("place {}", i));
+            // Whichever of the tarot look's texts prints the rules in the fan.
+            Ref<Node> rules;
+            for (const char* name : {"TxtTarotDesc", "TxtTarotHandDesc"}) {
+                const Ref<Node> node = hand[i]->GetNode()->Find(name);
+                if (node && node->IsActiveInHierarchy()) rules = node;
+            }
+            ASSERT_TRUE(rules);
+            const Ref<Text> text = rules->GetComponent<Text>();
+            ASSERT_FALSE(text->Letters().empty());
+            EXPECT_FALSE(text->Overflows()) << text->GetText();
+            for (const Text::Letter& letter : text->Letters()) {
+                const Rect ink = OnScreen(*rules, letter.ink);
+                EXPECT_TRUE(screen.Contains(ink.min) && screen.Contains(ink.max))
+                    << text->GetText() << ": a letter at " << ink.min.x << ", " << ink.min.y << " to " << ink.max.x
+                    << ", " << ink.max.y;
+                for (std::size_t later = i + 1; later < hand.size(); ++later)
+                    EXPECT_FALSE(Covers(*hand[later]->GetNode(), *rules, letter.ink)) << text->GetText();
+            }
+        }
+        std::vector<std::string> problems;
+        for (const LayoutProblem& problem : CheckLayout()) {
+            if (problem.path.find("TarotContent") != std::string::npos)
+                problems.push_back(problem.path + ": " + problem.what);
+        }
+        EXPECT_THAT(problems, testing::IsEmpty());
         EXPECT_EQ(driver.Faults(), std::vector<std::string>{});
     }
 }

@@ -1,4 +1,6 @@
 #include "battle/rules/GameController.h"
+#include "player/state/GamePlayer.h"
+#include "player/state/TarotManager.h"
 #include "playtest/Battle.h"
 #include "playtest/Tour.h"
 
@@ -23,6 +25,19 @@ DUSK_TOUR_STOP(Hand) {
     tour.Tap("BattleCardPileUI/BtnConfirm");
     tour.Tap("BtnMyDiscardPile");
     tour.Picture("BattleDiscardPile");
+}
+
+// A hand of five that holds owned tarots, the Ace of Swords among them, which print no cost.
+DUSK_TOUR_STOP(HandTarot) {
+    EnterBattle(tour, 101, [] {
+        GamePlayer& player = GamePlayer::Instance();
+        player.tarotManager().AddIntoTarotCards({4023, 5022});
+        player.mListCardPile() = {4023, 5022, 1003, 2410, 2314};
+        player.PlayerData().draw_card = 5;
+    });
+    tour.UntilWindow("BattleVsUI");
+    UntilHeroTurn(tour);
+    tour.Picture("HandTarot", 1.5f);
 }
 
 }  // namespace dusk

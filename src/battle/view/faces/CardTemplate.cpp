@@ -26,16 +26,17 @@ constexpr int kTipsDefend = 2;
 constexpr int kTipsTarot = 4;
 constexpr float kFadeSeconds = 0.5f;
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0};
-/// The name up the left edge in the fan: its length and breadth, and its turn. Upright, a line holds one character,
-/// so that an upgrade's "+" takes a line of its own rather than reaching past the ribbon's side.
-constexpr Vec2 kSpine{262, 50};
-constexpr float kUprightBreadth = 36;
+/// The breadth of the name up the left edge in the fan, and its turn; its length is its template's. Upright, a line
+/// holds one character, so that an upgrade's "+" takes a line of its own rather than reaching past the ribbon's side.
+constexpr float kSpineBreadth = 50, kUprightBreadth = 36;
 constexpr float kSpineDegrees = 90;
 /// The rules in the fan: the top of their box, where the picture starts, and how far long rules may climb over the
 /// picture, clear of the type's seal. The panel reaches this far above its text.
 constexpr float kHandRulesTop = -18, kHandRulesHighest = 140, kHandPanelRim = 6;
 /// The rules in the fan end this far short of the next card.
 constexpr float kHandRulesGap = 4;
+/// Why a tarot's level may be small in the fan.
+constexpr const char* kFanLevelCaption = "a tarot's numeral on its medallion, at the hand's scale; lifted it is larger";
 /// Why a dragged card's texts may be small.
 constexpr const char* kDraggedCaption = "the dragged card, at half size under the finger; it is read when lifted";
 /// By card level.
@@ -58,23 +59,20 @@ void CardTemplate::Bind(Binder& bind) {
     bind(mImgCardPicture, "CardPicture");
     bind(mImgCardBg, "CardBg");
     bind(mImgCardPanel, "CardPanel");
-    bind(mImgHandPanel, "HandPanel");
     bind(mImgCardRibbon, "CardRibbon");
-    bind(mImgSpineRibbon, "SpineRibbon");
     bind(mImgCost, "Cost");
     bind(mImgCardType, "ImgCardType");
     bind(mImgRarity, "ImgRarity");
     bind(mImgCardBack, "ImgCardBack");
     bind(mGlowImg, "glow");
     bind(mTxtCardName, "TxtCardName");
-    bind(mTxtSpineName, "TxtSpineName");
     bind(mTxtCardType, "TxtCardType");
     bind(mTxtEnergy, "TxtEnergy");
     bind(mTxtCardDesc, "TxtCardDesc");
-    bind(mTxtHandDesc, "TxtHandDesc");
     bind(mTarotContent, "TarotContent");
     bind(mObjTarotUnlock, "ObjTarotUnlock");
     bind(mImgTarotPic, "TarotPicture");
+    bind(mTarotRibbon, "TarotRibbon");
     bind(mTarotGlow, "TarotGlow");
     bind(mTxtTarotLv, "TxtTarotLv");
     bind(mTxtTarotName, "TxtTarotName");
@@ -82,8 +80,18 @@ void CardTemplate::Bind(Binder& bind) {
     bind(mTxtTarotUnlock, "TxtTarotUnlock");
     bind(mNotUnlock, "not_Unlock");
     bind(mTips, "FaceTips");
-    const Ref<Node> rules = mTxtHandDesc->GetNode();
-    mHandRulesSpan = {rules->LocalPosition().x - rules->Size().x / 2, rules->LocalPosition().x + rules->Size().x / 2};
+    bind(mCardFan.ribbon, "SpineRibbon");
+    bind(mCardFan.panel, "HandPanel");
+    bind(mCardFan.name, "TxtSpineName");
+    bind(mCardFan.rules, "TxtHandDesc");
+    bind(mTarotFan.ribbon, "TarotSpineRibbon");
+    bind(mTarotFan.panel, "TarotHandPanel");
+    bind(mTarotFan.name, "TxtTarotSpineName");
+    bind(mTarotFan.rules, "TxtTarotHandDesc");
+    for (FanParts* fan : {&mCardFan, &mTarotFan}) {
+        const Ref<Node> rules = fan->rules->GetNode();
+        fan->span = {rules->LocalPosition().x - rules->Size().x / 2, rules->LocalPosition().x + rules->Size().x / 2};
+    }
 }
 
 void CardTemplate::SetCardData(CardPtr card) {
@@ -121,13 +129,17 @@ void CardTemplate::SetLook(CardLook look) {
     mLook = look;
     const bool fan = look == CardLook::Fan;
     ShowLaurels();
-    show(!fan, {mImgCardPanel->GetNode(), mTxtCardDesc->GetNode(), mImgCardRibbon->GetNode(), mTxtCardName->GetNode()});
-    show(fan,
-         {mImgHandPanel->GetNode(), mTxtHandDesc->GetNode(), mImgSpineRibbon->GetNode(), mTxtSpineName->GetNode()});
+    show(!fan, {mImgCardPanel->GetNode(), mTxtCardDesc->GetNode(), mImgCardRibbon->GetNode(), mTxtCardName->GetNode(),
+                mTarotRibbon, mTxtTarotName->GetNode(), mTxtTarotDesc->GetNode()});
+    show(fan, {mCardFan.panel->GetNode(), mCardFan.rules->GetNode(), mCardFan.ribbon->GetNode(),
+               mCardFan.name->GetNode(), mTarotFan.ribbon->GetNode(), mTarotFan.name->GetNode()});
+    ShowTarotRules();
     // The texts of the whole look have no caption of their own: only a card under the finger may print small.
     const std::string caption = look == CardLook::Dragged ? kDraggedCaption : "";
-    for (Text* text : {mTxtCardName.Get(), mTxtEnergy.Get(), mTxtCardDesc.Get(), mTxtCardType.Get()})
+    for (Text* text : {mTxtCardName.Get(), mTxtEnergy.Get(), mTxtCardDesc.Get(), mTxtCardType.Get(),
+                       mTxtTarotName.Get(), mTxtTarotDesc.Get()})
         text->caption = caption;
+    mTxtTarotLv->caption = fan ? kFanLevelCaption : caption;
 }
 
 void CardTemplate::FillView() {
@@ -139,12 +151,12 @@ void CardTemplate::FillView() {
         return;
     }
 
-    const bool isTarot = line->TipsType == kTipsTarot;
-    mCardContent->SetActive(!isTarot);
-    mTarotContent->SetActive(isTarot);
+    mTarot = line->TipsType == kTipsTarot;
+    mCardContent->SetActive(!mTarot);
+    mTarotContent->SetActive(mTarot);
     ShowLaurels();
-    isTarot ? FillTarot(*line) : FillCard(*line);
-    FadeGlow(isTarot ? *mTarotGlow : *mGlowImg, line->rarity);
+    mTarot ? FillTarot(*line) : FillCard(*line);
+    FadeGlow(mTarot ? *mTarotGlow : *mGlowImg, line->rarity);
 }
 
 // In the fan the name's ribbon runs up the edge where an upgraded card's laurels grow; its green name says it there.
@@ -156,40 +168,41 @@ void CardTemplate::ShowLaurels() {
 void CardTemplate::FillCard(const Line& line) {
     const std::string name = UtilExtension::ChangeFontSdf(Localize(line.name), line.CardLevel);
     mTxtCardName->SetText(name);
-    mTxtSpineName->SetText(name);
+    mCardFan.name->SetText(name);
     if (line.CardLevel >= 0 && line.CardLevel < std::ssize(kNameColors)) {
-        mTxtCardName->color = mTxtSpineName->color = kNameColors[line.CardLevel];
+        mTxtCardName->color = mCardFan.name->color = kNameColors[line.CardLevel];
     } else {
         Log::Error("[CardTemplate] not used CardLevel({})", line.CardLevel);
     }
-    LayOutSpine();
+    LayOutSpine(*mCardFan.name);
     UtilExtension::SetSprite(mImgCardType, fmt::format("card_tag_{}", line.cardType));
     UtilExtension::SetRawImage(mImgCardPicture, line.imageRes);
     UtilExtension::SetSprite(mImgCardBg, fmt::format("card_bg_{}", line.TipsType));
     UtilExtension::SetSprite(mImgCardPanel, fmt::format("card_panel_{}", line.TipsType));
     const std::string ribbon = fmt::format("card_ribbon_{}", line.TipsType == kTipsDefend ? 0 : line.rarity);
     UtilExtension::SetSprite(mImgCardRibbon, ribbon);
-    UtilExtension::SetSprite(mImgSpineRibbon, ribbon);
+    UtilExtension::SetSprite(mCardFan.ribbon, ribbon);
     UtilExtension::SetSprite(mImgRarity, fmt::format("card_rarity_{}", line.rarity));
     FillCost();
     const std::string rules = Description(line);
     mTxtCardDesc->SetText(rules);
-    mTxtHandDesc->SetText(rules);
+    mCardFan.rules->SetText(rules);
     LayOutHandRules();
     mTxtCardType->SetText(Localize(line.cardTypeText));
 }
 
 // Chinese stands upright, a character to a line; other languages run up the edge, as on a book's spine.
-void CardTemplate::LayOutSpine() {
-    const Ref<Node> spine = mTxtSpineName->GetNode();
+void CardTemplate::LayOutSpine(Text& spine) {
+    const Ref<Node> node = spine.GetNode();
     const bool upright = UtilExtension::IsChinese();
-    spine->SetRotation(upright ? 0 : kSpineDegrees);
-    spine->SetSizeDelta(upright ? Vec2(kUprightBreadth, kSpine.x) : kSpine);
-    mTxtSpineName->SetWrap(upright);
+    node->SetRotation(upright ? 0 : kSpineDegrees);
+    const float length = std::max(node->Size().x, node->Size().y);
+    node->SetSizeDelta(upright ? Vec2(kUprightBreadth, length) : Vec2(length, kSpineBreadth));
+    spine.SetWrap(upright);
 }
 
 float CardTemplate::HandRulesFoot() const {
-    const Ref<Node> text = mTxtHandDesc->GetNode();
+    const Ref<Node> text = Fan().rules->GetNode();
     return text->LocalPosition().y - text->Size().y / 2;
 }
 
@@ -199,13 +212,13 @@ void CardTemplate::EndHandRulesAt(float nextCard) {
 }
 
 // The rules may not be so narrow that a word is cut, or that their lines climb higher than the picture lets them.
-float CardTemplate::NarrowestHandRules(float room) {
-    const Ref<Node> text = mTxtHandDesc->GetNode();
+float CardTemplate::NarrowestHandRules(Text& rules, float room) {
+    const Ref<Node> text = rules.GetNode();
     const auto holds = [&](float width) {
         text->SetSize({width, room});
-        return !mTxtHandDesc->SplitsAWord() && !mTxtHandDesc->Overflows();
+        return !rules.SplitsAWord() && !rules.Overflows();
     };
-    float narrow = 0, wide = mHandRulesSpan.y - mHandRulesSpan.x;
+    float narrow = 0, wide = Fan().span.y - Fan().span.x;
     if (!holds(wide)) return wide;
     while (wide - narrow > 1) {
         const float middle = (narrow + wide) / 2;
@@ -218,22 +231,31 @@ float CardTemplate::NarrowestHandRules(float room) {
 // than the panel holds: their box and the panel then grow up over the picture. Where the next card leaves less room
 // than their longest word, or than they need below the picture's top, it lies over them.
 void CardTemplate::LayOutHandRules() {
-    const Ref<Node> text = mTxtHandDesc->GetNode();
+    const FanParts& fan = Fan();
+    const Ref<Node> text = fan.rules->GetNode();
     const float bottom = HandRulesFoot();
-    const float left = mHandRulesSpan.x, widest = mHandRulesSpan.y;
+    const float left = fan.span.x, widest = fan.span.y;
     float right = std::min(mNextCard - kHandRulesGap, widest);
-    if (right < widest) right = std::max(right, left + NarrowestHandRules(kHandRulesHighest - bottom));
+    if (right < widest) right = std::max(right, left + NarrowestHandRules(*fan.rules, kHandRulesHighest - bottom));
     text->SetSize({right - left, text->Size().y});
     text->SetLocalPosition({(left + right) / 2, text->LocalPosition().y});
-    const float top = std::clamp(bottom + mTxtHandDesc->PreferredHeight(), kHandRulesTop, kHandRulesHighest);
+    const float top = std::clamp(bottom + fan.rules->PreferredHeight(), kHandRulesTop, kHandRulesHighest);
     text->SetSize({text->Size().x, top - bottom});
     text->SetLocalPosition({text->LocalPosition().x, (top + bottom) / 2});
 
-    const Ref<Node> panel = mImgHandPanel->GetNode();
+    const Ref<Node> panel = fan.panel->GetNode();
     const float panelBottom = panel->LocalPosition().y - panel->Size().y / 2;
     const float panelTop = top + kHandPanelRim;
     panel->SetSize({panel->Size().x, panelTop - panelBottom});
     panel->SetLocalPosition({panel->LocalPosition().x, (panelTop + panelBottom) / 2});
+}
+
+// In the fan a tarot prints its name up the left edge and its rules beside it, as a card does, above the foot of its
+// frame, which the screen's bottom cuts. A tarot that is not held has no rules to print.
+void CardTemplate::ShowTarotRules() {
+    const bool shown = mLook == CardLook::Fan && !mTarotFan.rules->GetText().empty();
+    mTarotFan.panel->SetActive(shown);
+    mTarotFan.rules->SetActive(shown);
 }
 
 void CardTemplate::FillTarot(const Line& line) {
@@ -241,16 +263,25 @@ void CardTemplate::FillTarot(const Line& line) {
     const auto* tarot = Table<TarotGrowthTable>().GetLineByCardID(line.ID, TarotRole::RoleA);
     if (!tarot) Log::Error("[CardTemplate] card {} has no tarot line", line.ID);
     mTxtTarotLv->SetText(tarot ? tarot->RomanID : "");
-    mTxtTarotName->SetText(Localize(line.name));
-    mTxtTarotName->color = Color::Rgb(line.CardLevel == 1 ? 0x1A0000 : 0x39A535);
-    mTxtTarotName->SetOutlineEnabled(line.CardLevel != 1);
+    const std::string name = Localize(line.name);
+    const Color color = Color::Rgb(line.CardLevel == 1 ? 0x1A0000 : 0x39A535);
+    for (Text* text : {mTxtTarotName.Get(), mTarotFan.name.Get()}) {
+        text->SetText(name);
+        text->color = color;
+        text->SetOutlineEnabled(line.CardLevel != 1);
+    }
+    LayOutSpine(*mTarotFan.name);
 
     const bool owned = GamePlayer::Instance().tarotManager().IsContainTarot(line.ID);
     mTxtTarotUnlock->SetText(Localize("Not_Obtainable"));
     mNotUnlock->SetText(Localize("Not_Unlock"));
     mObjTarotUnlock->SetActive(!owned);
     mTxtTarotUnlock->SetActive(!owned);
-    mTxtTarotDesc->SetText(owned ? Description(line) : "");
+    const std::string rules = owned ? Description(line) : "";
+    mTxtTarotDesc->SetText(rules);
+    mTarotFan.rules->SetText(rules);
+    ShowTarotRules();
+    LayOutHandRules();
 }
 
 void CardTemplate::FillCost() {

@@ -29,7 +29,8 @@ enum class CardLook {
     /// Every part, as in a list.
     Whole,
     /// In the fan, where the next card may lie over all but the left edge: the cost, and the name up that edge, stay
-    /// clear of it; the rules print beside the name, at the hand's scale.
+    /// clear of it; the rules print beside the name, at the hand's scale. A tarot's too, high enough to stay on the
+    /// screen.
     Fan,
     /// Every part, as while it follows the finger at half size; its texts are captions there.
     Dragged,
@@ -69,36 +70,47 @@ public:
 private:
     using Line = CardInfoTable::Line;
 
+    /// What a look prints in the fan: the name up the left edge on its ribbon, and the rules beside it on their panel.
+    struct FanParts {
+        Ref<Image> ribbon, panel;
+        Ref<Text> name, rules;
+        /// The left and right ends of the widest rules, in a small hand.
+        Vec2 span{0};
+    };
+
     void Bind(Binder& bind) override;
     void FillView() override;
     void FillCard(const Line& line);
     void FillTarot(const Line& line);
     void FillCost();
-    void LayOutSpine();
+    void LayOutSpine(Text& spine);
     void ShowLaurels();
+    void ShowTarotRules();
+    /// The fan's parts of the look that the card shows.
+    const FanParts& Fan() const { return mTarot ? mTarotFan : mCardFan; }
     void LayOutHandRules();
     /// The narrowest the rules in the fan may be, with `room` above their foot.
-    float NarrowestHandRules(float room);
+    float NarrowestHandRules(Text& rules, float room);
     std::string Description(const Line& line) const;
     void FadeGlow(Image& glow, int rarity) const;
 
     Ref<Node> mFront;
     Ref<Node> mCardContent, mObjUpgraded;
     Ref<RawImage> mImgCardPicture;
-    Ref<Image> mImgCardBg, mImgCardPanel, mImgHandPanel, mImgCardRibbon, mImgSpineRibbon, mImgCost, mImgCardType,
-        mImgRarity, mImgCardBack, mGlowImg;
-    Ref<Text> mTxtCardName, mTxtSpineName, mTxtCardType, mTxtEnergy, mTxtCardDesc, mTxtHandDesc;
-    Ref<Node> mTarotContent, mObjTarotUnlock;
+    Ref<Image> mImgCardBg, mImgCardPanel, mImgCardRibbon, mImgCost, mImgCardType, mImgRarity, mImgCardBack, mGlowImg;
+    Ref<Text> mTxtCardName, mTxtCardType, mTxtEnergy, mTxtCardDesc;
+    FanParts mCardFan, mTarotFan;
+    Ref<Node> mTarotContent, mObjTarotUnlock, mTarotRibbon;
     Ref<RawImage> mImgTarotPic;
     Ref<Image> mTarotGlow;
     Ref<Text> mTxtTarotLv, mTxtTarotName, mTxtTarotDesc, mTxtTarotUnlock, mNotUnlock;
     Ref<FaceTips> mTips;
 
     CardPtr mCardData;
+    /// Whether the card shown has the tarot look.
+    bool mTarot = false;
     bool mGlowing = false;
     CardLook mLook = CardLook::Whole;
-    /// The left and right ends of the widest rules in the fan, in a small hand.
-    Vec2 mHandRulesSpan{0};
     /// Where the next card of the fan begins, at the rules' foot.
     float mNextCard = INFINITY;
 };
