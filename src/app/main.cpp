@@ -32,9 +32,9 @@ int main(int argc, char** argv) try {
         StartGame();
         application.Run();
     }
-    // Asked to end by a signal, the game has closed its store by now. Taking the window down in order can take longer
-    // than an end may (SDL waits a tenth of a second for a window manager to take it out of full screen), and the
-    // system takes it down at exit all the same.
+    // Asked to end by a signal, the game has closed its store by now. Taking the window down in order only makes the
+    // end later (SDL waits a tenth of a second for a window manager to take it out of full screen), and the system
+    // takes it down at exit all the same.
     if (platform.IsEndRequested()) EndGracefully();
     return 0;
 } catch (const std::exception& error) {

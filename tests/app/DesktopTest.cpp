@@ -27,7 +27,7 @@ namespace {
 using namespace std::chrono_literals;
 
 /// How long a SIGTERM may take to end the game: its grace, and a while for the system to take the process down.
-const auto kEndPatience = kEndGrace + 200ms;
+const auto kEndPatience = kEndGrace + 500ms;
 
 // A 4:3 window, so that the picture has a bar above and below it.
 constexpr int kWidth = 640, kHeight = 360, kBar = 60;
@@ -311,6 +311,25 @@ TEST_F(DesktopTest, ALogThatNoOneReadsIsDroppedAndTheGamePlaysOn) {
     // Past the first frames of the home screen, which take longer than an end may.
     std::this_thread::sleep_for(1s);
     EXPECT_EQ(game.Stop(), 0);
+}
+
+TEST_F(DesktopTest, AGracefulEndWaitsOnNoSyncOfASlowDisk) {
+    // The disk turns slow once the game rests on the home screen, each sync then taking longer than an end may.
+    const std::filesystem::path slow = mFolder / "slow", store = mFolder / "data/prefs.sqlite3";
+    const std::vector<std::string> settings = {
+        "SDL_VIDEODRIVER=offscreen", "LD_PRELOAD=" + (ProgramFolder() / "slow_disk.so").string(),
+        "SLOW_DISK_FROM=" + slow.string(), fmt::format("SLOW_DISK_MS={}", (2 * kEndGrace).count())};
+    Process game = Run(settings, {"--data-dir", store.parent_path()});
+    ASSERT_TRUE(Eventually([&] { return IsSaved(); }, 60s)) << game.Output();
+    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(WriteFile(slow, ""));
+
+    const auto signalled = std::chrono::steady_clock::now();
+    EXPECT_EQ(game.Stop(), 0) << game.Output();
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, kEndPatience);
+    // Its saves wait in the journal, synced as each was made, for the next launch to move into the store.
+    EXPECT_GT(std::filesystem::file_size(store.string() + "-wal"), 0);
+    EXPECT_TRUE(Preferences(store).HasKey("GameData"));
 }
 
 TEST_F(DesktopTest, ASigtermWhileADamagedProfileIsKeptAsideEndsTheGameAtOnceAndLeavesItWhole) {

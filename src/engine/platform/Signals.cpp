@@ -7,11 +7,9 @@
 
 #include <unistd.h>
 
-#include "engine/core/Sanitizers.h"
-
 namespace dusk {
 
-const std::chrono::milliseconds kEndGrace{kUnderAddressSanitizer ? 1000 : 300};
+const std::chrono::milliseconds kEndGrace{1500};
 
 namespace {
 

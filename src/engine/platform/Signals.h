@@ -14,9 +14,9 @@ namespace dusk {
 /// file as on a full disk, and one to the log is dropped.
 void CatchWriteSignals();
 
-/// How long a game asked to end may take to end by itself. A frame of loading, or the sync of a large save, can take
-/// longer on a busy machine; the store is whole at any moment, so the game then ends at once. 0.3 s, and longer where
-/// the address sanitizer's checks slow the game several times over.
+/// How long a game asked to end may take to end by itself: 1.5 s. An end waits on no disk, but a frame of loading takes
+/// a while on a busy machine, and longer where the address sanitizer's checks slow the game several times over. A game
+/// stuck past it (in a write to a paused terminal) still ends within 2 s; the store is whole at any moment.
 extern const std::chrono::milliseconds kEndGrace;
 
 /// SIGTERM, SIGINT and SIGHUP (the terminal closed) ask the game to end: see `IsEndSignalled`. A game that has not

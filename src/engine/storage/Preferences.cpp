@@ -55,6 +55,14 @@ std::string FileUri(const std::filesystem::path& file, std::string_view query) {
     return query.empty() ? uri : fmt::format("{}?{}", uri, query);
 }
 
+/// The last connection to close moves the journal into the store, and syncs both, which a slow disk can make last
+/// seconds. Once the game is asked to end, that is left to the next open: each commit has synced the journal already.
+void Close(sqlite3* database) {
+    if (database && Platform::Current().IsEndRequested())
+        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(database);
+}
+
 bool HasJournal(const std::filesystem::path& file) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file.string() + "-wal", error);
@@ -254,7 +262,7 @@ int Preferences::Open(Access access, const std::filesystem::path& file) {
     const int flags = access == Access::Frozen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     int status = sqlite3_open_v2(FileUri(file, access == Access::Frozen ? "immutable=1" : "").c_str(), &handle,
                                  flags | SQLITE_OPEN_URI, StoreFiles());
-    std::shared_ptr<sqlite3> database(handle, sqlite3_close);
+    std::shared_ptr<sqlite3> database(handle, Close);
     if (status != SQLITE_OK) return AsFullDisk(handle, status);
     sqlite3_busy_handler(handle, WaitWhileHeld, nullptr);
     const auto run = [handle](const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr); };

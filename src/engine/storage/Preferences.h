@@ -20,7 +20,7 @@ class ScratchFolder;
 /// The persistent key-value store: `Service<Preferences>()`.
 /// A write is durable when it returns true. One that fails is logged, returns false and leaves the old values whole.
 /// Once the system asks the game to end, a write under way is stopped and dropped whole, and no other one begins, so
-/// that a long one (a large value) does not hold the end back.
+/// that a long one (a large value) does not hold the end back; nor does closing the store then wait on the disk.
 /// A key that is missing, or holds a value of another kind, reads as the fallback.
 class Preferences {
 public:

@@ -1,11 +1,14 @@
 #include "engine/storage/Preferences.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
+#include <ctime>
 #include <functional>
 #include <tuple>
 
@@ -85,6 +88,52 @@ TEST_F(PreferencesTest, AWriterKilledMidSaveLeavesTheLastWholeSave) {
     const Preferences store(mFile);
     EXPECT_EQ(store.GetString("profile"), "old");
     EXPECT_EQ(store.GetString("run"), "old");
+}
+
+TEST_F(PreferencesTest, AGameKilledAtAnyMomentKeepsEverySaveThatItMade) {
+    // It makes one save after another, and writes down the count of them once each is made. Every few saves the store
+    // is closed and opened again, every other time as at the end of a game, which leaves the journal for the open to
+    // take in.
+    const std::filesystem::path told = mFolder.path / "told";
+    const auto saveUntilKilled = [&](std::chrono::milliseconds life) {
+        struct Ending : HeadlessPlatform {
+            bool isEnding = false;
+            bool IsEndRequested() const override { return isEnding; }
+        } machine;
+        Platform::Use(machine);
+        sigevent kill{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
+        timer_t timer{};
+        const itimerspec after{.it_interval = {}, .it_value = {.tv_sec = 0, .tv_nsec = life.count() * 1'000'000}};
+        if (timer_create(CLOCK_MONOTONIC, &kill, &timer) != 0 || timer_settime(timer, 0, &after, nullptr) != 0) return;
+        const int tell = open(told.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        for (int count = 1, round = 0;; ++round) {
+            {
+                Preferences store(mFile);
+                for (const int last = count + 8; count < last; ++count) {
+                    // Some pages long, so that the journal is moved into the store now and then.
+                    if (!store.SetString(fmt::format("save {}", count), std::string(count % 8 * 1000, 'x'))) return;
+                    if (write(tell, &count, sizeof count) != sizeof count) return;
+                }
+                machine.isEnding = round % 2 == 1;
+            }
+            machine.isEnding = false;
+        }
+    };
+    for (const int milliseconds : {3, 6, 10, 15, 21, 28, 36, 45, 55, 66, 78, 91}) {
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(mFile.string() + suffix);
+        EXPECT_EXIT(saveUntilKilled(std::chrono::milliseconds(milliseconds)), testing::KilledBySignal(SIGKILL), "");
+        const std::string counts = ReadFile(told).value_or("");
+        int last = 0;
+        if (counts.size() >= sizeof last) std::memcpy(&last, counts.data() + counts.size() - sizeof last, sizeof last);
+        const Preferences store(mFile);
+        EXPECT_EQ(store.SetAsideAs(), "");
+        // The save that the kill came after, before it was written down, may be there too.
+        const int stored = static_cast<int>(store.Keys().size());
+        EXPECT_TRUE(stored == last || stored == last + 1)
+            << stored << " stored, " << last << " told, at " << milliseconds << " ms";
+        const auto isLost = [&](int count) { return !store.HasKey(fmt::format("save {}", count)); };
+        EXPECT_EQ(std::ranges::count_if(std::views::iota(1, last + 1), isLost), 0) << "at " << milliseconds << " ms";
+    }
 }
 
 TEST_F(PreferencesTest, ASaveThatFindsTheDiskFullFailsAsAWhole) {
