@@ -267,11 +267,11 @@ std::vector<ShownLetters> Letters(const Windows& windows) {
             letters.ink = letters.ink.Union(box);
             letters.smallest = std::min(letters.smallest, letter.size * scale);
         }
-        // Scrolled away, or parked off the screen, box and all. A text whose box shows while its letters fall past the
-        // edge, as the last lines of a card's rules at the screen's bottom can, is cut.
+        // Scrolled away out of a mask, or parked off the screen, box and all. A text under no mask whose box shows
+        // while its letters fall past the screen's edge, as the last lines of a card's rules at its bottom can, is cut.
         const Rect& showing = letters.seen.clip;
-        if (letters.letters.empty() || (!letters.ink.Overlaps(showing) && !letters.seen.box.Overlaps(showing)))
-            continue;
+        const bool boxShows = Contains(showing, Screen()) && letters.seen.box.Overlaps(showing);
+        if (letters.letters.empty() || (!letters.ink.Overlaps(showing) && !boxShows)) continue;
         shown.push_back(std::move(letters));
     }
     return shown;
