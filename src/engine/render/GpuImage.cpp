@@ -61,11 +61,10 @@ void GpuImage::WriteRows(int firstRow, int rowCount, const std::uint8_t* pixels)
 }
 
 // The software rasteriser makes mipmaps by drawing, with a shader that it compiles anew for each kind of size (some
-// 150 ms here, and its shader cache keeps none of them). So they are made only once the image is drawn shrunk, and
-// where each level halves exactly, the same levels are made here in a few milliseconds.
+// 150 ms here), and over a run it holds some 80 MB more for them. So every level of a whole picture is made here, in a
+// few milliseconds; where a side is odd, its last row or column is left out of the level below.
 void GpuImage::Write(const std::uint8_t* pixels) {
-    constexpr int kHalvings = (1 << (kMipLevels - 1)) - 1;
-    if (!mMipmapped || mFormat != Format::Rgba || (mWidth & kHalvings) != 0 || (mHeight & kHalvings) != 0) {
+    if (!mMipmapped || mFormat != Format::Rgba) {
         WriteRows(0, mHeight, pixels);
         return;
     }

@@ -22,9 +22,9 @@ public:
     int Height() const { return mHeight; }
     unsigned Id() const { return mId; }
 
-    /// The mipmaps follow when the image is first bound `shrunk`.
+    /// The mipmaps follow, made by the driver, when the image is first bound `shrunk`.
     void WriteRows(int firstRow, int rowCount, const std::uint8_t* pixels);
-    /// All rows at once, and the mipmaps with them where each level halves exactly. They come out the same.
+    /// All rows at once, and the mipmaps with them. Where each level halves exactly, they are the driver's own.
     void Write(const std::uint8_t* pixels);
     void Bind(int unit, bool repeat = false, bool shrunk = false) const;
 

@@ -23,6 +23,27 @@ MATCHER_P(Looks, expected, "") {
     return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.02f;
 }
 
+/// The texels of one mipmap level, a row after another.
+std::vector<std::uint8_t> Level(const GpuImage& image, int index) {
+    GLuint frame = 0;
+    glGenFramebuffers(1, &frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image.Id(), index);
+    const int width = image.Width() >> index, height = image.Height() >> index;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &frame);
+    return pixels;
+}
+
+std::vector<std::uint8_t> Noise(glm::ivec2 size) {
+    static std::mt19937 noise(7);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 4);
+    for (std::uint8_t& channel : pixels) channel = static_cast<std::uint8_t>(noise());
+    return pixels;
+}
+
 /// Stands in for a canvas, a group or a mask.
 struct StateChange : Drawable {
     explicit StateChange(std::function<void(DrawState&)> change) : change(std::move(change)) {}
@@ -201,29 +222,43 @@ TEST_F(DrawingTest, ABrokenPictureIsLoggedOnceAndDrawsNothing) {
 
 TEST_F(DrawingTest, MipmapsMadeFromAWholePictureAreTheDevicesOwn) {
     Seen();  // opens the device
-    const auto level = [](const GpuImage& image, int index) {
-        GLuint frame = 0;
-        glGenFramebuffers(1, &frame);
-        glBindFramebuffer(GL_FRAMEBUFFER, frame);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image.Id(), index);
-        const int width = image.Width() >> index, height = image.Height() >> index;
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteFramebuffers(1, &frame);
-        return pixels;
-    };
     const auto context = std::make_shared<std::size_t>();
-    std::mt19937 noise(7);
     for (const glm::ivec2 size : {glm::ivec2(8, 8), glm::ivec2(496, 264), glm::ivec2(36, 1024)}) {
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 4);
-        for (std::uint8_t& channel : pixels) channel = static_cast<std::uint8_t>(noise());
+        const std::vector<std::uint8_t> pixels = Noise(size);
         GpuImage byDevice(context, size.x, size.y, GpuImage::Format::Rgba, true);
         GpuImage whole(context, size.x, size.y, GpuImage::Format::Rgba, true);
         byDevice.WriteRows(0, size.y, pixels.data());
         byDevice.Bind(0, false, true);
         whole.Write(pixels.data());
-        for (int index : {0, 1, 2}) EXPECT_EQ(level(whole, index), level(byDevice, index)) << size.x << " " << index;
+        for (int index : {0, 1, 2}) EXPECT_EQ(Level(whole, index), Level(byDevice, index)) << size.x << " " << index;
+    }
+}
+
+// Those the driver makes cost time and memory.
+TEST_F(DrawingTest, APictureOfAnOddSizeHasItsMipmapsOnceWritten) {
+    Seen();  // opens the device
+    const auto context = std::make_shared<std::size_t>();
+    for (const glm::ivec2 size : {glm::ivec2(75, 41), glm::ivec2(9, 1002)}) {
+        GpuImage image(context, size.x, size.y, GpuImage::Format::Rgba, true);
+        image.Write(Noise(size).data());
+        std::vector<std::uint8_t> upper = Level(image, 0);
+        for (int index : {1, 2}) {
+            const int width = size.x >> index, height = size.y >> index, upperWidth = size.x >> (index - 1);
+            const std::vector<std::uint8_t> level = Level(image, index);
+            const auto texel = [&](int x, int y, int channel) { return upper[(y * upperWidth + x) * 4 + channel]; };
+            int wrong = 0;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    for (int channel = 0; channel < 4; ++channel) {
+                        const int mean = texel(2 * x, 2 * y, channel) + texel(2 * x + 1, 2 * y, channel) +
+                                         texel(2 * x, 2 * y + 1, channel) + texel(2 * x + 1, 2 * y + 1, channel);
+                        wrong += std::abs(level[(y * width + x) * 4 + channel] * 4 - mean) > 4;
+                    }
+                }
+            }
+            EXPECT_EQ(wrong, 0) << size.x << " × " << size.y << ", level " << index;
+            upper = level;
+        }
     }
 }
 
