@@ -79,7 +79,13 @@ void BM_PlayedFrames(benchmark::State& state) {
         peakHeap = std::max(peakHeap, HeapMegabytes());
         peakPrivate = std::max(peakPrivate, PrivateMegabytes());
         const bool wasHome = std::exchange(home, GameManager::Instance().IsCurrent<LoginActivity>());
-        if (home && !wasHome) ++homecomings, stay = {};
+        if (home && !wasHome) {
+            ++homecomings, stay = {};
+            // The driver holds what the last picture drew until it draws the next, which the game does at once.
+            frameStart.reset();
+            bot.Shoot();
+            frameStart.reset();
+        }
         if (home) stay = {std::min(stay.resident, PrivateMegabytes()), std::min(stay.allocated, HeapMegabytes())};
         if (home || !wasHome || homecomings == 0) return;
         (homecomings == 1 ? first : last) = stay;
