@@ -327,7 +327,7 @@ TEST_F(DesktopTest, AGracefulEndWaitsOnNoSyncOfASlowDisk) {
     const auto signalled = std::chrono::steady_clock::now();
     EXPECT_EQ(game.Stop(), 0) << game.Output();
     EXPECT_LT(std::chrono::steady_clock::now() - signalled, kEndPatience);
-    // Its saves wait in the journal, synced as each was made, for the next launch to move into the store.
+    // The journal is left whole for the next launch to move into the store, and not moved in at the end.
     EXPECT_GT(std::filesystem::file_size(store.string() + "-wal"), 0);
     EXPECT_TRUE(Preferences(store).HasKey("GameData"));
 }

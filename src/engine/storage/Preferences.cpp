@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Platform.h"
+#include "engine/storage/Checkpointer.h"
 #include "engine/storage/ScratchFolder.h"
 #include "engine/storage/StoreFiles.h"
 
@@ -22,10 +23,13 @@ namespace {
 // The journal is used again from its start only after a checkpoint, which SQLite makes by default at 4 MB: on a small
 // disk the journal would fill it long before, and every save after would fail. A save is a few pages, so a checkpoint
 // every 64 KB costs little, and the journal stays that small.
+constexpr int kJournalPages = 16;
 constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
     "PRAGMA wal_autocheckpoint = 16; PRAGMA journal_size_limit = 65536;"
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);";
+/// Where a checkpointer syncs each commit a moment after, the commit itself need not wait for the disk.
+constexpr const char* kSyncedBehind = "PRAGMA synchronous = NORMAL";
 constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?";
 constexpr const char* kSelectRow = "SELECT rowid FROM prefs WHERE key = ?";
 /// What a large value is read or copied by at a time, in bytes. Each write to a copy makes the handle that reads the
@@ -55,12 +59,26 @@ std::string FileUri(const std::filesystem::path& file, std::string_view query) {
     return query.empty() ? uri : fmt::format("{}?{}", uri, query);
 }
 
-/// The last connection to close moves the journal into the store, and syncs both, which a slow disk can make last
-/// seconds. Once the game is asked to end, that is left to the next open: each commit has synced the journal already.
-void Close(sqlite3* database) {
-    if (database && Platform::Current().IsEndRequested())
-        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_close(database);
+/// A connection of the game's, and what moves its journal into the store, which go together.
+struct Connection {
+    std::unique_ptr<Checkpointer> checkpointer;
+
+    /// The last connection to close moves the journal into the store, and syncs both, which a slow disk can make last
+    /// seconds. Once the game is asked to end, that is left to the next open: the system holds every commit already.
+    void operator()(sqlite3* database) {
+        checkpointer.reset();
+        if (database && Platform::Current().IsEndRequested())
+            sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(database);
+    }
+};
+
+/// Hands each commit to the checkpointer. Should the journal still grow past its size (the checkpointer held up by a
+/// sync that the disk takes its time over), the commit moves it itself, as SQLite does by default.
+int AfterCommit(void* checkpointer, sqlite3* database, const char* name, int frames) {
+    static_cast<Checkpointer*>(checkpointer)->Ask();
+    if (frames >= kJournalPages) sqlite3_wal_checkpoint_v2(database, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
 }
 
 bool HasJournal(const std::filesystem::path& file) {
@@ -260,9 +278,9 @@ void Preferences::NoteTrouble(int status) {
 int Preferences::Open(Access access, const std::filesystem::path& file) {
     sqlite3* handle = nullptr;
     const int flags = access == Access::Frozen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    int status = sqlite3_open_v2(FileUri(file, access == Access::Frozen ? "immutable=1" : "").c_str(), &handle,
-                                 flags | SQLITE_OPEN_URI, StoreFiles());
-    std::shared_ptr<sqlite3> database(handle, Close);
+    const std::string uri = FileUri(file, access == Access::Frozen ? "immutable=1" : "");
+    int status = sqlite3_open_v2(uri.c_str(), &handle, flags | SQLITE_OPEN_URI, StoreFiles());
+    std::shared_ptr<sqlite3> database(handle, Connection());
     if (status != SQLITE_OK) return AsFullDisk(handle, status);
     sqlite3_busy_handler(handle, WaitWhileHeld, nullptr);
     const auto run = [handle](const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr); };
@@ -270,6 +288,14 @@ int Preferences::Open(Access access, const std::filesystem::path& file) {
     if (status == SQLITE_OK && access != Access::Frozen) status = run(kSetUp);
     // Every row is looked at, so that a damaged store is told at once, but no value is loaded: one may be too large.
     if (status == SQLITE_OK) status = run("SELECT key, typeof(value) FROM prefs");
+    // An exclusive connection is the only one; it syncs each commit itself.
+    if (status == SQLITE_OK && access == Access::Shared) {
+        if (std::unique_ptr<Checkpointer> checkpointer = Checkpointer::Start(uri);
+            checkpointer && run(kSyncedBehind) == SQLITE_OK) {
+            sqlite3_wal_hook(handle, AfterCommit, checkpointer.get());
+            std::get_deleter<Connection>(database)->checkpointer = std::move(checkpointer);
+        }
+    }
     if (status == SQLITE_OK) mDatabase = std::move(database);
     return AsFullDisk(handle, status);
 }

@@ -18,7 +18,9 @@ namespace dusk {
 class ScratchFolder;
 
 /// The persistent key-value store: `Service<Preferences>()`.
-/// A write is durable when it returns true. One that fails is logged, returns false and leaves the old values whole.
+/// A write that returns true is kept, even if the game is killed at once after; it is synced to the disk a moment
+/// later, off the game's own thread (see `Checkpointer`). One that fails is logged, returns false and leaves the old
+/// values whole.
 /// Once the system asks the game to end, a write under way is stopped and dropped whole, and no other one begins, so
 /// that a long one (a large value) does not hold the end back; nor does closing the store then wait on the disk.
 /// A key that is missing, or holds a value of another kind, reads as the fallback.

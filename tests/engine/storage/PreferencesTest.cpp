@@ -6,14 +6,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <thread>
 #include <tuple>
 
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Platform.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ScratchFolder.h"
 #include "support/engine/EngineTest.h"
@@ -55,6 +58,15 @@ protected:
         std::unique_ptr<sqlite3, decltype(&sqlite3_close)> held(other, sqlite3_close);
         if (sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) held.reset();
         return held;
+    }
+    /// Another program that reads the store as it is now, as a backup might, by which later saves stay in the journal
+    /// and are not moved into the store itself: as a crash would leave saves whose move had not begun.
+    static std::unique_ptr<sqlite3, decltype(&sqlite3_close)> ReadInAnotherProgram(const std::filesystem::path& file) {
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        std::unique_ptr<sqlite3, decltype(&sqlite3_close)> reading(other, sqlite3_close);
+        sqlite3_exec(other, "BEGIN; SELECT count(*) FROM prefs", nullptr, nullptr, nullptr);
+        return reading;
     }
 };
 
@@ -136,6 +148,62 @@ TEST_F(PreferencesTest, AGameKilledAtAnyMomentKeepsEverySaveThatItMade) {
     }
 }
 
+TEST_F(PreferencesTest, OnASlowDiskNeitherASaveNorTheEndWaitsForASyncAndEachSaveIsSyncedSoonAfter) {
+    // Once the store is open, each sync takes half a second under a preload, which only a program that starts takes
+    // in: the saves are made in this test run again, with the preload.
+    constexpr std::chrono::milliseconds kSync{500};
+    const std::filesystem::path slow = mFolder.path / "slow";
+    setenv("LD_PRELOAD", (ProgramFolder() / "slow_disk.so").c_str(), 1);
+    setenv("SLOW_DISK_FROM", slow.c_str(), 1);
+    setenv("SLOW_DISK_MS", std::to_string(kSync.count()).c_str(), 1);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto saveSlowly = [&] {
+        struct Ending : HeadlessPlatform {
+            std::atomic<bool> isEnding = false;
+            bool IsEndRequested() const override { return isEnding; }
+        } machine;
+        Platform::Use(machine);
+        std::chrono::steady_clock::duration longest{};
+        const auto time = [&](const std::function<void()>& act) {
+            const auto start = std::chrono::steady_clock::now();
+            act();
+            longest = std::max(longest, std::chrono::steady_clock::now() - start);
+        };
+        std::optional<Preferences> store(std::in_place, mFile);
+        bool isSaved = WriteFile(slow, "");
+        for (int save = 1; save <= 5; ++save)
+            time([&] { isSaved &= store->SetString("profile", std::to_string(save)); });
+
+        // The store read without its journal holds a save only once that is synced and moved in.
+        const std::string alone = "file:" + mFile.string() + "?immutable=1";
+        const auto isMovedIn = [&] {
+            sqlite3* database = nullptr;
+            sqlite3_open_v2(alone.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            sqlite3_stmt* row = nullptr;
+            sqlite3_prepare_v2(database, "SELECT value = '5' FROM prefs WHERE key = 'profile'", -1, &row, nullptr);
+            const bool isIn = sqlite3_step(row) == SQLITE_ROW && sqlite3_column_int(row, 0) == 1;
+            sqlite3_finalize(row);
+            sqlite3_close(database);
+            return isIn;
+        };
+        int waits = 0;
+        for (; !isMovedIn() && waits < 100; ++waits) std::this_thread::sleep_for(kSync / 5);
+
+        // The end comes as the sync of the last save has begun.
+        time([&] {
+            isSaved &= store->SetString("profile", "6");
+            machine.isEnding = true;
+            store.reset();
+        });
+        std::fprintf(stderr, "longest wait %lld ms, moved in %s\n",
+                     static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count()),
+                     waits < 100 ? "soon after" : "never");
+        std::_Exit(isSaved && longest < kSync / 2 && waits < 100 ? 0 : 1);
+    };
+    EXPECT_EXIT(saveSlowly(), testing::ExitedWithCode(0), "moved in soon after");
+    for (const char* name : {"LD_PRELOAD", "SLOW_DISK_FROM", "SLOW_DISK_MS"}) unsetenv(name);
+}
+
 TEST_F(PreferencesTest, ASaveThatFindsTheDiskFullFailsAsAWhole) {
     Preferences store(mFile);
     store.SetString("profile", "old");
@@ -200,6 +268,7 @@ TEST_F(PreferencesTest, AJournalLeftByACrashIsReadFromAReadOnlyFolder) {
     const std::filesystem::path file = mFolder.path / "disk/prefs.sqlite3";
     const auto saveAndDie = [&] {
         Preferences store(file);
+        const auto reading = ReadInAnotherProgram(file);
         store.Transaction([&] { store.SetString("profile", "progress"), store.SetInt("crystals", 12); });
         std::raise(SIGKILL);
     };
@@ -234,6 +303,7 @@ TEST_F(PreferencesTest, AJournalThatCannotBeCopiedLeavesTheStoreReadWithoutIt) {
     EXPECT_EXIT(
         {
             Preferences store(file);
+            const auto reading = ReadInAnotherProgram(file);
             store.SetString("profile", "progress");
             std::raise(SIGKILL);
         },
