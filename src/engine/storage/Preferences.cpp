@@ -47,6 +47,16 @@ int WaitWhileHeld(void* /*unused*/, int tries) {
     return 1;
 }
 
+/// Moves the whole journal into the store and empties it. The checkpointer may be moving it in already, which this
+/// waits for as it would for another program.
+void EmptyJournal(sqlite3* database) {
+    for (int naps = 0;
+         sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_BUSY;
+         ++naps) {
+        if (WaitWhileHeld(nullptr, naps) == 0) return;
+    }
+}
+
 /// Tells a bad file from passing trouble (a full disk, no room for one more file), which is no reason to move a store.
 bool IsDamage(int status) { return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR; }
 
@@ -512,8 +522,7 @@ bool Preferences::Transaction(const std::function<void()>& writes) {
         mInTransaction = false;
         // The journal holds the whole moved value now. Emptied here, and not when the store closes, it cannot hold the
         // end back.
-        if (std::exchange(mHasMoved, false) && stored)
-            sqlite3_wal_checkpoint_v2(mDatabase.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if (std::exchange(mHasMoved, false) && stored) EmptyJournal(mDatabase.get());
         return stored;
     };
     mInTransaction = true;
