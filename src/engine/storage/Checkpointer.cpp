@@ -110,4 +110,9 @@ void Checkpointer::Ask() {
     mShared->wake.notify_one();
 }
 
+bool Checkpointer::HasMovedAll() const {
+    const std::scoped_lock lock(mShared->mutex);
+    return mShared->moved == mShared->asked;
+}
+
 }  // namespace dusk

@@ -24,6 +24,8 @@ public:
 
     /// Called by the game's connection after each commit.
     void Ask();
+    /// Whether every commit asked for is in the store now.
+    bool HasMovedAll() const;
 
 private:
     /// What the game's thread and the checkpointer's share.

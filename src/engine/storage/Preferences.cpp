@@ -83,11 +83,14 @@ struct Connection {
     }
 };
 
-/// Hands each commit to the checkpointer. Should the journal still grow past its size (the checkpointer held up by a
-/// sync that the disk takes its time over), the commit moves it itself, as SQLite does by default.
-int AfterCommit(void* checkpointer, sqlite3* database, const char* name, int frames) {
-    static_cast<Checkpointer*>(checkpointer)->Ask();
-    if (frames >= kJournalPages) sqlite3_wal_checkpoint_v2(database, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+/// Hands each commit to the checkpointer. Where saves come faster than the disk syncs them, the journal grows; past its
+/// size, a commit waits for the checkpointer to move it all in, so that the next save writes the journal from its start
+/// again, as after SQLite's own checkpoint.
+int AfterCommit(void* checkpointer, sqlite3* /*database*/, const char* /*name*/, int frames) {
+    Checkpointer& mover = *static_cast<Checkpointer*>(checkpointer);
+    mover.Ask();
+    for (int naps = 0; frames >= kJournalPages && !mover.HasMovedAll() && WaitWhileHeld(nullptr, naps) != 0; ++naps) {
+    }
     return SQLITE_OK;
 }
 
