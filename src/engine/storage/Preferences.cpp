@@ -25,8 +25,7 @@ namespace {
 // every 64 KB costs little, and the journal stays that small.
 constexpr int kJournalPages = 16;
 constexpr const char* kSetUp =
-    "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-    "PRAGMA wal_autocheckpoint = 16; PRAGMA journal_size_limit = 65536;"
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA journal_size_limit = 65536;"
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);";
 /// Where a checkpointer syncs each commit a moment after, the commit itself need not wait for the disk.
 constexpr const char* kSyncedBehind = "PRAGMA synchronous = NORMAL";
@@ -301,12 +300,15 @@ int Preferences::Open(Access access, const std::filesystem::path& file) {
     if (status == SQLITE_OK && access != Access::Frozen) status = run(kSetUp);
     // Every row is looked at, so that a damaged store is told at once, but no value is loaded: one may be too large.
     if (status == SQLITE_OK) status = run("SELECT key, typeof(value) FROM prefs");
-    // An exclusive connection is the only one; it syncs each commit itself.
-    if (status == SQLITE_OK && access == Access::Shared) {
-        if (std::unique_ptr<Checkpointer> checkpointer = Checkpointer::Start(uri);
-            checkpointer && run(kSyncedBehind) == SQLITE_OK) {
+    // An exclusive connection is the only one; it syncs each commit itself, and moves the journal in every 64 KB.
+    if (status == SQLITE_OK && access != Access::Frozen) {
+        std::unique_ptr<Checkpointer> checkpointer;
+        if (access == Access::Shared) checkpointer = Checkpointer::Start(uri);
+        if (checkpointer && run(kSyncedBehind) == SQLITE_OK) {
             sqlite3_wal_hook(handle, AfterCommit, checkpointer.get());
             std::get_deleter<Connection>(database)->checkpointer = std::move(checkpointer);
+        } else {
+            sqlite3_wal_autocheckpoint(handle, kJournalPages);
         }
     }
     if (status == SQLITE_OK) mDatabase = std::move(database);
